@@ -4,6 +4,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUILBO_BUILD_DIR:-$here/build}"
 bash "$here/scripts/install-deps.sh"
+# The core and the console worker build without Qt: proof that the core stays Qt-free.
+cmake -S "$here" -B "$build/no-qt" -DQUILBO_WITH_QT=OFF -DQUILBO_BUILD_TESTS=OFF > /dev/null
+cmake --build "$build/no-qt" -j"$(nproc)"
 bash "$here/scripts/build.sh" -DQUILBO_BUILD_TESTS=ON
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
