@@ -55,6 +55,9 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
     for (std::size_t f = 0; f < kFields.size(); ++f) {
       // A short line reads as if padded with blanks.
       const auto text = text::fixedField(line, kFields[f].firstColumn, kFields[f].width);
+      if (text.find_first_not_of(' ') == std::string_view::npos) {
+        return fail(lineNumber + ": the " + kFields[f].name + " is missing");
+      }
       if (!readRealField(text, kFields[f].decimals, value[f])) {
         return fail(lineNumber + ": the " + kFields[f].name + " is not a number");
       }

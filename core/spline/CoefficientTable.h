@@ -24,7 +24,7 @@ struct CoefficientTable {
 // (not used), then the data lines as fixed fields of 11, 10, 10 and 10 characters
 // ("(E11.5,3E10.3)"); each energy is turned from MeV into keV. Nothing after the last data
 // line is read. False, with `error` set, when the file cannot be read, ends early, holds a
-// field that is not a number, a row count outside 1 to kMaxRows, or an energy or a
+// field that is missing or not a number, a row count outside 1 to kMaxRows, or an energy or a
 // coefficient that is not above 0 (it has no logarithm).
 bool readCoefficientTable(const std::string& path, CoefficientTable& table, std::string* error);
 

@@ -18,11 +18,9 @@
 
 #include "TestFolder.h"
 #include "spline/FortranNumber.h"
-#include "spline/ResampleGrid.h"
 
 namespace fs = std::filesystem;
 using quilbo::spline::formatEField;
-using quilbo::spline::ResampleGrid;
 using quilbo::test::TestFolder;
 
 namespace {
@@ -332,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                     withLine(kMaterial, 5, "5.00000E-03 7.3x1E+01 7.277E+01 7.275E+01"),
                     "line 9: the mass attenuation coefficient is not a number"},
         FailureCase{"ShortDataLine", kRequest, withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E+01"),
-                    "line 9: the mass energy-absorption coefficient is not above 0"},
+                    "line 9: the mass energy-absorption coefficient is missing"},
         FailureCase{"CoefficientZero", kRequest,
                     withLine(kMaterial, 2, "2.00000E-03 7.205E+02 0.000E+00 7.185E+02"),
                     "line 6: the mass energy-transfer coefficient is not above 0"},
