@@ -123,7 +123,8 @@ double Fluorescence::meanEmittedKeV(double energyMeV, EdgeSide side,
     if (tableBelow && keV >= xrlEdge) keV = xrlEdge * (1.0 - 1e-6);
     if (!tableBelow && keV < xrlEdge) keV = xrlEdge * (1.0 + 1e-6);
   }
-  if (moved) *moved = keV != rowKeV;
+  // Moves by the small step across an edge at the row's own energy do not count.
+  if (moved) *moved = std::fabs(keV / rowKeV - 1.0) > 1e-5;
   return atKeV(keV);
 }
 

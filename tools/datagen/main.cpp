@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> notes;
     std::vector<ClampRecord> clamps;
     std::map<int, std::pair<ElementSources, std::vector<TransferRow>>> kept;
-    int moved = 0;
+    int moved = 0, rows = 0;
     std::size_t mostPoints = 0, mostRows = 0;
     for (int z = 1; z <= 92; ++z) {
       ElementSources src;
@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
       moved += out.movedAcrossXraylibEdge;
       mostPoints = std::max(mostPoints, out.eleLines.size() - 4);
       mostRows = std::max(mostRows, out.mutLines.size() - 3);
+      rows += static_cast<int>(out.mutLines.size()) - 3;
       if (z == 6 || z == 13 || z == 29 || z == 82) kept[z] = {src, out.transfer};
     }
     save(outDir + "/radiation_yield.txt", yieldLines);
@@ -96,8 +97,29 @@ int main(int argc, char** argv) {
 
     int lower = 0, upper = 0;
     for (const auto& c : clamps) (c.bound == Bound::Lower ? lower : upper)++;
-    std::printf("mu_tr/rho clamp: %d rows at the lower bound mu_en/rho, %d at the upper bound "
-                "mu_en/rho/(1-Y)\n", lower, upper);
+    std::printf("mu_tr/rho clamp over %d rows: %d rows at the lower bound mu_en/rho, %d at the upper bound "
+                "mu_en/rho/(1-Y)\n", rows, lower, upper);
+    // How far the computed value lay beyond its bound, in bands, and where.
+    const double bands[] = {1.001, 1.01, 1.05, 1e300};
+    const char* bandNames[] = {"within 0.1 %", "0.1 to 1 %", "1 to 5 %", "over 5 %"};
+    for (int b = 0; b < 2; ++b) {
+      const Bound which = b == 0 ? Bound::Lower : Bound::Upper;
+      std::printf("  %s bound:\n", b == 0 ? "lower" : "upper");
+      for (int band = 0; band < 4; ++band) {
+        int n = 0, below10keV = 0, edgeRows = 0, light = 0;
+        for (const auto& c : clamps) {
+          if (c.bound != which) continue;
+          const double beyond = which == Bound::Lower ? c.boundValue / c.computed : c.computed / c.boundValue;
+          if (beyond > bands[band] || (band > 0 && beyond <= bands[band - 1])) continue;
+          ++n;
+          if (c.energyMeV < 0.01) ++below10keV;
+          if (c.side.edgeIndex >= 0) ++edgeRows;
+          if (c.z <= 8) ++light;
+        }
+        std::printf("    %-13s %4d rows (%d below 10 keV, %d at an edge, %d for Z <= 8)\n", bandNames[band], n,
+                    below10keV, edgeRows, light);
+      }
+    }
     for (const auto& c : clamps) {
       const auto edges = readXcomEdges(raw, c.z);
       std::printf("  %-5s Z=%2d %-3s E=%s MeV%s computed %.4e bound %.4e (ratio %.4f)\n",
