@@ -34,7 +34,9 @@ std::string describe(int z, double energyMeV, EdgeSide side, const std::vector<X
 double oneUnitLower(double printed) {
   const std::string s = formatNumber(printed, "0.000E+00");
   const int exponent = std::atoi(s.c_str() + 6);
-  return parseLenient(formatNumber(printed - std::pow(10.0, exponent - 3), "0.000E+00"));
+  // Below 1.000 the next lower four-digit value is 9.999 of the decade below.
+  const double unit = std::pow(10.0, s.compare(0, 5, "1.000") == 0 ? exponent - 4 : exponent - 3);
+  return parseLenient(formatNumber(printed - unit, "0.000E+00"));
 }
 
 std::vector<PlacedXcomRow> placeXcomRows(const ElementSources& src, std::vector<std::string>& notes) {
