@@ -20,6 +20,9 @@ bool tryXrl(F call, double& result) {
   return true;
 }
 
+// XCOM lists the edges from 1 keV up.
+constexpr double kLowestEdgeKeV = 1.0;
+
 struct Composite {
   int code;
   std::initializer_list<int> parts;
@@ -122,6 +125,15 @@ double Fluorescence::meanEmittedKeV(double energyMeV, EdgeSide side,
                                 : energyMeV < edges[k].energyMeV;
     if (tableBelow && keV >= xrlEdge) keV = xrlEdge * (1.0 - 1e-6);
     if (!tableBelow && keV < xrlEdge) keV = xrlEdge * (1.0 + 1e-6);
+  }
+  // Edges that XCOM places below 1 keV (so lists none) are open at every row; where
+  // xraylib places one just above the first rows, those rows are taken above it too.
+  for (int shell = K_SHELL; shell <= P5_SHELL; ++shell) {
+    bool listed = false;
+    for (const auto& e : edges) listed = listed || shellOfLabel(e.label) == shell;
+    double xrlEdge = 0;
+    if (listed || !tryXrl([&](xrl_error** e) { return EdgeEnergy(z_, shell, e); }, xrlEdge)) continue;
+    if (xrlEdge > keV && xrlEdge <= kLowestEdgeKeV * 1.05) keV = xrlEdge * (1.0 + 1e-6);
   }
   // Moves by the small step across an edge at the row's own energy do not count.
   if (moved) *moved = std::fabs(keV / rowKeV - 1.0) > 1e-5;
