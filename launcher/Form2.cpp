@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "LabelWidth.h"
 #include "WindowLook.h"
 
 namespace quilbo::launcher {
@@ -29,8 +30,7 @@ Form2::Form2() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   const Text texts[] = {
       {"Label5", QStringLiteral("XCOM : Photon cross section database"), twipsRect(720, 1080, 4470, 315)},
       {"Label6",
-       QStringLiteral("M. J. Berger, J. H. Hubbell, S. M. Seltzer et al., XCOM: Photon Cross Sections "
-                      "Database, NBSIR 87-3597 (1998)."),
+       QStringLiteral("M. J. Berger, J. H. Hubbell, S. M. Seltzer et al., NBSIR 87-3597 (1998)."),
        twipsRect(720, 1440, 7860, 315)},
       {"Label2",
        QStringLiteral("Tables of X-ray mass attenuation coefficients and mass energy-absorpption "
@@ -47,10 +47,16 @@ Form2::Form2() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   QLabel* label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Data sources and References"),
                              twipsRect(480, 480, 3555, 345), windowFont(15.75));
   label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  widenToText(label1);
   for (const Text& t : texts) {
     QLabel* label = makeLabel(this, QString::fromLatin1(t.name), t.text, t.rect, font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(QLatin1String(t.name) == QLatin1String("Label2"));
+    // Label2 wraps; the others keep their lines as they stand.
+    if (QLatin1String(t.name) == QLatin1String("Label2")) {
+      label->setWordWrap(true);
+    } else {
+      widenToText(label);
+    }
   }
 
   // Red bullets in front of the three sources.

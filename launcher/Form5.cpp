@@ -7,6 +7,7 @@
 
 #include "Form11.h"
 #include "Form4.h"
+#include "LabelWidth.h"
 #include "Launcher.h"
 #include "LauncherFiles.h"
 #include "ModalBoxes.h"
@@ -29,6 +30,7 @@ Form5::Form5(Launcher& launcher)
                              QStringLiteral("Enter your username in alphabets"),
                              twipsRect(840, 480, 4830, 405), windowFont(18), QColor(0, 0, 255), true);
   label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  widenToText(label1);
 
   // A red line two pixels wide from (480, 960) to (5880, 960).
   auto* line1 = new QWidget(this);
@@ -51,6 +53,7 @@ Form5::Form5(Launcher& launcher)
                   QStringLiteral("clicking on the username in the menu window."),
                   twipsRect(240, 2400, 5775, 345), font)}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    widenToText(label);
   }
 
   QPushButton* command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),

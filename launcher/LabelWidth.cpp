@@ -8,7 +8,7 @@ namespace quilbo::launcher {
 int textWidth(const QLabel* label) {
   const QFontMetrics metrics(label->font());
   const int slant = label->font().italic() ? metrics.height() / 4 : 0;
-  return metrics.horizontalAdvance(label->text()) + slant;
+  return metrics.size(0, label->text()).width() + slant;
 }
 
 void widenToText(QLabel* label) {
