@@ -121,6 +121,8 @@ struct ExitCase {
   bool byButton;
   bool markerPresent;
 };
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.label; }
+
 
 class ExitTest : public LauncherTest, public ::testing::WithParamInterface<ExitCase> {};
 
@@ -165,6 +167,8 @@ struct ViewerCase {
   const char* button;
   const char* program;
 };
+void PrintTo(const ViewerCase& c, std::ostream* os) { *os << c.program; }
+
 
 class ViewerTest : public MenuTest, public ::testing::WithParamInterface<ViewerCase> {};
 
@@ -200,6 +204,8 @@ struct MissingViewerCase {
   const char* program;
   bool presentButNotExecutable;
 };
+void PrintTo(const MissingViewerCase& c, std::ostream* os) { *os << c.label; }
+
 
 class MissingViewerTest : public MenuTest, public ::testing::WithParamInterface<MissingViewerCase> {};
 

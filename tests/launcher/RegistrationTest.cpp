@@ -89,6 +89,8 @@ struct NameCase {
   std::string fileBytes;                // ele/User.txt after "OK"
   std::optional<QString> shownNextStart;  // nothing: the next start is a first run
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
+
 
 class RegistrationTest : public FirstRunTest, public ::testing::WithParamInterface<NameCase> {};
 
@@ -150,6 +152,8 @@ struct FailureCase {
   const char* fileNamed;
   std::optional<std::string> nameFileAfter;  // nothing: still missing
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.label; }
+
 
 class RegistrationFailureTest : public FirstRunTest,
                                 public ::testing::WithParamInterface<FailureCase> {};

@@ -13,6 +13,8 @@ struct StartupCase {
   void (*prepare)(const TestFolder&);
   std::optional<QString> nameShown;  // nothing: the first-run path
 };
+void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.label; }
+
 
 class StartupTest : public LauncherTest, public ::testing::WithParamInterface<StartupCase> {};
 

@@ -19,6 +19,8 @@ struct ControlCase {
   double points;
   bool italic;
 };
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.window << "." << c.control; }
+
 
 class WindowLookTest : public LauncherTest, public ::testing::WithParamInterface<ControlCase> {
  protected:
