@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace quilbo::launcher {
+
+// The two small files through which the launcher talks to the viewers, both relative
+// to the working folder.
+inline constexpr const char* kUserNameFile = "ele/User.txt";
+inline constexpr const char* kStartMarkerFile = "Start.dat";
+inline constexpr const char* kUserNameFolder = "ele";
+
+// The registered name as the launcher shows it at start-up: the first item of the
+// name file (its first line up to the first comma). Nothing when the folder or the
+// file is missing, or the file holds no name (empty, or a first line of blanks).
+std::optional<std::string> readUserName();
+
+// Creates or replaces Start.dat holding the line "Start". False (and the reason in
+// `error`) when it cannot be written.
+bool writeStartMarker(std::string* error = nullptr);
+
+// Deletes Start.dat; a missing file or a failure is ignored.
+void removeStartMarker();
+
+// What saving a registration came to.
+struct RegistrationResult {
+  bool saved = false;
+  std::string failedFile;  // the file that could not be written
+  std::string reason;      // why, in a few words
+};
+
+// Writes the name file (the name as typed, one line) and then the start marker. Both
+// are written or neither: when the marker fails, the name file is put back as it was.
+RegistrationResult saveRegistration(const std::string& name);
+
+}  // namespace quilbo::launcher

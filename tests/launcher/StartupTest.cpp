@@ -1,0 +1,112 @@
+// The start-up sequence: the main menu with the registered name, or the start window
+// alone on a first run; the marker written only when a name could be read.
+#include <filesystem>
+#include <optional>
+
+#include "LauncherTest.h"
+
+namespace quilbo::test {
+namespace {
+
+struct StartupCase {
+  const char* label;
+  void (*prepare)(const TestFolder&);
+  std::optional<QString> nameShown;  // nothing: the first-run path
+};
+void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.label; }
+
+
+class StartupTest : public LauncherTest, public ::testing::WithParamInterface<StartupCase> {};
+
+TEST_P(StartupTest, ShowsMenuWithNameOrStartWindowAlone) {
+  const StartupCase& c = GetParam();
+  c.prepare(folder);
+  const std::string markerBefore = folder.read("Start.dat");
+  const bool markerWasFolder = std::filesystem::is_directory("Start.dat");
+  start();
+
+  if (c.nameShown) {
+    EXPECT_TRUE(form11().isVisible());
+    EXPECT_FALSE(form4().isVisible());
+    EXPECT_EQ(startWindowShows, 0) << "the start window must never be shown";
+    EXPECT_EQ(menuName("Label2"), *c.nameShown);
+    EXPECT_EQ(menuName("Label4"), *c.nameShown);
+    EXPECT_EQ(folder.read("Start.dat"), kMarker);
+    EXPECT_EQ(folder.read("Start.dat").size(), 7u);
+  } else {
+    EXPECT_TRUE(form4().isVisible());
+    EXPECT_FALSE(form11().isVisible());
+    EXPECT_EQ(visibleWindows(), 1) << "the start window is the only window";
+    if (markerWasFolder) {
+      EXPECT_TRUE(std::filesystem::is_directory("Start.dat"));
+    } else {
+      EXPECT_EQ(folder.read("Start.dat"), markerBefore) << "no marker without a name";
+      EXPECT_EQ(folder.exists("Start.dat"), !markerBefore.empty());
+    }
+  }
+  EXPECT_TRUE(boxes.shown().empty()) << "start-up shows no message";
+  EXPECT_EQ(endCalls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupTest,
+    ::testing::Values(
+        StartupCase{"NoEleFolder", [](const TestFolder&) {}, std::nullopt},
+        StartupCase{"NoNameFile", [](const TestFolder& f) { f.makeFolder("ele"); }, std::nullopt},
+        StartupCase{"EmptyNameFile", [](const TestFolder& f) { f.write("ele/User.txt", ""); },
+                    std::nullopt},
+        StartupCase{"EmptyFirstLine", [](const TestFolder& f) { f.write("ele/User.txt", "\r\nNora\r\n"); },
+                    std::nullopt},
+        StartupCase{"FirstLineOfBlanks", [](const TestFolder& f) { f.write("ele/User.txt", "   \r\n"); },
+                    std::nullopt},
+        StartupCase{"NameFileIsAFolder", [](const TestFolder& f) { f.makeFolder("ele/User.txt"); },
+                    std::nullopt},
+        StartupCase{"MarkerCannotBeWritten",
+                    [](const TestFolder& f) {
+                      f.write("ele/User.txt", "Nora Lind\r\n");
+                      f.makeFolder("Start.dat");
+                    },
+                    std::nullopt},
+        StartupCase{"NameWithCrLf", [](const TestFolder& f) { f.write("ele/User.txt", "Nora Lind\r\n"); },
+                    QStringLiteral("Nora Lind")},
+        StartupCase{"NameWithLf", [](const TestFolder& f) { f.write("ele/User.txt", "Nora Lind\n"); },
+                    QStringLiteral("Nora Lind")},
+        StartupCase{"NameWithoutLineEnd", [](const TestFolder& f) { f.write("ele/User.txt", "Nora Lind"); },
+                    QStringLiteral("Nora Lind")},
+        StartupCase{"NameCutAtComma", [](const TestFolder& f) { f.write("ele/User.txt", "Lind, Nora\r\n"); },
+                    QStringLiteral("Lind")},
+        StartupCase{"OnlyFirstLine",
+                    [](const TestFolder& f) { f.write("ele/User.txt", "Nora\r\nSomeone else\r\n"); },
+                    QStringLiteral("Nora")},
+        StartupCase{"NameInUtf8",
+                    [](const TestFolder& f) { f.write("ele/User.txt", "J\xC3\xBCrgen M\xC3\xBCller\r\n"); },
+                    QStringLiteral("J\u00FCrgen M\u00FCller")},
+        StartupCase{"OldMarkerReplaced",
+                    [](const TestFolder& f) {
+                      f.write("ele/User.txt", "Nora Lind\r\n");
+                      f.write("Start.dat", "something older, and longer\r\n");
+                    },
+                    QStringLiteral("Nora Lind")}),
+    [](const ::testing::TestParamInfo<StartupCase>& info) { return std::string(info.param.label); });
+
+TEST_F(LauncherTest, FirstRunWritesNoMarker) {
+  folder.makeFolder("ele");
+  start();
+  EXPECT_TRUE(form4().isVisible());
+  EXPECT_FALSE(folder.exists("Start.dat"));
+  EXPECT_FALSE(folder.exists("ele/User.txt"));
+}
+
+TEST_F(LauncherTest, EveryStartWithANameRewritesTheMarker) {
+  folder.write("ele/User.txt", "Nora Lind\r\n");
+  start();
+  ASSERT_EQ(folder.read("Start.dat"), kMarker);
+  stop();
+  std::filesystem::remove("Start.dat");
+  start();
+  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_TRUE(form11().isVisible());
+}
+
+}  // namespace
+}  // namespace quilbo::test
