@@ -2,6 +2,7 @@
 #include <string>
 
 #include "editor/ElementSlots.h"
+#include "xsec/MaterialCategory.h"
 
 namespace quilbo::xsec {
 
@@ -11,11 +12,8 @@ struct BuildRequest {
   std::string fileName;       // file name without folder and extension (Text1)
   std::string materialName;   // name for the file's first line (Text13)
   std::string densityText;    // density box as typed, g/cm3 (Text14)
-  int category = 3;           // 1 "Human tissues", 2 "Phantom substances", else "Others"
-  editor::ElementSlots slots;  // ElementCount, ElementFile, ElementAmount
+  MaterialCategory category = MaterialCategory::Others;  // gives the extension
+  editor::ElementSlots elements;  // ElementCount, ElementFile, ElementAmount
 };
-
-// ".mix1", ".mix2" or ".mix3" for the category number (anything else is "Others").
-std::string materialFileExtension(int category);
 
 }  // namespace quilbo::xsec

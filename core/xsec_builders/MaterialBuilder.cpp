@@ -103,12 +103,6 @@ std::string nameLine(const std::string& name) {
 
 }  // namespace
 
-std::string materialFileExtension(int category) {
-  if (category == 1) return ".mix1";
-  if (category == 2) return ".mix2";
-  return ".mix3";
-}
-
 BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSettings& settings) {
   BuildOutcome outcome;
   if (request.fileName.empty()) {
@@ -125,14 +119,14 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   if (!staysInMaterialFolder(request.fileName)) return fail();
 
   // Slots used: up to the whole part of the count, at least one, at most 15.
-  const double count = request.slots.elementCount;
+  const double count = request.elements.elementCount;
   if (!(count >= 1) || count >= editor::kMaxSlots + 1) return fail();
   const int slotCount = static_cast<int>(std::floor(count));
 
   // Read the elements.
   std::vector<ElementTable> slot;
   for (int i = 1; i <= slotCount; ++i) {
-    auto table = readElement(request.slots.elementFile[i], settings.edgeShiftFactor);
+    auto table = readElement(request.elements.elementFile[i], settings.edgeShiftFactor);
     if (!table) return fail();
     slot.push_back(std::move(*table));
   }
@@ -164,7 +158,7 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   std::vector<double> fraction;
   double sum = 0;
   for (std::size_t i = 0; i < slot.size(); ++i) {
-    const double amount = request.slots.elementAmount[i + 1];
+    const double amount = request.elements.elementAmount[i + 1];
     if (!(amount >= 0) || !std::isfinite(amount)) return fail();
     const double weighting = settings.weightByAtomicWeight ? amount * slot[i].atomicWeight : amount;
     if (!(weighting >= 0) || !std::isfinite(weighting)) return fail();
@@ -185,7 +179,7 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   }
 
   // The file, written whole to a temporary file in "mix" and renamed over the target.
-  const std::string dataPath = "mix/" + request.fileName + materialFileExtension(request.category);
+  const std::string dataPath = "mix/" + request.fileName + materialExtension(request.category);
   text::TextFileWriter writer;
   writer.writeLine(nameLine(request.materialName));
   writer.writeLine(text::formatNumber(text::parseLenient(request.densityText), "##.######"));

@@ -78,21 +78,21 @@ const std::vector<ErrorCase>& cases() {
       {"NegativeAmount", [](const TestFolder&) {},
        [] { return requestFor("Out", {"A.ele", "B.ele"}, {2, -1}); }},
       {"CountBelowOne", [](const TestFolder&) {},
-       [] { auto r = twoGood(); r.slots.elementCount = 0.5; return r; }},
+       [] { auto r = twoGood(); r.elements.elementCount = 0.5; return r; }},
       {"CountZero", [](const TestFolder&) {},
-       [] { auto r = twoGood(); r.slots.elementCount = 0; return r; }},
+       [] { auto r = twoGood(); r.elements.elementCount = 0; return r; }},
       {"CountAboveFifteen", [](const TestFolder&) {},
        [] {
          auto r = twoGood();
          for (int k = 1; k <= 15; ++k) {
-           r.slots.elementFile[k] = "A.ele";
-           r.slots.elementAmount[k] = 1;
+           r.elements.elementFile[k] = "A.ele";
+           r.elements.elementAmount[k] = 1;
          }
-         r.slots.elementCount = 16;
+         r.elements.elementCount = 16;
          return r;
        }},
       {"CountReachingUnsetSlots", [](const TestFolder&) {},
-       [] { auto r = twoGood(); r.slots.elementCount = 6; return r; }},
+       [] { auto r = twoGood(); r.elements.elementCount = 6; return r; }},
       {"SingleRecord",
        [](const TestFolder& f) { f.write("ele/One.ele", elementFileText("One", evenRecords(1, 1.0e-3, 10.0), 1.0)); },
        [] { return requestFor("Out", {"One.ele"}, {1}); }},

@@ -37,11 +37,11 @@ quilbo::xsec::BuildRequest requestFor(const std::string& fileName,
   request.fileName = fileName;
   request.materialName = "Test material";
   request.densityText = "1.0";
-  request.category = 3;
-  request.slots.elementCount = static_cast<double>(files.size());
+  request.category = quilbo::xsec::MaterialCategory::Others;
+  request.elements.elementCount = static_cast<double>(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
-    request.slots.elementFile[i + 1] = files[i];
-    request.slots.elementAmount[i + 1] = i < amounts.size() ? amounts[i] : 0;
+    request.elements.elementFile[i + 1] = files[i];
+    request.elements.elementAmount[i + 1] = i < amounts.size() ? amounts[i] : 0;
   }
   return request;
 }

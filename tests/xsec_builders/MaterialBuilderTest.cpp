@@ -100,7 +100,7 @@ TEST_F(BuilderTest, OneElementInOneSlotGivesTheElementsTableUnderTheNewHeader) {
     auto request = requestFor("Graphite", {"06_C.ele"}, {3});
     request.materialName = "Graphite";
     request.densityText = "2.26";
-    request.category = 2;
+    request.category = quilbo::xsec::MaterialCategory::PhantomSubstances;
     const BuildOutcome out =
         builder == 0 ? CompoundBuilder::build(request) : MixtureBuilder::build(request);
     ASSERT_TRUE(out.saved()) << out.message.text;
@@ -237,7 +237,7 @@ TEST_F(BuilderTest, SmallBuildWritesExactlyTheseBytes) {
   auto request = requestFor("small", {"P.ele", "Q.ele"}, {1, 3});
   request.materialName = "Test mix";
   request.densityText = "1.2";
-  request.category = 2;
+  request.category = quilbo::xsec::MaterialCategory::PhantomSubstances;
   const BuildOutcome out = MixtureBuilder::build(request);
   ASSERT_TRUE(out.saved()) << out.message.text;
   EXPECT_EQ(folder.read("mix/small.mix2"),
@@ -249,7 +249,7 @@ TEST_F(BuilderTest, SmallBuildWritesExactlyTheseBytes) {
 }
 
 struct CategoryCase {
-  int category;
+  quilbo::xsec::MaterialCategory category;
   const char* path;
 };
 class BuilderCategory : public BuilderTest, public ::testing::WithParamInterface<CategoryCase> {};
@@ -267,9 +267,9 @@ TEST_P(BuilderCategory, WritesIntoMixUnderTheCategoryExtensionAndConfirms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, BuilderCategory,
-                         ::testing::Values(CategoryCase{1, "mix/Water.mix1"},
-                                           CategoryCase{2, "mix/Water.mix2"},
-                                           CategoryCase{3, "mix/Water.mix3"}));
+                         ::testing::Values(CategoryCase{quilbo::xsec::MaterialCategory::HumanTissues, "mix/Water.mix1"},
+                                           CategoryCase{quilbo::xsec::MaterialCategory::PhantomSubstances, "mix/Water.mix2"},
+                                           CategoryCase{quilbo::xsec::MaterialCategory::Others, "mix/Water.mix3"}));
 
 TEST_F(BuilderTest, AnExistingFileIsReplacedAndNoTemporaryFileStays) {
   folder.write("mix/Water.mix3", "old contents\r\n");
@@ -280,7 +280,7 @@ TEST_F(BuilderTest, AnExistingFileIsReplacedAndNoTemporaryFileStays) {
 
 TEST_F(BuilderTest, ACountWithAFractionUsesTheSlotsUpToItsWholePart) {
   auto request = requestFor("Part", {"01_H.ele", "08_O.ele", "missing.ele"}, {1, 1, 1});
-  request.slots.elementCount = 2.5;
+  request.elements.elementCount = 2.5;
   const BuildOutcome out = MixtureBuilder::build(request);
   ASSERT_TRUE(out.saved()) << out.message.text;
   EXPECT_EQ(out.massFraction.size(), 2u);
