@@ -9,6 +9,7 @@
 #include "ArrowPicture.h"
 #include "ClickableLabel.h"
 #include "FileList.h"
+#include "LabelFit.h"
 #include "WindowLook.h"
 
 namespace quilbo::material_editor {
@@ -154,6 +155,7 @@ Form6::Form6(const MaterialEditorSettings& settings, editor::ElementSlots& eleme
                              twipsRect(2760, y, 1335, 495), text, yellow);
   Command1->setEnabled(false);
 
+  widenClippedLabels(this);
   hideSlotControls();
   connectControls();
   Form6_Form_Load();

@@ -9,6 +9,7 @@
 #include "ArrowPicture.h"
 #include "ClickableLabel.h"
 #include "FileList.h"
+#include "LabelFit.h"
 #include "WindowLook.h"
 
 namespace quilbo::xsec_builders {
@@ -142,6 +143,7 @@ Form4::Form4(editor::ElementSlots& elementSlots, QWidget* parent)
                              twipsRect(4560, 8280, 1335, 495), caption, yellow);
   Command1->setEnabled(false);
 
+  material_editor::widenClippedLabels(this);
   hideSlotControls();
   connectControls();
   Form4_Form_Load();

@@ -6,6 +6,7 @@
 #include "Form1.h"
 #include "Form4.h"
 #include "Form6.h"
+#include "LabelFit.h"
 #include "Module1.h"
 #include "NewDataWindows.h"
 #include "WindowLook.h"
@@ -35,6 +36,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Window) {
                                           twipsRect(960, 2400, 3135, 615), font, gui::buttonFace());
   QPushButton* command3 = gui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Cancel"),
                                           twipsRect(1680, 3240, 1575, 495), font, gui::buttonFace());
+  material_editor::widenClippedLabels(this);
   connect(command1, &QPushButton::clicked, this, [this] { Form5_Command1_Click(); });
   connect(command2, &QPushButton::clicked, this, [this] { Form5_Command2_Click(); });
   connect(command3, &QPushButton::clicked, this, [this] { Form5_Command3_Click(); });
