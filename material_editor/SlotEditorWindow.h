@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -104,7 +105,7 @@ class SlotEditorWindow : public QWidget {
 
   SlotEditorBehaviour behaviour_;
   editor::ElementSlots& slots_;
-  QWidget* mainWindow_ = nullptr;
+  QPointer<QWidget> mainWindow_;
   std::function<void()> saveAction_;
 };
 

@@ -223,7 +223,11 @@ TEST_P(Form6Test, ANumberClickWithAnElementSelectedTakesTheElementAndAsksTheWeig
 }
 
 TEST_P(Form6Test, ANumberClickWithNoElementSelectedChangesNothing) {
+  // The header step hands the focus to the element list, which selects nothing by it.
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   header("Water", "1.0", "5");
+  EXPECT_TRUE(form->elementList()->hasFocus());
   boxes.clear();
   QTest::mouseClick(form->numberLabel(2), Qt::LeftButton);
   EXPECT_EQ(boxes.messageTexts(), QStringList{GetParam().noElement});
