@@ -5,6 +5,7 @@
 #include "ElementFixtures.h"
 #include "TestFolder.h"
 #include "Tolerance.h"
+#include "xsec/CrossSectionFile.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/MixtureBuilder.h"
 
@@ -294,6 +295,14 @@ TEST_F(BuilderTest, ANameLongerThanThirtyCharactersIsWrittenWholeOnTheFirstLine)
   const auto l = lines(folder.read("mix/Long.mix3"));
   EXPECT_EQ(l[0], request.materialName);
   EXPECT_EQ(l[2], "5");
+  // The viewer reads the name back whole, and the rest of the file with it.
+  const auto header = quilbo::xsec::readCrossSectionHeader("mix/Long.mix3");
+  ASSERT_EQ(header.error, quilbo::xsec::ReadError::None);
+  EXPECT_EQ(header.name, request.materialName);
+  const auto full = quilbo::xsec::readCrossSectionFile("mix/Long.mix3");
+  ASSERT_EQ(full.error, quilbo::xsec::ReadError::None);
+  EXPECT_EQ(full.material.MaterialName, request.materialName);
+  EXPECT_EQ(full.material.PointCount, 5);
   // A line break inside the name cannot split the file's lines.
   request.materialName = "Two\r\nlines";
   ASSERT_TRUE(CompoundBuilder::build(request).saved());
