@@ -1,0 +1,203 @@
+#include "xsec_builders/MaterialBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "text/LenientNumber.h"
+#include "text/NumberMask.h"
+#include "text/SequentialReader.h"
+#include "text/TextFileWriter.h"
+
+namespace quilbo::xsec {
+namespace {
+
+using Partials = std::array<double, MaterialBuilder::kPartials>;
+
+// One element data file as the builders read it.
+struct ElementTable {
+  std::vector<double> energy;     // after the edge shift
+  std::vector<Partials> value;    // in the file's column order
+  double atomicWeight = 0;
+};
+
+bool readWholeNumber(text::SequentialReader& reader, int& count) {
+  double n = 0;
+  if (!reader.readNumber(n)) return false;
+  if (!(n == std::floor(n)) || n < 0 || n > 1e6) return false;
+  count = static_cast<int>(n);
+  return true;
+}
+
+// Reads "ele/" + fileName item by item: name, density, record count, the records and the
+// atomic weight. A second line of an edge (the same energy as the record before it, as
+// stored) is moved up by `shiftFactor` times its energy.
+std::optional<ElementTable> readElement(const std::string& fileName, double shiftFactor) {
+  if (fileName.empty()) return std::nullopt;
+  auto reader = text::SequentialReader::open("ele/" + fileName);
+  if (!reader) return std::nullopt;
+  std::string name;
+  double density = 0;
+  int count = 0;
+  if (!reader->readItem(name) || !reader->readNumber(density) || !readWholeNumber(*reader, count))
+    return std::nullopt;
+  // Below two records there is no line to interpolate along.
+  if (count < 2 || count > MaterialBuilder::kMaxElementRecords) return std::nullopt;
+  ElementTable table;
+  for (int j = 0; j < count; ++j) {
+    double e = 0;
+    Partials v{};
+    if (!reader->readNumber(e)) return std::nullopt;
+    for (double& x : v) {
+      if (!reader->readNumber(x)) return std::nullopt;
+      if (!(x >= 0) || !std::isfinite(x)) return std::nullopt;
+    }
+    if (!(e > 0) || !std::isfinite(e)) return std::nullopt;
+    if (j > 0 && e == table.energy.back()) e = e + shiftFactor * e;
+    table.energy.push_back(e);
+    table.value.push_back(v);
+  }
+  if (!reader->readNumber(table.atomicWeight) || !std::isfinite(table.atomicWeight))
+    return std::nullopt;
+  return table;
+}
+
+// Slot values at energy E on the log-log line through the bracketing records; a partial
+// that is 0 at either end of the bracket is 0. Nothing when E lies above the last record.
+std::optional<Partials> interpolate(const ElementTable& t, double E) {
+  std::size_t m = 1;  // 0-based: the second record
+  while (m < t.energy.size() && t.energy[m] < E) ++m;
+  if (m >= t.energy.size()) return std::nullopt;
+  const double E1 = t.energy[m - 1];
+  const double E2 = t.energy[m];
+  Partials out{};
+  for (int k = 0; k < MaterialBuilder::kPartials; ++k) {
+    const double V1 = t.value[m - 1][k];
+    const double V2 = t.value[m][k];
+    if (V1 == 0 || V2 == 0) {
+      out[k] = 0;
+      continue;
+    }
+    const double lnV1 = std::log(V1);
+    out[k] = std::exp(lnV1 + (std::log(V2) - lnV1) * (std::log(E) - std::log(E1)) /
+                                 (std::log(E2) - std::log(E1)));
+    if (!std::isfinite(out[k])) return std::nullopt;
+  }
+  return out;
+}
+
+// A file name that stays inside "mix": no folder separator, not a folder of its own.
+bool staysInMaterialFolder(const std::string& name) {
+  if (name == "." || name == "..") return false;
+  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+// The name line: the whole name (the viewer reads the line whole), with any line break
+// turned into a blank so the file keeps its lines.
+std::string nameLine(const std::string& name) {
+  std::string line = text::formatText(name, std::max<std::size_t>(30, name.size()));
+  std::replace(line.begin(), line.end(), '\r', ' ');
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return line;
+}
+
+}  // namespace
+
+BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSettings& settings) {
+  BuildOutcome outcome;
+  if (request.fileName.empty()) {
+    outcome.status = BuildOutcome::Status::NoFileName;
+    outcome.message = settings.emptyFileName;
+    return outcome;
+  }
+  auto fail = [&]() {
+    outcome = BuildOutcome{};
+    outcome.status = BuildOutcome::Status::Failed;
+    outcome.message = settings.errorBox;
+    return outcome;
+  };
+  if (!staysInMaterialFolder(request.fileName)) return fail();
+
+  // Slots used: up to the whole part of the count, at least one, at most 15.
+  const double count = request.elements.elementCount;
+  if (!(count >= 1) || count >= editor::kMaxSlots + 1) return fail();
+  const int slotCount = static_cast<int>(std::floor(count));
+
+  // Read the elements.
+  std::vector<ElementTable> slot;
+  for (int i = 1; i <= slotCount; ++i) {
+    auto table = readElement(request.elements.elementFile[i], settings.edgeShiftFactor);
+    if (!table) return fail();
+    slot.push_back(std::move(*table));
+  }
+
+  // The union energy grid: slot 1's energies, then every energy of a later slot not yet
+  // present, then sorted ascending with equal energies kept in order.
+  std::vector<double> grid = slot[0].energy;
+  for (std::size_t i = 1; i < slot.size(); ++i) {
+    for (double e : slot[i].energy) {
+      if (std::find(grid.begin(), grid.end(), e) == grid.end()) {
+        grid.push_back(e);
+        if (static_cast<int>(grid.size()) > kMaxGridPoints) return fail();
+      }
+    }
+  }
+  std::stable_sort(grid.begin(), grid.end());
+
+  // Every slot on the grid.
+  std::vector<std::vector<Partials>> onGrid(slot.size());
+  for (std::size_t i = 0; i < slot.size(); ++i) {
+    for (double E : grid) {
+      auto v = interpolate(slot[i], E);
+      if (!v) return fail();
+      onGrid[i].push_back(*v);
+    }
+  }
+
+  // Mass fractions from the weightings.
+  std::vector<double> fraction;
+  double sum = 0;
+  for (std::size_t i = 0; i < slot.size(); ++i) {
+    const double amount = request.elements.elementAmount[i + 1];
+    if (!(amount >= 0) || !std::isfinite(amount)) return fail();
+    const double weighting = settings.weightByAtomicWeight ? amount * slot[i].atomicWeight : amount;
+    if (!(weighting >= 0) || !std::isfinite(weighting)) return fail();
+    fraction.push_back(weighting);
+    sum += weighting;
+  }
+  if (!(sum > 0) || !std::isfinite(sum)) return fail();
+  for (double& f : fraction) f = f / sum;
+
+  // The mixture rule, in slot order.
+  std::vector<Partials> material(grid.size(), Partials{});
+  for (std::size_t g = 0; g < grid.size(); ++g) {
+    for (int k = 0; k < kPartials; ++k) {
+      double v = 0;
+      for (std::size_t i = 0; i < slot.size(); ++i) v = v + fraction[i] * onGrid[i][g][k];
+      material[g][k] = v;
+    }
+  }
+
+  // The file, written whole to a temporary file in "mix" and renamed over the target.
+  const std::string dataPath = "mix/" + request.fileName + materialExtension(request.category);
+  text::TextFileWriter writer;
+  writer.writeLine(nameLine(request.materialName));
+  writer.writeLine(text::formatNumber(text::parseLenient(request.densityText), "##.######"));
+  writer.writeLine(text::formatNumber(static_cast<double>(grid.size()), "###"));
+  for (std::size_t g = 0; g < grid.size(); ++g) {
+    std::string line = text::formatNumber(grid[g], "0.000E+00");
+    for (int k = 0; k < kPartials; ++k) line += text::formatNumber(material[g][k], " 0.000E+00");
+    writer.writeLine(line);
+  }
+  if (!writer.save(dataPath)) return fail();
+
+  outcome.status = BuildOutcome::Status::Saved;
+  outcome.message = BuilderMessage{" Data saved ", false, "New Data : " + dataPath};
+  outcome.dataPath = dataPath;
+  outcome.gridEnergy = std::move(grid);
+  outcome.gridValue = std::move(material);
+  outcome.massFraction = std::move(fraction);
+  return outcome;
+}
+
+}  // namespace quilbo::xsec

@@ -1,0 +1,20 @@
+#include "xsec_builders/MixtureBuilder.h"
+
+#include "xsec_builders/MaterialBuilder.h"
+
+namespace quilbo::xsec {
+
+BuilderSettings MixtureBuilder::settings() {
+  BuilderSettings s;
+  s.emptyFileName = BuilderMessage{"ファイル名を入力してください", true, ""};
+  s.errorBox = BuilderMessage{" There is an error in the entered data ", false, "Input Error"};
+  s.edgeShiftFactor = 1.0e-5;
+  s.weightByAtomicWeight = false;
+  return s;
+}
+
+BuildOutcome MixtureBuilder::build(const BuildRequest& request) {
+  return MaterialBuilder::build(request, settings());
+}
+
+}  // namespace quilbo::xsec

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "ClickableLabel.h"
+#include "FileList.h"
+#include "Form6.h"
+#include "ScriptedModalBoxes.h"
+#include "TestFolder.h"
+
+using quilbo::editor::ElementSlots;
+using quilbo::material_editor::Form6;
+using quilbo::material_editor::MaterialEditorSettings;
+using quilbo::test::ScriptedModalBoxes;
+using quilbo::test::TestFolder;
+using Icon = quilbo::gui::ModalBoxes::Icon;
+
+namespace {
+
+// The texts each viewer's window shows, written out here as the users see them.
+struct Viewer {
+  const char* name;
+  MaterialEditorSettings (*settings)();
+  const char* folder;
+  const char* element1;
+  const char* element2;
+  const char* caption;
+  const char* title;
+  const char* emptyName;
+  const char* density;
+  const char* count;
+  const char* noElement;
+  const char* prompt;
+  const char* instruction1Name;
+  const char* instruction1;
+};
+
+const Viewer kAttenuation{"Attenuation", &MaterialEditorSettings::forAttenuationViewer, "mu_ele",
+                          "01_H.mut", "08_O.mut", "New Compound or New Mixture",
+                          "Create new material data", " Input the material name ",
+                          " Density is incorrect ", " Input number of elements ", " Select Element ",
+                          " Input Weirht(%) ", "Label14", "(1) Select element"};
+const Viewer kCrossSection{"CrossSection", &MaterialEditorSettings::forCrossSectionViewer, "ele",
+                           "01_H.ele", "08_O.ele", "New mixture medium", "Create a new mixture data",
+                           " Input the Name ", " Inappropriate density input ",
+                           " Input the number of element ", " Select a element ", " Enter the weight ",
+                           "Label24", "1  Select element"};
+
+class Form6Test : public ::testing::TestWithParam<Viewer> {
+ protected:
+  void SetUp() override {
+    folder.write(std::string(GetParam().folder) + "/" + GetParam().element1, "x\r\n");
+    folder.write(std::string(GetParam().folder) + "/" + GetParam().element2, "x\r\n");
+    mainWindow = std::make_unique<QWidget>();
+    form = std::make_unique<Form6>(GetParam().settings(), entries);
+    form->setMainWindow(mainWindow.get());
+    form->setElementFolder(QString::fromLatin1(GetParam().folder));
+    // The opener's steps: reset, show.
+    form->newMaterialReset();
+    form->show();
+    mainWindow->hide();
+  }
+
+  template <typename T>
+  T* child(const char* name) {
+    T* w = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void header(const QString& name, const QString& density, const QString& count) {
+    form->nameBox()->setText(name);
+    form->densityBox()->setText(density);
+    form->countBox()->setText(count);
+    QTest::mouseClick(child<QPushButton>("Command3"), Qt::LeftButton);
+  }
+  void select(const char* fileName) {
+    const auto items = form->elementList()->findItems(QString::fromLatin1(fileName), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    form->elementList()->setCurrentItem(items[0]);
+  }
+  std::vector<bool> rowsShown() const {
+    std::vector<bool> shown;
+    for (int k = 1; k <= 15; ++k) {
+      const bool all = !form->numberLabel(k)->isHidden() && !form->elementBox(k)->isHidden() &&
+                       !form->amountBox(k)->isHidden();
+      const bool none = form->numberLabel(k)->isHidden() && form->elementBox(k)->isHidden() &&
+                        form->amountBox(k)->isHidden();
+      EXPECT_TRUE(all || none) << "row " << k << " partly shown";
+      shown.push_back(all);
+    }
+    return shown;
+  }
+  static std::vector<bool> firstRows(int n) {
+    std::vector<bool> v(15, false);
+    for (int k = 0; k < n; ++k) v[k] = true;
+    return v;
+  }
+
+  TestFolder folder;
+  ScriptedModalBoxes boxes;
+  ElementSlots entries;
+  std::unique_ptr<QWidget> mainWindow;
+  std::unique_ptr<Form6> form;
+};
+
+TEST_P(Form6Test, ShowsTheViewersTextsAndOpensInTheNewMaterialState) {
+  EXPECT_EQ(form->windowTitle(), GetParam().caption);
+  EXPECT_EQ(child<QLabel>("Label3")->text(), GetParam().title);
+  EXPECT_EQ(child<QLabel>(GetParam().instruction1Name)->text(), GetParam().instruction1);
+  EXPECT_EQ(form->nameBox()->text(), "Mixture");
+  EXPECT_EQ(form->densityBox()->text(), "9.999");
+  EXPECT_TRUE(form->countBox()->text().isEmpty());
+  EXPECT_FALSE(form->saveButton()->isEnabled());
+  EXPECT_EQ(rowsShown(), firstRows(0));
+  EXPECT_FALSE(form->elementList()->isHidden());
+  EXPECT_EQ(form->elementList()->count(), 2);
+  EXPECT_TRUE(child<QRadioButton>("Option3")->isChecked());
+  // Rows stand 240 twips (16 pixels) apart.
+  EXPECT_EQ(form->numberLabel(2)->y() - form->numberLabel(1)->y(), 16);
+  EXPECT_EQ(form->numberLabel(6)->objectName(), "Label13");
+  EXPECT_EQ(form->amountBox(15)->objectName(), "Text34");
+}
+
+TEST_P(Form6Test, AnEmptyNameIsRefusedAndThePresetComesBackButBlanksPass) {
+  header("", "1.0", "2");
+  EXPECT_EQ(boxes.messageTexts(), QStringList{GetParam().emptyName});
+  EXPECT_EQ(boxes.shown().back().icon, Icon::Exclamation);
+  EXPECT_TRUE(boxes.shown().back().title.isEmpty());
+  EXPECT_EQ(form->nameBox()->text(), "Mixture");
+  EXPECT_FALSE(form->saveButton()->isEnabled());
+  boxes.clear();
+  header("   ", "1.0", "2");
+  EXPECT_TRUE(boxes.messageTexts().isEmpty());
+  EXPECT_TRUE(form->saveButton()->isEnabled());
+}
+
+TEST_P(Form6Test, ADensityOfZeroOrLessOrNoNumberIsRefused) {
+  for (const char* density : {"0", "-1", "abc"}) {
+    boxes.clear();
+    header("Water", density, "2");
+    EXPECT_EQ(boxes.messageTexts(), QStringList{GetParam().density}) << density;
+    EXPECT_EQ(form->densityBox()->text(), "9.999");
+    EXPECT_FALSE(form->saveButton()->isEnabled());
+  }
+  boxes.clear();
+  header("Water", "1.2 g", "2");
+  EXPECT_TRUE(boxes.messageTexts().isEmpty());
+  EXPECT_EQ(form->densityBox()->text(), "1.2 g");
+}
+
+TEST_P(Form6Test, ACountOutsideOneToFifteenIsRefusedButKept) {
+  for (const char* count : {"16", "0", ""}) {
+    boxes.clear();
+    header("Water", "1.0", count);
+    EXPECT_EQ(boxes.messageTexts(), QStringList{GetParam().count}) << count;
+    EXPECT_EQ(form->countBox()->text(), count);
+    EXPECT_EQ(rowsShown(), firstRows(0));
+    EXPECT_FALSE(form->saveButton()->isEnabled());
+  }
+  header("Water", "1.0", "16");
+  EXPECT_EQ(entries.elementCount, 16);
+}
+
+struct CountCase {
+  const char* count;
+  int rows;
+  double stored;
+};
+
+TEST_P(Form6Test, TheHeaderStepShowsTheRowsUpToTheCount) {
+  for (const CountCase& c : {CountCase{"15", 15, 15}, CountCase{"2.5", 2, 2.5}, CountCase{"0.5", 0, 0.5}}) {
+    form->newMaterialReset();
+    boxes.clear();
+    header("Water", "1.0", c.count);
+    EXPECT_TRUE(boxes.messageTexts().isEmpty()) << c.count;
+    EXPECT_EQ(rowsShown(), firstRows(c.rows)) << c.count;
+    EXPECT_EQ(entries.elementCount, c.stored);
+    EXPECT_TRUE(form->saveButton()->isEnabled());
+  }
+}
+
+TEST_P(Form6Test, CountFiveThenThreeKeepsFiveRowsShown) {
+  header("Water", "1.0", "5");
+  header("Water", "1.0", "3");
+  EXPECT_EQ(rowsShown(), firstRows(5));
+  EXPECT_EQ(entries.elementCount, 3);
+  // A refused count after that hides nothing either.
+  header("Water", "1.0", "16");
+  EXPECT_EQ(rowsShown(), firstRows(5));
+  EXPECT_TRUE(form->saveButton()->isEnabled());
+}
+
+TEST_P(Form6Test, ANumberClickWithAnElementSelectedTakesTheElementAndAsksTheWeight) {
+  header("Water", "1.0", "5");
+  select(GetParam().element1);
+  boxes.queueInput("12.5");
+  QTest::mouseClick(form->numberLabel(4), Qt::LeftButton);
+  EXPECT_EQ(form->elementBox(4)->text(), GetParam().element1);
+  EXPECT_EQ(entries.elementFile[4], GetParam().element1);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_TRUE(boxes.shown()[0].isInput);
+  EXPECT_EQ(boxes.shown()[0].text, GetParam().prompt);
+  EXPECT_TRUE(boxes.shown()[0].defaultText.isEmpty());
+  EXPECT_EQ(form->amountBox(4)->text(), "12.5");
+  EXPECT_EQ(entries.elementAmount[4], 12.5);
+  // Again with another element: the old weight is offered and kept on OK.
+  select(GetParam().element2);
+  boxes.queueInput("12.5");
+  QTest::mouseClick(form->numberLabel(4), Qt::LeftButton);
+  EXPECT_EQ(boxes.shown()[1].defaultText, "12.5");
+  EXPECT_EQ(entries.elementFile[4], GetParam().element2);
+  EXPECT_EQ(entries.elementAmount[4], 12.5);
+  // Weights are not tested: a negative one is taken as it reads.
+  boxes.queueInput("-3");
+  QTest::mouseClick(form->numberLabel(5), Qt::LeftButton);
+  EXPECT_EQ(entries.elementAmount[5], -3);
+}
+
+TEST_P(Form6Test, ANumberClickWithNoElementSelectedChangesNothing) {
+  // The header step hands the focus to the element list, which selects nothing by it.
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  header("Water", "1.0", "5");
+  EXPECT_TRUE(form->elementList()->hasFocus());
+  boxes.clear();
+  QTest::mouseClick(form->numberLabel(2), Qt::LeftButton);
+  EXPECT_EQ(boxes.messageTexts(), QStringList{GetParam().noElement});
+  EXPECT_EQ(boxes.shown().size(), 1u);
+  EXPECT_TRUE(form->elementBox(2)->text().isEmpty());
+  EXPECT_TRUE(entries.elementFile[2].empty());
+}
+
+TEST_P(Form6Test, AWeightBoxClickAsksOnlyTheWeightAndCancelEmptiesIt) {
+  header("Water", "1.0", "5");
+  select(GetParam().element1);
+  boxes.queueInput("30");
+  QTest::mouseClick(form->numberLabel(4), Qt::LeftButton);
+  form->elementList()->setCurrentRow(-1);
+  boxes.queueInput("40");
+  QTest::mouseClick(form->amountBox(4), Qt::LeftButton);
+  EXPECT_EQ(boxes.shown().back().defaultText, "30");
+  EXPECT_EQ(entries.elementAmount[4], 40);
+  EXPECT_EQ(entries.elementFile[4], GetParam().element1);
+  // Cancel in the input box answers "".
+  QTest::mouseClick(form->amountBox(4), Qt::LeftButton);
+  EXPECT_TRUE(form->amountBox(4)->text().isEmpty());
+  EXPECT_EQ(entries.elementAmount[4], 0);
+  EXPECT_EQ(form->elementBox(4)->text(), GetParam().element1);
+}
+
+TEST_P(Form6Test, EnterMovesTheFocusAlongTheChain) {
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->nameBox()->setFocus();
+  QTest::keyClick(form->nameBox(), Qt::Key_Return);
+  EXPECT_TRUE(form->densityBox()->hasFocus());
+  QTest::keyClick(form->densityBox(), Qt::Key_Return);
+  EXPECT_TRUE(form->countBox()->hasFocus());
+  QTest::keyClick(form->countBox(), Qt::Key_Enter);
+  EXPECT_TRUE(child<QPushButton>("Command3")->hasFocus());
+  // Before a header step the save button cannot take the focus: it stays in the box.
+  form->fileNameBox()->setFocus();
+  form->fileNameBox()->setText("Water");
+  QTest::keyClick(form->fileNameBox(), Qt::Key_Return);
+  EXPECT_TRUE(form->fileNameBox()->hasFocus());
+  header("Water", "1.0", "2");
+  form->fileNameBox()->setFocus();
+  QTest::keyClick(form->fileNameBox(), Qt::Key_Return);
+  EXPECT_TRUE(form->saveButton()->hasFocus());
+  // Other keys go to the box.
+  form->nameBox()->setFocus();
+  QTest::keyClick(form->nameBox(), Qt::Key_A);
+  EXPECT_TRUE(form->nameBox()->hasFocus());
+}
+
+TEST_P(Form6Test, CancelShowsTheMainWindowAndTheNextOpeningStartsAfresh) {
+  child<QRadioButton>("Option1")->setChecked(true);
+  header("Water", "1.0", "3");
+  select(GetParam().element1);
+  boxes.queueInput("5");
+  QTest::mouseClick(form->numberLabel(1), Qt::LeftButton);
+  form->fileNameBox()->setText("water");
+  QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+  EXPECT_TRUE(form->isHidden());
+  EXPECT_FALSE(mainWindow->isHidden());
+  EXPECT_EQ(rowsShown(), firstRows(0));
+  // Cancel itself keeps the entries; the next opening empties them.
+  EXPECT_EQ(entries.elementFile[1], GetParam().element1);
+  form->newMaterialReset();
+  form->show();
+  EXPECT_EQ(rowsShown(), firstRows(0));
+  EXPECT_FALSE(form->saveButton()->isEnabled());
+  EXPECT_EQ(form->nameBox()->text(), "Mixture");
+  EXPECT_EQ(form->densityBox()->text(), "9.999");
+  EXPECT_TRUE(form->fileNameBox()->text().isEmpty());
+  EXPECT_TRUE(form->elementBox(1)->text().isEmpty());
+  EXPECT_TRUE(form->amountBox(1)->text().isEmpty());
+  for (int k = 1; k <= 15; ++k) {
+    EXPECT_TRUE(entries.elementFile[k].empty());
+    EXPECT_EQ(entries.elementAmount[k], 0);
+  }
+  EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
+  EXPECT_EQ(form->category(), 1);
+}
+
+TEST_P(Form6Test, ClosingTheWindowThroughItsFrameActsAsCancel) {
+  header("Water", "1.0", "3");
+  form->close();
+  EXPECT_TRUE(form->isHidden());
+  EXPECT_FALSE(mainWindow->isHidden());
+  EXPECT_EQ(rowsShown(), firstRows(0));
+}
+
+TEST_P(Form6Test, TheSaveButtonRunsTheBuildersAction) {
+  int runs = 0;
+  form->setSaveAction([&] { ++runs; });
+  header("Water", "1.0", "2");
+  QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+  EXPECT_EQ(runs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, Form6Test, ::testing::Values(kAttenuation, kCrossSection),
+                         [](const ::testing::TestParamInfo<Viewer>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The points in which only one viewer's window behaves differently.
+TEST(Form6Settings, TheAttenuationWindowHidesItsListAtLoadAndAsksForAFileNameOnEnter) {
+  TestFolder folder;
+  ScriptedModalBoxes boxes;
+  ElementSlots entries;
+  Form6 form(MaterialEditorSettings::forAttenuationViewer(), entries);
+  EXPECT_TRUE(form.elementList()->isHidden());
+  EXPECT_EQ(form.findChild<QLabel*>("Label26")->text(), "Calculate according to the Bragg's addition law");
+  form.newMaterialReset();
+  EXPECT_FALSE(form.elementList()->isHidden());
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.fileNameBox()->setFocus();
+  QTest::keyClick(form.fileNameBox(), Qt::Key_Return);
+  EXPECT_EQ(boxes.messageTexts(), QStringList{"Input File name "});
+  EXPECT_TRUE(form.fileNameBox()->hasFocus());
+}
+
+TEST(Form6Settings, TheCrossSectionWindowShowsItsListAtLoadAndDoesNotTestTheFileName) {
+  TestFolder folder;
+  ScriptedModalBoxes boxes;
+  ElementSlots entries;
+  Form6 form(MaterialEditorSettings::forCrossSectionViewer(), entries);
+  EXPECT_FALSE(form.elementList()->isHidden());
+  EXPECT_EQ(form.findChild<QLabel*>("Label26")->text(), "( Up to 15 )");
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.fileNameBox()->setFocus();
+  QTest::keyClick(form.fileNameBox(), Qt::Key_Return);
+  EXPECT_TRUE(boxes.messageTexts().isEmpty());
+}
+
+}  // namespace

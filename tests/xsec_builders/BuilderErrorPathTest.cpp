@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "ElementFixtures.h"
+#include "TestFolder.h"
+#include "xsec_builders/CompoundBuilder.h"
+#include "xsec_builders/MixtureBuilder.h"
+
+using quilbo::test::elementFileText;
+using quilbo::test::filesIn;
+using quilbo::test::Record;
+using quilbo::test::requestFor;
+using quilbo::test::TestFolder;
+using quilbo::xsec::BuildOutcome;
+using quilbo::xsec::BuildRequest;
+using quilbo::xsec::CompoundBuilder;
+using quilbo::xsec::MixtureBuilder;
+
+namespace {
+
+std::vector<Record> evenRecords(int count, double first, double step) {
+  std::vector<Record> r;
+  for (int j = 0; j < count; ++j) {
+    const double e = first * std::pow(step, j);
+    r.push_back({e, {1.0 / e, 1.0e-1, 1.0 / (e * e), 0, 0}});
+  }
+  return r;
+}
+
+// A fixture folder with two good elements; each case may add files and then describes
+// the request that must take the error path.
+struct ErrorCase {
+  const char* name;
+  std::function<void(const TestFolder&)> prepare;
+  std::function<BuildRequest()> request;
+};
+
+// Every path under the working folder, sorted.
+std::vector<std::string> allFiles() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("."))
+    names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void goodElements(const TestFolder& f) {
+  f.write("ele/A.ele", elementFileText("A", evenRecords(5, 1.0e-3, 10.0), 1.0));
+  f.write("ele/B.ele", elementFileText("B", evenRecords(5, 1.0e-3, 10.0), 2.0));
+}
+
+BuildRequest twoGood() { return requestFor("Out", {"A.ele", "B.ele"}, {1, 1}); }
+
+const std::vector<ErrorCase>& cases() {
+  static const std::vector<ErrorCase> all = {
+      {"MissingElementFile", [](const TestFolder&) {},
+       [] { return requestFor("Out", {"A.ele", "nothere.ele"}, {1, 1}); }},
+      {"EmptySlot", [](const TestFolder&) {},
+       [] { return requestFor("Out", {"A.ele", ""}, {1, 1}); }},
+      {"MoreThan120Records",
+       [](const TestFolder& f) { f.write("ele/Big.ele", elementFileText("Big", evenRecords(121, 1.0e-3, 1.1), 1.0)); },
+       [] { return requestFor("Out", {"Big.ele"}, {1}); }},
+      {"MoreThan150GridEnergies",
+       [](const TestFolder& f) {
+         f.write("ele/G1.ele", elementFileText("G1", evenRecords(100, 1.0e-3, 1.1), 1.0));
+         f.write("ele/G2.ele", elementFileText("G2", evenRecords(100, 1.05e-3, 1.1), 1.0));
+       },
+       [] { return requestFor("Out", {"G1.ele", "G2.ele"}, {1, 1}); }},
+      {"GridEnergyAboveASlotsLastEnergy",
+       [](const TestFolder& f) { f.write("ele/Short.ele", elementFileText("Short", evenRecords(4, 1.0e-3, 10.0), 1.0)); },
+       [] { return requestFor("Out", {"Short.ele", "A.ele"}, {1, 1}); }},
+      {"ZeroSumOfWeights", [](const TestFolder&) {},
+       [] { return requestFor("Out", {"A.ele", "B.ele"}, {0, 0}); }},
+      {"NegativeAmount", [](const TestFolder&) {},
+       [] { return requestFor("Out", {"A.ele", "B.ele"}, {2, -1}); }},
+      {"CountBelowOne", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.elements.elementCount = 0.5; return r; }},
+      {"CountZero", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.elements.elementCount = 0; return r; }},
+      {"CountAboveFifteen", [](const TestFolder&) {},
+       [] {
+         auto r = twoGood();
+         for (int k = 1; k <= 15; ++k) {
+           r.elements.elementFile[k] = "A.ele";
+           r.elements.elementAmount[k] = 1;
+         }
+         r.elements.elementCount = 16;
+         return r;
+       }},
+      {"CountReachingUnsetSlots", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.elements.elementCount = 6; return r; }},
+      {"SingleRecord",
+       [](const TestFolder& f) { f.write("ele/One.ele", elementFileText("One", evenRecords(1, 1.0e-3, 10.0), 1.0)); },
+       [] { return requestFor("Out", {"One.ele"}, {1}); }},
+      {"FewerRecordsThanCounted",
+       [](const TestFolder& f) {
+         f.write("ele/Cut.ele", "Cut\r\n 1.000\r\n 5\r\n"
+                                "1.000E-03 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                                "1.000E-02 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n");
+       },
+       [] { return requestFor("Out", {"Cut.ele"}, {1}); }},
+      {"NoAtomicWeightLine",
+       [](const TestFolder& f) {
+         f.write("ele/NoW.ele", "NoW\r\n 1.000\r\n 2\r\n"
+                                "1.000E-03 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                                "1.000E-02 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n");
+       },
+       [] { return requestFor("Out", {"NoW.ele"}, {1}); }},
+      {"EnergyZero",
+       [](const TestFolder& f) {
+         f.write("ele/E0.ele", "E0\r\n 1.000\r\n 2\r\n"
+                               "0.000E+00 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                               "1.000E-02 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
+       },
+       [] { return requestFor("Out", {"E0.ele"}, {1}); }},
+      {"NegativeCrossSection",
+       [](const TestFolder& f) {
+         f.write("ele/Neg.ele", "Neg\r\n 1.000\r\n 2\r\n"
+                                "1.000E-03 1.000E+00 -1.00E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                                "1.000E-02 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
+       },
+       [] { return requestFor("Out", {"Neg.ele"}, {1}); }},
+      {"FileNameWithSlash", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.fileName = "../Out"; return r; }},
+      {"FileNameWithBackslash", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.fileName = "..\\Out"; return r; }},
+      {"FileNameDot", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.fileName = "."; return r; }},
+      {"FileNameDotDot", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.fileName = ".."; return r; }},
+      {"NoMixFolder", [](const TestFolder& f) { std::filesystem::remove("mix"); (void)f; },
+       [] { return twoGood(); }},
+      {"AFolderInTheTargetsPlace", [](const TestFolder& f) { f.makeFolder("mix/Out.mix3"); },
+       [] { return twoGood(); }},
+  };
+  return all;
+}
+
+class BuilderErrorPath : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(BuilderErrorPath, ShowsTheBuildersErrorBoxAndLeavesNoFile) {
+  const ErrorCase& c = cases()[GetParam()];
+  for (int builder = 0; builder < 2; ++builder) {
+    TestFolder folder;
+    folder.makeFolder("ele");
+    folder.makeFolder("mix");
+    goodElements(folder);
+    c.prepare(folder);
+    const auto before = filesIn("mix");
+    const auto everythingBefore = allFiles();
+    const BuildOutcome out =
+        builder == 0 ? CompoundBuilder::build(c.request()) : MixtureBuilder::build(c.request());
+    EXPECT_EQ(out.status, BuildOutcome::Status::Failed) << c.name << " builder " << builder;
+    EXPECT_EQ(out.message.text, " There is an error in the entered data ");
+    if (builder == 0) {
+      EXPECT_TRUE(out.message.exclamation);
+      EXPECT_EQ(out.message.title, "");
+    } else {
+      EXPECT_FALSE(out.message.exclamation);
+      EXPECT_EQ(out.message.title, "Input Error");
+    }
+    EXPECT_EQ(filesIn("mix"), before) << c.name;
+    EXPECT_EQ(allFiles(), everythingBefore) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BuilderErrorPath, ::testing::Range<std::size_t>(0, cases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(cases()[info.param].name);
+                         });
+
+TEST(BuilderErrorPathOrder, AFailureKeepsAnEarlierFileOfTheSameNameUntouched) {
+  TestFolder folder;
+  folder.makeFolder("ele");
+  folder.makeFolder("mix");
+  goodElements(folder);
+  folder.write("mix/Out.mix3", "earlier material\r\n");
+  const BuildOutcome out = MixtureBuilder::build(requestFor("Out", {"A.ele", "B.ele"}, {0, 0}));
+  EXPECT_EQ(out.status, BuildOutcome::Status::Failed);
+  EXPECT_EQ(folder.read("mix/Out.mix3"), "earlier material\r\n");
+}
+
+}  // namespace
