@@ -1,0 +1,71 @@
+#include "xsec/MaterialLookup.h"
+
+#include <cmath>
+
+#include "xsec/PointLookup.h"
+
+namespace quilbo::xsec {
+namespace {
+
+void partialsAt(const DisplayedMaterial& m, int j, double energyMeV, PointValues& v) {
+  const double* e = m.Energy.data();
+  v.pairElectron = valueInBracket(e, m.PairElectron.data(), j, energyMeV, true);
+  v.pairNuclear = valueInBracket(e, m.PairNuclear.data(), j, energyMeV, true);
+  v.photoElectric = valueInBracket(e, m.PhotoElectric.data(), j, energyMeV, false);
+  v.incoherent = valueInBracket(e, m.Incoherent.data(), j, energyMeV, false);
+  v.coherent = valueInBracket(e, m.Coherent.data(), j, energyMeV, false);
+}
+
+}  // namespace
+
+LookupResult lookUpEnergy(const DisplayedMaterial& m, double energyMeV) {
+  LookupResult r;
+  if (!(energyMeV >= kLookupLowestEnergyMeV && energyMeV <= kLookupHighestEnergyMeV)) return r;
+  const int n = m.PointCount < kMaxPoints ? m.PointCount : kMaxPoints;
+  const int j = forwardBracket(m.Energy.data(), n, energyMeV);
+  if (j == 0) return r;
+  r.values.energyMeV = energyMeV;
+  partialsAt(m, j, energyMeV, r.values);
+  r.values.total =
+      valueInBracket(m.Energy.data(), m.TotalAttenuation.data(), j, energyMeV, false);
+  r.status = LookupStatus::Ok;
+  r.markerX = std::log(energyMeV) + kMarkerEnergyOffset;
+  if (r.values.total > 0) r.markerY = std::log(r.values.total) + kMarkerTotalOffset;
+  return r;
+}
+
+LookupResult lookUpTotal(const DisplayedMaterial& m, double total) {
+  LookupResult r;
+  if (!(total >= m.MinTotal && total <= m.MaxTotal)) return r;
+  const int n = m.PointCount < kMaxPoints ? m.PointCount : kMaxPoints;
+  const int j = inverseBracket(m.TotalAttenuation.data(), n, total);
+  if (j == 0) return r;
+  const std::optional<double> e =
+      energyInBracket(m.Energy.data(), m.TotalAttenuation.data(), j, total);
+  if (!e || !(*e >= kLookupLowestEnergyMeV && *e <= kLookupHighestEnergyMeV)) {
+    r.status = LookupStatus::CalculationError;
+    return r;
+  }
+  r.values.energyMeV = *e;
+  r.values.total = total;
+  partialsAt(m, j, *e, r.values);
+  r.status = LookupStatus::Ok;
+  r.markerX = std::log(*e) + kMarkerEnergyOffset;
+  r.markerY = std::log(total) + kMarkerTotalOffset;
+  return r;
+}
+
+PointValues pointValues(const DisplayedMaterial& m, int i) {
+  PointValues v;
+  if (i < 1 || i > kMaxPoints) return v;
+  v.energyMeV = m.Energy[i];
+  v.coherent = m.Coherent[i];
+  v.incoherent = m.Incoherent[i];
+  v.photoElectric = m.PhotoElectric[i];
+  v.pairNuclear = m.PairNuclear[i];
+  v.pairElectron = m.PairElectron[i];
+  v.total = m.TotalAttenuation[i];
+  return v;
+}
+
+}  // namespace quilbo::xsec

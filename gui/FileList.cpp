@@ -1,0 +1,42 @@
+#include "FileList.h"
+
+#include <QDir>
+#include <QSignalBlocker>
+
+namespace quilbo::gui {
+
+FileList::FileList(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) emit fileSelected(item(row)->text());
+  });
+}
+
+void FileList::setPath(const QString& folder) {
+  path_ = folder;
+  refresh();
+}
+
+void FileList::setPattern(const QString& pattern) {
+  pattern_ = pattern;
+  refresh();
+}
+
+void FileList::refresh() {
+  const QSignalBlocker block(this);
+  clear();
+  if (path_.isEmpty()) return;
+  const QDir dir(path_);
+  const QStringList names =
+      dir.entryList(QStringList{pattern_}, QDir::Files | QDir::Hidden,
+                    QDir::Name | QDir::IgnoreCase);
+  addItems(names);
+  setCurrentRow(-1);
+}
+
+QString FileList::fileName() const {
+  const QListWidgetItem* it = currentItem();
+  return it && it->isSelected() ? it->text() : QString();
+}
+
+}  // namespace quilbo::gui

@@ -1,0 +1,38 @@
+#pragma once
+#include <QListWidget>
+#include <QString>
+
+namespace quilbo::gui {
+
+// A file list: the names (with extension) of the files of one folder that match a
+// pattern such as "*.ele", matched without regard to letter case and sorted by name.
+// Selecting a row (a click or an arrow key) emits fileSelected; refreshing clears the
+// selection without a signal.
+class FileList : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit FileList(QWidget* parent = nullptr);
+
+  // The folder whose files are listed; setting it re-reads the list.
+  void setPath(const QString& folder);
+  QString path() const { return path_; }
+
+  // The name pattern; setting it re-reads the list.
+  void setPattern(const QString& pattern);
+  QString pattern() const { return pattern_; }
+
+  // Re-reads the folder; the selection is cleared.
+  void refresh();
+
+  // The selected file name, "" when none is selected.
+  QString fileName() const;
+
+ signals:
+  void fileSelected(const QString& fileName);
+
+ private:
+  QString path_;
+  QString pattern_ = QStringLiteral("*.*");
+};
+
+}  // namespace quilbo::gui

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "CrossSectionFixture.h"
+#include "TestFolder.h"
+#include "xsec/CrossSectionFile.h"
+
+using namespace quilbo::xsec;
+using quilbo::test::TestFolder;
+using quilbo::test::xsecFile;
+using quilbo::test::XsecPoint;
+
+namespace {
+
+// --- Point lines by column -------------------------------------------------------------
+
+struct LineCase {
+  const char* label;
+  std::string line;
+  PointFields expected;
+};
+
+class PointLineColumns : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(PointLineColumns, ReadsEachFieldFromItsColumns) {
+  const LineCase& c = GetParam();
+  const PointFields f = readPointLine(c.line);
+  EXPECT_DOUBLE_EQ(f.energyMeV, c.expected.energyMeV);
+  EXPECT_DOUBLE_EQ(f.coherent, c.expected.coherent);
+  EXPECT_DOUBLE_EQ(f.incoherent, c.expected.incoherent);
+  EXPECT_DOUBLE_EQ(f.photoElectric, c.expected.photoElectric);
+  EXPECT_DOUBLE_EQ(f.pairNuclear, c.expected.pairNuclear);
+  EXPECT_DOUBLE_EQ(f.pairElectron, c.expected.pairElectron);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointLineColumns,
+    ::testing::Values(
+        LineCase{"FullLine",
+                 "1.000E-03 1.235E+00 5.678E-01 4.000E+03 0.000E+00 0.000E+00",
+                 {0.001, 1.235, 0.5678, 4000, 0, 0}},
+        LineCase{"TextAfterColumn59IsIgnored",
+                 "1.500E+00 2.000E-02 3.000E-01 4.000E-04 5.000E-05 6.000E-06 9.999E+99 junk",
+                 {1.5, 0.02, 0.3, 0.0004, 5e-05, 6e-06}},
+        LineCase{"ShortLineReadsMissingFieldsAsZero",
+                 "2.000E+01 1.000E-01 2.000E-01",
+                 {20, 0.1, 0.2, 0, 0, 0}},
+        LineCase{"LineCutInsideAField", "2.000E+01 1.000E-01 2.0",
+                 {20, 0.1, 2.0, 0, 0, 0}},
+        LineCase{"FieldWithoutNumberReadsZero",
+                 "1.000E+00 abcdefghi 3.000E-01 4.000E-04 5.000E-05 6.000E-06",
+                 {1, 0, 0.3, 0.0004, 5e-05, 6e-06}},
+        LineCase{"EmptyLine", "", {0, 0, 0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// --- Full read -------------------------------------------------------------------------
+
+TEST(CrossSectionFile, FullReadFillsMaterialTotalsExtremesAndFractions) {
+  TestFolder folder;
+  const std::vector<XsecPoint> points = {
+      {0.001, 1.0, 0.5, 1000.0, 0, 0},
+      {0.002, 0.8, 0.6, 200.0, 0, 0},
+      {0.002, 0.8, 0.6, 900.0, 0, 0},  // absorption edge: the value above comes second
+      {10.0, 0.001, 0.5, 0.002, 0.1, 0.01},
+  };
+  folder.write("ele/26_Fe.ele", xsecFile("Iron  Fe", " 7.874", points, {"55.845"}));
+  const FullReadResult r = readCrossSectionFile("ele/26_Fe.ele");
+  ASSERT_EQ(r.error, ReadError::None);
+  const DisplayedMaterial& m = r.material;
+  EXPECT_EQ(m.MaterialName, "Iron  Fe");
+  EXPECT_DOUBLE_EQ(r.densityGcm3, 7.874);
+  EXPECT_EQ(m.PointCount, 4);
+  EXPECT_EQ(m.DataLines[1], "1.000E-03 1.000E+00 5.000E-01 1.000E+03 0.000E+00 0.000E+00");
+  EXPECT_EQ(m.DataLines[4], "1.000E+01 1.000E-03 5.000E-01 2.000E-03 1.000E-01 1.000E-02");
+  // Both lines of the edge are kept, in file order.
+  EXPECT_DOUBLE_EQ(m.Energy[2], 0.002);
+  EXPECT_DOUBLE_EQ(m.Energy[3], 0.002);
+  EXPECT_DOUBLE_EQ(m.PhotoElectric[2], 200.0);
+  EXPECT_DOUBLE_EQ(m.PhotoElectric[3], 900.0);
+  EXPECT_DOUBLE_EQ(m.TotalAttenuation[1], 1001.5);
+  EXPECT_DOUBLE_EQ(m.TotalAttenuation[4], (((0.001 + 0.5) + 0.002) + 0.1) + 0.01);
+  EXPECT_DOUBLE_EQ(m.MaxTotal, 1001.5);
+  EXPECT_DOUBLE_EQ(m.MinTotal, m.TotalAttenuation[4]);
+  EXPECT_DOUBLE_EQ(m.PhotoElectricFraction[1], 1000.0 / 1001.5);
+  EXPECT_DOUBLE_EQ(m.PairNuclearFraction[4], 0.1 / m.TotalAttenuation[4]);
+  EXPECT_DOUBLE_EQ(m.PairElectronFraction[1], 0.0);
+  // The atomic-weight line is not read: nothing lands at index 5.
+  EXPECT_DOUBLE_EQ(m.Energy[5], 0.0);
+  EXPECT_TRUE(m.DataLines[5].empty());
+}
+
+TEST(CrossSectionFile, TotalIsSummedInTheFixedOrder) {
+  TestFolder folder;
+  // 1 + 1.11e-16 rounds back to 1 each time; summed in another order the two small
+  // parts would first make 2.22e-16 and lift the total to the next double above 1.
+  folder.write("mix/order.mix3", xsecFile("Order", "1.", {{0.001, 1.0, 1.11e-16, 1.11e-16, 0, 0},
+                                                          {0.002, 1.11e-16, 1.11e-16, 1.0, 0, 0}}));
+  const FullReadResult r = readCrossSectionFile("mix/order.mix3");
+  ASSERT_EQ(r.error, ReadError::None);
+  EXPECT_EQ(r.material.TotalAttenuation[1], 1.0);
+  EXPECT_GT(r.material.TotalAttenuation[2], 1.0);
+}
+
+TEST(CrossSectionFile, TotalsAllAbove10000LeaveMinTotalAt10000) {
+  TestFolder folder;
+  folder.write("mix/dense.mix3",
+               xsecFile("Dense", "1.", {{0.001, 1, 1, 20000, 0, 0}, {0.002, 1, 1, 15000, 0, 0}}));
+  const FullReadResult r = readCrossSectionFile("mix/dense.mix3");
+  ASSERT_EQ(r.error, ReadError::None);
+  EXPECT_EQ(r.material.MinTotal, 10000.0);
+  EXPECT_EQ(r.material.MaxTotal, 20002.0);
+}
+
+TEST(CrossSectionFile, HundredFiftyPointsAreRead) {
+  TestFolder folder;
+  std::vector<XsecPoint> points;
+  for (int i = 0; i < kMaxPoints; ++i) points.push_back({0.001 * (i + 1), 1, 1, 1, 0, 0});
+  folder.write("mix/full.mix3", xsecFile("Full", "1.", points));
+  const FullReadResult r = readCrossSectionFile("mix/full.mix3");
+  ASSERT_EQ(r.error, ReadError::None);
+  EXPECT_EQ(r.material.PointCount, 150);
+  EXPECT_DOUBLE_EQ(r.material.Energy[150], 0.15);
+}
+
+TEST(CrossSectionFile, HeaderReadGivesNameDensityAndCount) {
+  TestFolder folder;
+  folder.write("mix/air.mix2", xsecFile("  Air, dry  ", " .001205", {{0.001, 1, 1, 1, 0, 0}}));
+  folder.write("mix/water.mix1", "Water\n1.\n  1\n" + quilbo::test::xsecPointLine({0.001, 1, 1, 1, 0, 0}) + "\n");
+  const HeaderReadResult air = readCrossSectionHeader("mix/air.mix2");
+  ASSERT_EQ(air.error, ReadError::None);
+  EXPECT_EQ(air.name, "  Air, dry  ");
+  EXPECT_DOUBLE_EQ(air.densityGcm3, 0.001205);
+  EXPECT_EQ(air.pointCount, 1);
+  const HeaderReadResult water = readCrossSectionHeader("mix/water.mix1");
+  ASSERT_EQ(water.error, ReadError::None);
+  EXPECT_DOUBLE_EQ(water.densityGcm3, 1.0);
+}
+
+// --- Refused files ---------------------------------------------------------------------
+
+struct BadFileCase {
+  const char* label;
+  std::string contents;  // "" with `missing` for no file at all
+  bool missing;
+  ReadError error;
+  int badPoint;
+};
+
+class RefusedFile : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(RefusedFile, FullReadReportsTheFault) {
+  const BadFileCase& c = GetParam();
+  TestFolder folder;
+  folder.makeFolder("mix");
+  if (!c.missing) folder.write("mix/bad.mix3", c.contents);
+  const FullReadResult r = readCrossSectionFile("mix/bad.mix3");
+  EXPECT_EQ(r.error, c.error);
+  EXPECT_EQ(r.badPoint, c.badPoint);
+  EXPECT_FALSE(readErrorText(r.error, "mix/bad.mix3", r.badPoint).empty());
+}
+
+const std::string kLine = quilbo::test::xsecPointLine({0.001, 1, 1, 1, 0, 0});
+const std::string kLine2 = quilbo::test::xsecPointLine({0.002, 1, 1, 1, 0, 0});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFile,
+    ::testing::Values(
+        BadFileCase{"Missing", "", true, ReadError::CannotOpen, 0},
+        BadFileCase{"Empty", "", false, ReadError::MissingHeader, 0},
+        BadFileCase{"NoCountLine", "Name\r\n1.0\r\n", false, ReadError::MissingHeader, 0},
+        BadFileCase{"CountZero", "Name\r\n1.0\r\n0\r\n" + kLine + "\r\n", false,
+                    ReadError::BadPointCount, 0},
+        BadFileCase{"CountNegative", "Name\r\n1.0\r\n-3\r\n", false, ReadError::BadPointCount, 0},
+        BadFileCase{"Count151", "Name\r\n1.0\r\n151\r\n" + kLine + "\r\n", false,
+                    ReadError::BadPointCount, 0},
+        BadFileCase{"CountNotWhole", "Name\r\n1.0\r\n2.5\r\n" + kLine + "\r\n" + kLine2 + "\r\n",
+                    false, ReadError::BadPointCount, 0},
+        BadFileCase{"CountNotANumber", "Name\r\n1.0\r\nmany\r\n", false, ReadError::BadPointCount, 0},
+        BadFileCase{"ShortFile", "Name\r\n1.0\r\n3\r\n" + kLine + "\r\n" + kLine2 + "\r\n", false,
+                    ReadError::ShortFile, 3},
+        BadFileCase{"ZeroTotal",
+                    "Name\r\n1.0\r\n2\r\n" + kLine + "\r\n" +
+                        quilbo::test::xsecPointLine({0.002, 0, 0, 0, 0, 0}) + "\r\n",
+                    false, ReadError::ZeroTotal, 2},
+        BadFileCase{"BlankPointLine", "Name\r\n1.0\r\n2\r\n" + kLine + "\r\n\r\n", false,
+                    ReadError::BadEnergy, 2},
+        BadFileCase{"ZeroEnergy",
+                    "Name\r\n1.0\r\n1\r\n" + quilbo::test::xsecPointLine({0, 1, 1, 1, 0, 0}) + "\r\n",
+                    false, ReadError::BadEnergy, 1}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CrossSectionFile, HeaderReadRefusesMissingFileAndBadCount) {
+  TestFolder folder;
+  EXPECT_EQ(readCrossSectionHeader("ele/none.ele").error, ReadError::CannotOpen);
+  folder.write("mix/a.mix3", "Name\r\n1.0\r\n200\r\n");
+  EXPECT_EQ(readCrossSectionHeader("mix/a.mix3").error, ReadError::BadPointCount);
+  folder.write("mix/b.mix3", "Name\r\n");
+  EXPECT_EQ(readCrossSectionHeader("mix/b.mix3").error, ReadError::MissingHeader);
+}
+
+// --- Putting a read material on display ----------------------------------------------
+
+TEST(DisplayedMaterialApply, KeepsEntriesAboveNAndOptionallyTheFractions) {
+  DisplayedMaterial shown;
+  shown.PointCount = 3;
+  for (int i = 1; i <= 3; ++i) {
+    shown.Energy[i] = 100.0 * i;
+    shown.CoherentFraction[i] = 0.25;
+  }
+  DisplayedMaterial loaded;
+  loaded.MaterialName = "New";
+  loaded.PointCount = 2;
+  loaded.Energy[1] = 0.001;
+  loaded.Energy[2] = 0.002;
+  loaded.CoherentFraction[1] = 0.5;
+  loaded.MinTotal = 1;
+  loaded.MaxTotal = 2;
+
+  DisplayedMaterial csvCopy = shown;
+  applyLoadedMaterial(loaded, csvCopy, false);
+  EXPECT_EQ(csvCopy.PointCount, 2);
+  EXPECT_EQ(csvCopy.MaterialName, "New");
+  EXPECT_DOUBLE_EQ(csvCopy.Energy[1], 0.001);
+  EXPECT_DOUBLE_EQ(csvCopy.Energy[3], 300.0);
+  EXPECT_DOUBLE_EQ(csvCopy.CoherentFraction[1], 0.25);
+  EXPECT_DOUBLE_EQ(csvCopy.MinTotal, 1);
+  EXPECT_DOUBLE_EQ(csvCopy.MaxTotal, 2);
+
+  applyLoadedMaterial(loaded, shown, true);
+  EXPECT_DOUBLE_EQ(shown.CoherentFraction[1], 0.5);
+  EXPECT_DOUBLE_EQ(shown.Energy[3], 300.0);
+}
+
+}  // namespace

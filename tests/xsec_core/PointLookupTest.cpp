@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Tolerance.h"
+#include "text/NumberMask.h"
+#include "xsec/MaterialLookup.h"
+#include "xsec/PointLookup.h"
+
+using namespace quilbo::xsec;
+using quilbo::test::nearlyEqual;
+using quilbo::text::formatNumber;
+
+namespace {
+
+struct Pt {
+  double e, coh, inc, pe, pn, pel;
+};
+
+DisplayedMaterial makeMaterial(const std::vector<Pt>& points) {
+  DisplayedMaterial m;
+  m.PointCount = static_cast<int>(points.size());
+  m.MinTotal = kMinTotalStart;
+  m.MaxTotal = kMaxTotalStart;
+  for (int i = 1; i <= m.PointCount; ++i) {
+    const Pt& p = points[i - 1];
+    m.Energy[i] = p.e;
+    m.Coherent[i] = p.coh;
+    m.Incoherent[i] = p.inc;
+    m.PhotoElectric[i] = p.pe;
+    m.PairNuclear[i] = p.pn;
+    m.PairElectron[i] = p.pel;
+    m.TotalAttenuation[i] = (((p.coh + p.inc) + p.pe) + p.pn) + p.pel;
+    if (m.TotalAttenuation[i] > m.MaxTotal) m.MaxTotal = m.TotalAttenuation[i];
+    if (m.TotalAttenuation[i] < m.MinTotal) m.MinTotal = m.TotalAttenuation[i];
+  }
+  return m;
+}
+
+// A small table with an absorption edge at 2 keV and the pair thresholds: pair nuclear
+// starts at point 5, pair electron at point 6. Totals: 1011, 209.5, 809.5, 24, 1.021,
+// 0.612 (the minimum), 0.7002 (rising again).
+DisplayedMaterial fixture() {
+  return makeMaterial({
+      {0.001, 10, 1, 1000, 0, 0},
+      {0.002, 8, 1.5, 200, 0, 0},
+      {0.002, 8, 1.5, 800, 0, 0},
+      {0.01, 2, 2, 20, 0, 0},
+      {1.5, 0.01, 1, 0.01, 0.001, 0},
+      {10, 0.001, 0.5, 0.001, 0.1, 0.01},
+      {100, 1e-4, 0.1, 1e-4, 0.5, 0.1},
+  });
+}
+
+// The straight line through (e0, c0) and (e1, c1) on log-log scales, written as a power law.
+double powerLaw(double e0, double c0, double e1, double c1, double e) {
+  return c0 * std::pow(e / e0, std::log(c1 / c0) / std::log(e1 / e0));
+}
+
+std::string box(double v) { return formatNumber(v, "0.000E+00"); }
+
+// --- Brackets ---------------------------------------------------------------------------
+
+struct BracketCase {
+  const char* label;
+  double x;
+  int forward;
+};
+
+class ForwardBracket : public ::testing::TestWithParam<BracketCase> {};
+
+TEST_P(ForwardBracket, FindsFirstEnergyAtOrAboveX) {
+  const DisplayedMaterial m = fixture();
+  EXPECT_EQ(forwardBracket(m.Energy.data(), m.PointCount, GetParam().x), GetParam().forward);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForwardBracket,
+    ::testing::Values(BracketCase{"FirstPointTakesTheFirstSegment", 0.001, 2},
+                      BracketCase{"BelowFirstPointExtendsFirstSegment", 0.0005, 2},
+                      BracketCase{"EdgeEnergyBracketsWithFirstOfPair", 0.002, 2},
+                      BracketCase{"JustAboveEdgeBracketsAboveIt", 0.0021, 4},
+                      BracketCase{"LastPoint", 100, 7},
+                      BracketCase{"BeyondLastPointHasNone", 100.5, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PointLookup, BracketNeedsTwoPoints) {
+  const DisplayedMaterial one = makeMaterial({{0.001, 1, 1, 1, 0, 0}});
+  EXPECT_EQ(forwardBracket(one.Energy.data(), 1, 0.001), 0);
+  EXPECT_EQ(inverseBracket(one.TotalAttenuation.data(), 1, 3), 0);
+  EXPECT_EQ(forwardBracket(one.Energy.data(), 0, 0.001), 0);
+}
+
+TEST(PointLookup, BracketSearchStopsAtN) {
+  DisplayedMaterial m = fixture();
+  m.Energy[8] = 1000;  // left over from an earlier, longer file
+  EXPECT_EQ(forwardBracket(m.Energy.data(), m.PointCount, 500), 0);
+}
+
+// --- Forward look-up --------------------------------------------------------------------
+
+TEST(ForwardLookup, FirstTabulatedEnergyGivesPointOne) {
+  const LookupResult r = lookUpEnergy(fixture(), 0.001);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_EQ(box(r.values.coherent), "1.000E+01");
+  EXPECT_EQ(box(r.values.photoElectric), "1.000E+03");
+  EXPECT_EQ(box(r.values.total), "1.011E+03");
+  EXPECT_TRUE(nearlyEqual(r.values.total, 1011, 1e-12));
+}
+
+TEST(ForwardLookup, EdgeEnergyGivesTheValueBelowTheEdge) {
+  const LookupResult r = lookUpEnergy(fixture(), 0.002);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_TRUE(nearlyEqual(r.values.photoElectric, 200, 1e-12));
+  EXPECT_TRUE(nearlyEqual(r.values.total, 209.5, 1e-12));
+}
+
+TEST(ForwardLookup, InterpolatesEachColumnOnLogLogScales) {
+  const LookupResult r = lookUpEnergy(fixture(), 0.005);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_TRUE(nearlyEqual(r.values.coherent, powerLaw(0.002, 8, 0.01, 2, 0.005), 1e-12));
+  EXPECT_TRUE(nearlyEqual(r.values.incoherent, powerLaw(0.002, 1.5, 0.01, 2, 0.005), 1e-12));
+  EXPECT_TRUE(nearlyEqual(r.values.photoElectric, powerLaw(0.002, 800, 0.01, 20, 0.005), 1e-12));
+  // The total comes from the totals themselves, not from the sum of the parts.
+  EXPECT_TRUE(nearlyEqual(r.values.total, powerLaw(0.002, 809.5, 0.01, 24, 0.005), 1e-12));
+  const double sum = r.values.coherent + r.values.incoherent + r.values.photoElectric;
+  EXPECT_FALSE(nearlyEqual(r.values.total, sum, 1e-6));
+  EXPECT_DOUBLE_EQ(r.values.energyMeV, 0.005);
+}
+
+TEST(ForwardLookup, PairColumnsAreZeroWhenANeighbourIsZero) {
+  // Bracket 4-5: pair nuclear 0 then 0.001; pair electron 0 at both.
+  const LookupResult below = lookUpEnergy(fixture(), 1.0);
+  ASSERT_EQ(below.status, LookupStatus::Ok);
+  EXPECT_EQ(below.values.pairNuclear, 0.0);
+  EXPECT_EQ(below.values.pairElectron, 0.0);
+  EXPECT_EQ(box(below.values.pairNuclear), "0.000E+00");
+  // Bracket 5-6: pair nuclear on its line, pair electron still straddling its threshold.
+  const LookupResult above = lookUpEnergy(fixture(), 5.0);
+  ASSERT_EQ(above.status, LookupStatus::Ok);
+  EXPECT_TRUE(nearlyEqual(above.values.pairNuclear, powerLaw(1.5, 0.001, 10, 0.1, 5.0), 1e-12));
+  EXPECT_EQ(above.values.pairElectron, 0.0);
+}
+
+TEST(ForwardLookup, ColumnWithoutLogarithmShowsZero) {
+  DisplayedMaterial m = fixture();
+  m.Coherent[5] = 0;  // breaks the invariant: no logarithm in the bracket 4-5
+  const LookupResult r = lookUpEnergy(m, 1.0);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_EQ(r.values.coherent, 0.0);
+  EXPECT_GT(r.values.incoherent, 0.0);
+}
+
+TEST(ForwardLookup, MarkersUseTheStoredConstants) {
+  const LookupResult r = lookUpEnergy(fixture(), 0.005);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_DOUBLE_EQ(r.markerX, std::log(0.005) + 6.909);
+  ASSERT_TRUE(r.markerY.has_value());
+  EXPECT_DOUBLE_EQ(*r.markerY, std::log(r.values.total) + 9.212);
+}
+
+TEST(ForwardLookup, TotalWithoutLogarithmHasNoHorizontalMarker) {
+  DisplayedMaterial m = fixture();
+  m.TotalAttenuation[5] = 0;
+  const LookupResult r = lookUpEnergy(m, 1.0);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_EQ(r.values.total, 0.0);
+  EXPECT_FALSE(r.markerY.has_value());
+}
+
+struct RangeCase {
+  const char* label;
+  double energy;
+  int points;  // table size taken from the fixture
+  LookupStatus status;
+};
+
+class ForwardRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(ForwardRange, StatusAtTheLimits) {
+  DisplayedMaterial m = fixture();
+  m.PointCount = GetParam().points;
+  EXPECT_EQ(lookUpEnergy(m, GetParam().energy).status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForwardRange,
+    ::testing::Values(RangeCase{"LowestAccepted", 0.001, 7, LookupStatus::Ok},
+                      RangeCase{"BelowLowest", 0.000999, 7, LookupStatus::OutOfRange},
+                      RangeCase{"NoNumberReadsZero", 0.0, 7, LookupStatus::OutOfRange},
+                      RangeCase{"Negative", -1.0, 7, LookupStatus::OutOfRange},
+                      RangeCase{"LastTabulated", 100.0, 7, LookupStatus::Ok},
+                      RangeCase{"AboveLastTabulated", 150.0, 7, LookupStatus::OutOfRange},
+                      RangeCase{"AboveHighest", 100001.0, 7, LookupStatus::OutOfRange},
+                      RangeCase{"OnePointTable", 0.001, 1, LookupStatus::OutOfRange},
+                      RangeCase{"EmptyTable", 0.001, 0, LookupStatus::OutOfRange}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ForwardLookup, EnergiesUpTo100000MeVAreLookedUpWhenTabulated) {
+  const DisplayedMaterial m = makeMaterial(
+      {{0.001, 1, 1, 1, 0, 0}, {100, 0.1, 0.1, 0.1, 0.1, 0.1}, {100000, 0.01, 0.01, 0.01, 1, 1}});
+  const LookupResult r = lookUpEnergy(m, 150);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_GT(r.markerX, 11.5);  // beyond the charts' right edge
+  EXPECT_EQ(lookUpEnergy(m, 100000).status, LookupStatus::Ok);
+}
+
+// --- Inverse look-up --------------------------------------------------------------------
+
+TEST(InverseLookup, MaxTotalAtPointOneGivesPointOnesEnergy) {
+  const LookupResult r = lookUpTotal(fixture(), 1011);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_TRUE(nearlyEqual(r.values.energyMeV, 0.001, 1e-12));
+  EXPECT_EQ(box(r.values.coherent), "1.000E+01");
+  EXPECT_EQ(r.values.total, 1011);
+}
+
+TEST(InverseLookup, MinTotalGivesTheFirstPointHoldingIt) {
+  const LookupResult r = lookUpTotal(fixture(), 0.612);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_TRUE(nearlyEqual(r.values.energyMeV, 10, 1e-12));
+}
+
+TEST(InverseLookup, TotalTakenTwiceIsFoundOnTheFallingStretch) {
+  // 0.65 lies between 1.021 and 0.612 (falling) and between 0.612 and 0.7002 (rising).
+  const LookupResult r = lookUpTotal(fixture(), 0.65);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_GT(r.values.energyMeV, 1.5);
+  EXPECT_LT(r.values.energyMeV, 10);
+  EXPECT_TRUE(nearlyEqual(powerLaw(1.5, 1.021, 10, 0.612, r.values.energyMeV), 0.65, 1e-12));
+}
+
+TEST(InverseLookup, OtherColumnsUseTheInverseBracket) {
+  const LookupResult r = lookUpTotal(fixture(), 500);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  const double e = r.values.energyMeV;
+  EXPECT_GT(e, 0.001);
+  EXPECT_LT(e, 0.002);
+  EXPECT_TRUE(nearlyEqual(powerLaw(0.001, 1011, 0.002, 209.5, e), 500, 1e-12));
+  EXPECT_TRUE(nearlyEqual(r.values.photoElectric, powerLaw(0.001, 1000, 0.002, 200, e), 1e-12));
+  EXPECT_EQ(r.values.pairNuclear, 0.0);
+  EXPECT_DOUBLE_EQ(r.markerX, std::log(e) + 6.909);
+  ASSERT_TRUE(r.markerY.has_value());
+  EXPECT_DOUBLE_EQ(*r.markerY, std::log(500.0) + 9.212);
+}
+
+struct InverseCase {
+  const char* label;
+  std::vector<Pt> table;
+  double total;
+  LookupStatus status;
+};
+
+class InverseStatus : public ::testing::TestWithParam<InverseCase> {};
+
+TEST_P(InverseStatus, RefusesWhatHasNoAnswer) {
+  EXPECT_EQ(lookUpTotal(makeMaterial(GetParam().table), GetParam().total).status,
+            GetParam().status);
+}
+
+const std::vector<Pt> kSeven = {
+    {0.001, 10, 1, 1000, 0, 0},   {0.002, 8, 1.5, 200, 0, 0},          {0.002, 8, 1.5, 800, 0, 0},
+    {0.01, 2, 2, 20, 0, 0},       {1.5, 0.01, 1, 0.01, 0.001, 0},      {10, 0.001, 0.5, 0.001, 0.1, 0.01},
+    {100, 1e-4, 0.1, 1e-4, 0.5, 0.1}};
+// An edge just above 1 keV lifts the maximum above point 1's total (100).
+const std::vector<Pt> kEarlyEdge = {
+    {0.001, 0, 0, 100, 0, 0}, {0.0012, 0, 0, 80, 0, 0}, {0.0012, 0, 0, 400, 0, 0}, {0.01, 0, 0, 10, 0, 0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InverseStatus,
+    ::testing::Values(
+        InverseCase{"BelowMinTotal", kSeven, 0.5, LookupStatus::OutOfRange},
+        InverseCase{"AboveMaxTotal", kSeven, 2000, LookupStatus::OutOfRange},
+        InverseCase{"EmptyBoxReadsZero", kSeven, 0, LookupStatus::OutOfRange},
+        InverseCase{"OnePointTable", {{0.001, 1, 1, 1, 0, 0}}, 3, LookupStatus::OutOfRange},
+        InverseCase{"AllTotalsAbove10000",
+                    {{0.001, 0, 0, 30000, 0, 0}, {0.002, 0, 0, 20000, 0, 0}}, 10000,
+                    LookupStatus::OutOfRange},
+        InverseCase{"EqualBracketTotals",
+                    {{0.001, 0, 0, 5, 0, 0}, {0.002, 0, 0, 5, 0, 0}, {0.01, 0, 0, 1, 0, 0}}, 5,
+                    LookupStatus::CalculationError},
+        InverseCase{"FirstSegmentExtendedBelow1keV", kEarlyEdge, 300,
+                    LookupStatus::CalculationError},
+        InverseCase{"FirstSegmentInsideRange", kEarlyEdge, 90, LookupStatus::Ok}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(InverseLookup, JEqualsOneIsTakenInTheFirstSegment) {
+  // Totals 100, 80, 400, 10: a value at or above point 1's total finds j = 1 at once and
+  // is taken in the bracket 1-2, extended along it.
+  const DisplayedMaterial m = makeMaterial(kEarlyEdge);
+  EXPECT_EQ(inverseBracket(m.TotalAttenuation.data(), m.PointCount, 120), 2);
+  EXPECT_EQ(lookUpTotal(m, 101).status, LookupStatus::CalculationError);  // below 1 keV
+  // Where the first segment rises, the extension lands inside the range.
+  const DisplayedMaterial rising =
+      makeMaterial({{0.001, 0, 0, 100, 0, 0}, {0.002, 0, 0, 200, 0, 0}, {0.01, 0, 0, 10, 0, 0}});
+  const LookupResult r = lookUpTotal(rising, 150);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_GT(r.values.energyMeV, 0.001);
+  EXPECT_LT(r.values.energyMeV, 0.002);
+  EXPECT_TRUE(nearlyEqual(powerLaw(0.001, 100, 0.002, 200, r.values.energyMeV), 150, 1e-12));
+}
+
+TEST(PointLookup, EqualBracketEnergiesGiveTheFirstValue) {
+  // A table that starts with an edge: the forced bracket 1-2 holds one energy twice.
+  const DisplayedMaterial m = makeMaterial({{0.001, 1, 1, 5, 0, 0}, {0.001, 1, 1, 50, 0, 0}, {0.01, 1, 1, 1, 0, 0}});
+  const LookupResult r = lookUpEnergy(m, 0.001);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_EQ(r.values.photoElectric, 5.0);
+  EXPECT_TRUE(std::isfinite(r.values.total));
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+#include "Form1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+
+#include "FileList.h"
+#include "Form10.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form7.h"
+#include "Form8.h"
+#include "Form9.h"
+#include "ModalBoxes.h"
+#include "Module1.h"
+#include "ProgramControl.h"
+#include "WindowLook.h"
+#include "text/NumberMask.h"
+#include "text/SequentialReader.h"
+#include "xsec/CrossSectionFile.h"
+#include "xsec/MaterialCategory.h"
+
+namespace quilbo::xsec_viewer {
+
+using namespace quilbo::gui;
+
+namespace {
+
+const QString kElementFolder = QStringLiteral("ele");
+const QString kMaterialFolder = QStringLiteral("mix");
+
+// The path of `name` in `folder`, its letter case as found on disk; "" when missing.
+QString findIgnoringCase(const QString& folder, const QString& name) {
+  const QDir dir(folder);
+  for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden)) {
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+  }
+  return QString();
+}
+
+std::optional<QString> readUserName() {
+  const QString path = findIgnoringCase(kElementFolder, QStringLiteral("user.txt"));
+  if (path.isEmpty()) return std::nullopt;
+  std::optional<text::SequentialReader> reader = text::SequentialReader::open(path.toStdString());
+  std::string line;
+  if (!reader || !reader->readLine(line)) return std::nullopt;
+  return QString::fromStdString(line);
+}
+
+bool startMarkerReadable() {
+  std::optional<text::SequentialReader> reader = text::SequentialReader::open("Start.dat");
+  std::string item;
+  return reader && reader->readItem(item);
+}
+
+QString densityText(double densityGcm3) {
+  return QString::fromStdString(text::formatNumber(densityGcm3, "#0.000###"));
+}
+
+QPixmap exitIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::white, 3));
+  p.drawRect(5, 4, 14, 24);
+  p.drawLine(14, 16, 28, 16);
+  p.drawLine(28, 16, 23, 11);
+  p.drawLine(28, 16, 23, 21);
+  return pixmap;
+}
+
+QPixmap smallPicture() {
+  QPixmap pixmap(28, 28);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(255, 200, 0));
+  p.setPen(QPen(QColor(128, 0, 0), 2));
+  p.drawEllipse(2, 2, 24, 24);
+  return pixmap;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setFixedClientSize(this, 5940, 14400);
+  move(0, 0);
+  const QFont font = windowFont(14.25);
+  const QFont gothic = windowFont(14.25, false, false, QStringLiteral("IPAGothic"));
+  const QColor lightYellow = buttonFace();
+
+  makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Photon Cross Sections Database"),
+            twipsRect(120, 120, 5280, 465), windowFont(20.25), QColor(0, 0, 192));
+  makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Elements"),
+            twipsRect(480, 720, 1185, 345), font);
+
+  file1_ = new FileList(this);
+  file1_->setObjectName(QStringLiteral("File1"));
+  file1_->setGeometry(twipsRect(120, 1200, 1815, 9780));
+  file1_->setFont(gothic);
+  file1_->setPattern(QStringLiteral("*.ele"));
+
+  const char* optionTexts[3] = {"Human tissues", "Phantom substances", "Others"};
+  const int optionTops[3] = {720, 1080, 1440};
+  const int optionWidths[3] = {3255, 3255, 2655};
+  for (int k = 1; k <= 3; ++k) {
+    auto* option = new QRadioButton(QString::fromLatin1(optionTexts[k - 1]), this);
+    option->setObjectName(QStringLiteral("Option%1").arg(k));
+    option->setGeometry(twipsRect(2400, optionTops[k - 1], optionWidths[k - 1], 315));
+    option->setFont(font);
+    options_[k] = option;
+  }
+  options_[3]->setChecked(true);
+
+  file2_ = new FileList(this);
+  file2_->setObjectName(QStringLiteral("File2"));
+  file2_->setGeometry(twipsRect(2160, 1800, 3615, 9210));
+  file2_->setFont(gothic);
+
+  makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Selected material"),
+            twipsRect(240, 11280, 2145, 345), font);
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setGeometry(twipsRect(360, 11640, 5055, 330));
+  text1_->setFont(font);
+  text1_->setStyleSheet(QStringLiteral("background-color: %1;").arg(lightYellow.name()));
+  makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Density"),
+            twipsRect(1020, 12120, 975, 345), font);
+  text2_ = new QLineEdit(this);
+  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_->setGeometry(twipsRect(2160, 12120, 1695, 300));
+  text2_->setFont(font);
+  text2_->setStyleSheet(QStringLiteral("background-color: %1;").arg(lightYellow.name()));
+  QLabel* unit = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("g/cm3"),
+                           twipsRect(3840, 12120, 975, 375), font);
+  unit->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 255);"));
+
+  command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"),
+                         twipsRect(1080, 12720, 3375, 615), windowFont(18), lightYellow);
+  command2_->setToolTip(QStringLiteral(" GO "));
+  QPushButton* command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete"),
+                                     twipsRect(4560, 10920, 1215, 345), font, lightYellow);
+  QPushButton* command4 =
+      makeButton(this, QStringLiteral("Command4"), QStringLiteral("Create New Data"),
+                 twipsRect(1440, 13560, 2295, 555), font, lightYellow);
+  command4->setToolTip(QStringLiteral("化合物・混合物データの作成"));
+  QPushButton* command1 = makeButton(this, QStringLiteral("Command1"), QString(),
+                                     twipsRect(240, 13560, 615, 615), font, QColor(0, 128, 0));
+  command1->setIcon(exitIcon());
+  command1->setIconSize(QSize(32, 32));
+  command1->setToolTip(QStringLiteral(" bye, see you again "));
+  auto* picture2 = new QLabel(this);
+  picture2->setObjectName(QStringLiteral("Picture2"));
+  picture2->setGeometry(twipsRect(4440, 13560, 480, 480));
+  picture2->setPixmap(smallPicture());
+  picture2->setToolTip(QStringLiteral(" don't touch me ! "));
+
+  connect(file1_, &FileList::fileSelected, this, [this] { Form1_File1_Click(); });
+  connect(file2_, &FileList::fileSelected, this, [this] { Form1_File2_Click(); });
+  connect(options_[1], &QRadioButton::clicked, this, [this] { Form1_Option1_Click(); });
+  connect(options_[2], &QRadioButton::clicked, this, [this] { Form1_Option2_Click(); });
+  connect(options_[3], &QRadioButton::clicked, this, [this] { Form1_Option3_Click(); });
+  connect(command2_, &QPushButton::clicked, this, [this] { Form1_Command2_Click(); });
+  connect(command3, &QPushButton::clicked, this, [this] { Form1_Command3_Click(); });
+  connect(command4, &QPushButton::clicked, this, [this] { Form1_Command4_Click(); });
+  connect(command1, &QPushButton::clicked, this, [this] { Form1_Command1_Click(); });
+}
+
+bool Form1::Form1_Form_Load() {
+  const auto fail = [this] {
+    hide();
+    Module1::form9()->show();
+    return false;
+  };
+  if (!startMarkerReadable()) return fail();
+  const std::optional<QString> userName = readUserName();
+  if (!userName) return fail();
+  setWindowTitle(QStringLiteral("  ") + *userName);
+  Module1::SelectedDataPath.clear();
+  text1_->clear();
+  text2_->clear();
+  Module1::form10()->startUpState();
+  if (!QDir(kElementFolder).exists() || !QDir(kMaterialFolder).exists()) return fail();
+  file1_->setPath(kElementFolder);
+  file2_->setPath(kMaterialFolder);
+  options_[3]->setChecked(true);
+  file2_->setPattern(QString::fromStdString(xsec::materialListPattern(xsec::MaterialCategory::Others)));
+  if (Module1::PrepareEditors && !Module1::PrepareEditors()) return fail();
+  Module1::ResetEnlargedView();
+  return true;
+}
+
+void Form1::Form1_File1_Click() {
+  const QString path = kElementFolder + QLatin1Char('/') + file1_->fileName();
+  const xsec::HeaderReadResult header = xsec::readCrossSectionHeader(path.toStdString());
+  if (header.error != xsec::ReadError::None) {
+    modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString())),
+                         ModalBoxes::Icon::Exclamation);
+    file1_->refresh();
+    return;
+  }
+  Module1::SelectedDataPath = path;
+  text1_->setText(QString::fromStdString(header.name));
+  text2_->setText(densityText(header.densityGcm3));
+  file2_->refresh();
+  command2_->setFocus();
+}
+
+void Form1::Form1_File2_Click() {
+  const QString path = kMaterialFolder + QLatin1Char('/') + file2_->fileName();
+  const xsec::HeaderReadResult header = xsec::readCrossSectionHeader(path.toStdString());
+  if (header.error != xsec::ReadError::None) {
+    modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString())),
+                         ModalBoxes::Icon::Exclamation);
+    file2_->refresh();
+    return;
+  }
+  Module1::SelectedDataPath = path;
+  text1_->setText(QString::fromStdString(header.name));
+  text2_->setText(densityText(header.densityGcm3));
+  file1_->refresh();
+  command2_->setFocus();
+}
+
+void Form1::Form1_Option1_Click() {
+  file2_->setPattern(QString::fromStdString(xsec::materialListPattern(xsec::MaterialCategory::HumanTissues)));
+}
+
+void Form1::Form1_Option2_Click() {
+  file2_->setPattern(QString::fromStdString(xsec::materialListPattern(xsec::MaterialCategory::PhantomSubstances)));
+}
+
+void Form1::Form1_Option3_Click() {
+  file2_->setPattern(QString::fromStdString(xsec::materialListPattern(xsec::MaterialCategory::Others)));
+}
+
+void Form1::Form1_Command2_Click() {
+  if (Module1::SelectedDataPath.isEmpty()) {
+    modalBoxes().message(QStringLiteral("Select material "), ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  // The file is read into a fresh material first: a refused file changes nothing.
+  const std::string path = Module1::SelectedDataPath.toStdString();
+  const xsec::FullReadResult read = xsec::readCrossSectionFile(path);
+  if (read.error != xsec::ReadError::None) {
+    modalBoxes().message(QString::fromStdString(xsec::readErrorText(read.error, path, read.badPoint)),
+                         ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  Form10* values = Module1::form10();
+  values->prepareForMaterial();
+  xsec::applyLoadedMaterial(read.material, Module1::Material, true);
+  values->fillList(Module1::Material);
+
+  const QString title = QStringLiteral(" ") + QString::fromStdString(Module1::Material.MaterialName) +
+                        QStringLiteral("   Density = ") + densityText(read.densityGcm3) +
+                        QStringLiteral(" [g/cm3]");
+  values->setWindowTitle(title);
+  QCoreApplication::processEvents();
+  Form2* graph = Module1::form2();
+  graph->setWindowTitle(title);
+
+  graph->DrawCrossSectionChart();
+  graph->HideCursorLines();
+  graph->DrawFractionChart();
+  graph->EnableCommand1(Module1::EnlargedViewUsed == 0 ? QStringLiteral("Enlarged View")
+                                                       : QStringLiteral("Add to Enlarged View"));
+  graph->show();
+  values->show();
+  values->raise();
+}
+
+void Form1::Form1_Command3_Click() {
+  const QString& path = Module1::SelectedDataPath;
+  if (path.isEmpty()) return;
+  if (path.left(3) == kElementFolder) {
+    modalBoxes().message(QStringLiteral(" This file cannot be deleted "),
+                         ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  const auto answer = modalBoxes().message(
+      QStringLiteral(" really erase ") + file2_->fileName() + QStringLiteral(" ? "),
+      ModalBoxes::Icon::None, ModalBoxes::Buttons::OkCancel);
+  if (answer != ModalBoxes::Answer::Ok) return;
+  if (!QFile::remove(path)) {
+    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be deleted ").arg(path),
+                         ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  text1_->clear();
+  text2_->clear();
+  file2_->refresh();
+  Module1::form2()->hide();
+  Module1::form3()->hide();
+  Module1::form10()->hide();
+}
+
+void Form1::Form1_Command4_Click() {
+  if (!Module1::CreateNewData) return;
+  Module1::CreateNewData();
+  hide();
+  Module1::form10()->hide();
+  Module1::form2()->hide();
+  Module1::form7()->hide();
+  Module1::form8()->hide();
+}
+
+void Form1::Form1_Command1_Click() { exitToLauncher(); }
+
+void Form1::refreshMaterialList() { file2_->refresh(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  exitToLauncher();
+}
+
+void Form1::exitToLauncher() {
+  // A launcher that cannot be started does not keep the viewer running.
+  startProgram(QStringLiteral("Quilbo_V7L"));
+  endProgram();
+}
+
+}  // namespace quilbo::xsec_viewer

@@ -1,0 +1,57 @@
+#include "Form9.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ModalBoxes.h"
+#include "ProgramControl.h"
+#include "WindowLook.h"
+
+namespace quilbo::xsec_viewer {
+
+using namespace quilbo::gui;
+
+Form9::Form9(Viewer viewer, QWidget* parent) : QWidget(parent) {
+  setObjectName(viewer == Viewer::CrossSection ? QStringLiteral("Form9")
+                                               : QStringLiteral("Form10"));
+  setWindowTitle(programTitle());
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  if (viewer == Viewer::CrossSection) {
+    setFixedClientSize(this, 6450, 2265);
+  } else {
+    setFixedClientSize(this, 6885, 2355);
+  }
+  makeLabel(this, QStringLiteral("Label1"),
+            QStringLiteral("Please start from \"Quilbo_V7L.exe\""),
+            twipsRect(480, 420, 5535, 495), windowFont(18))
+      ->setAlignment(Qt::AlignCenter);
+  QPushButton* ok = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                               twipsRect(2520, 1380, 1335, 615), windowFont(18), buttonFace());
+  connect(ok, &QPushButton::clicked, this, [this] { Form9_Command1_Click(); });
+  centreOnScreen(this);
+}
+
+void Form9::Form9_Command1_Click() { endProgram(); }
+
+void Form9::closeEvent(QCloseEvent* event) {
+  // The close box ends the program as "OK" does; otherwise it would run on with no window.
+  event->accept();
+  endProgram();
+}
+
+void Form9::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // Shape1: red rounded frame, border width 3, around the label.
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(255, 0, 0), 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(twipsRect(360, 240, 5775, 855)).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
+}
+
+}  // namespace quilbo::xsec_viewer

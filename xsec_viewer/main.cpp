@@ -1,0 +1,21 @@
+// Quilbo7L_sub1: the cross-section viewer.
+#include <QApplication>
+
+#include "Form1.h"
+#include "Module1.h"
+#include "ProgramControl.h"
+
+using quilbo::xsec_viewer::Module1;
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+
+  // The material builders install Module1::CreateNewData and Module1::PrepareEditors
+  // here, before the main window's start-up.
+
+  quilbo::xsec_viewer::Form1* mainWindow = Module1::form1();
+  if (mainWindow->Form1_Form_Load()) mainWindow->show();
+  const int status = quilbo::gui::programEnded() ? 0 : app.exec();
+  Module1::destroyAll();
+  return status;
+}
