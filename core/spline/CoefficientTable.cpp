@@ -1,0 +1,79 @@
+#include "CoefficientTable.h"
+
+#include <cmath>
+
+#include "spline/FortranNumber.h"
+#include "text/SequentialReader.h"
+
+namespace quilbo::spline {
+
+namespace {
+
+struct Field {
+  std::size_t firstColumn;
+  std::size_t width;
+  int decimals;
+  const char* name;
+};
+
+constexpr std::array<Field, 4> kFields{{{1, 11, 5, "energy"},
+                                        {12, 10, 3, "mass attenuation coefficient"},
+                                        {22, 10, 3, "mass energy-transfer coefficient"},
+                                        {32, 10, 3, "mass energy-absorption coefficient"}}};
+
+}  // namespace
+
+bool readCoefficientTable(const std::string& path, CoefficientTable& table, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = path + ": " + why;
+    return false;
+  };
+  auto reader = text::SequentialReader::open(path);
+  if (!reader) return fail("cannot be read");
+
+  std::string line;
+  if (!reader->readLine(line)) return fail("ends before the name line");
+  long count = 0;
+  if (!reader->readLine(line)) return fail("ends before the row count");
+  if (!readIntegerItem(line, count)) return fail("line 2, the row count, is not a whole number");
+  if (count < 1 || count > static_cast<long>(CoefficientTable::kMaxRows)) {
+    return fail("row count " + std::to_string(count) + " is not within 1 to " +
+                std::to_string(CoefficientTable::kMaxRows));
+  }
+  float density = 0.0f;
+  if (!reader->readLine(line)) return fail("ends before the density");
+  if (!readRealItem(line, density)) return fail("line 3, the density, is not a number");
+
+  std::vector<CoefficientRow> rows;
+  rows.reserve(static_cast<std::size_t>(count));
+  for (long k = 1; k <= count; ++k) {
+    const std::string lineNumber = "line " + std::to_string(k + 3);
+    if (!reader->readLine(line)) {
+      return fail("ends at " + lineNumber + " before its " + std::to_string(count) + " data lines");
+    }
+    std::array<float, 4> value{};
+    for (std::size_t f = 0; f < kFields.size(); ++f) {
+      // A short line reads as if padded with blanks.
+      const auto text = text::fixedField(line, kFields[f].firstColumn, kFields[f].width);
+      if (text.find_first_not_of(' ') == std::string_view::npos) {
+        return fail(lineNumber + ": the " + kFields[f].name + " is missing");
+      }
+      if (!readRealField(text, kFields[f].decimals, value[f])) {
+        return fail(lineNumber + ": the " + kFields[f].name + " is not a number");
+      }
+      if (!(value[f] > 0.0f)) {
+        return fail(lineNumber + ": the " + kFields[f].name + " is not above 0");
+      }
+    }
+    CoefficientRow row;
+    // MeV to keV, held in single precision: 0.001 MeV becomes exactly 1 keV.
+    row.energyKeV = static_cast<float>(static_cast<double>(value[0]) * 1000.0);
+    if (std::isinf(row.energyKeV)) return fail(lineNumber + ": the energy is out of range");
+    row.coefficient = {value[1], value[2], value[3]};
+    rows.push_back(row);
+  }
+  table.rows = std::move(rows);
+  return true;
+}
+
+}  // namespace quilbo::spline

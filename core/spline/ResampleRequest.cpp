@@ -1,0 +1,38 @@
+#include "ResampleRequest.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "spline/FortranNumber.h"
+#include "text/SequentialReader.h"
+
+namespace quilbo::spline {
+
+bool readResampleRequest(const std::string& path, ResampleRequest& request, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = path + ": " + why;
+    return false;
+  };
+  auto reader = text::SequentialReader::open(path);
+  if (!reader) return fail("cannot be read");
+
+  std::string line;
+  if (!reader->readLine(line)) return fail("ends before the data path");
+  std::string dataPath = line.substr(0, std::min(line.size(), ResampleRequest::kPathWidth));
+  while (!dataPath.empty() && dataPath.back() == ' ') dataPath.pop_back();
+  std::replace(dataPath.begin(), dataPath.end(), '\\', '/');
+
+  float upper = 0.0f;
+  if (!reader->readLine(line)) return fail("ends before the upper energy");
+  if (!readRealItem(line, upper)) return fail("line 2, the upper energy, is not a number");
+  float step = 0.0f;
+  if (!reader->readLine(line)) return fail("ends before the energy step");
+  if (!readRealItem(line, step)) return fail("line 3, the energy step, is not a number");
+
+  request.dataPath = dataPath;
+  request.upperEnergyKeV = upper;
+  request.stepKeV = step;
+  return true;
+}
+
+}  // namespace quilbo::spline

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestFolder.h"
+#include "spline/FortranNumber.h"
+
+namespace fs = std::filesystem;
+using quilbo::spline::formatEField;
+using quilbo::test::TestFolder;
+
+namespace {
+
+const std::string kBanner = " ---  di7_varuzu  ---\n";
+const std::string kOlderResult = " .10000E+01  .1111E+01  .1111E+01  .1111E+01\r\n";
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct WorkerRun {
+  int status = -1;
+  std::string console, errors;
+};
+
+// Runs the worker in the current folder; its console output is caught in files outside
+// the folder so that the folder holds only what the worker leaves there.
+WorkerRun runWorker() {
+  const std::string base = (fs::temp_directory_path() / ("quilbo-worker-" + std::to_string(::getpid()))).string();
+  const std::string out = base + ".out", err = base + ".err";
+  const std::string command =
+      std::string("'") + QUILBO_BIN_DIR + "/Quilbo6_sub3' >'" + out + "' 2>'" + err + "'";
+  WorkerRun run;
+  const int raw = std::system(command.c_str());
+  run.status = (raw != -1 && WIFEXITED(raw)) ? WEXITSTATUS(raw) : -1;
+  run.console = readWhole(out);
+  run.errors = readWhole(err);
+  fs::remove(out);
+  fs::remove(err);
+  return run;
+}
+
+std::vector<std::string> records(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start) + "<no CR LF>");
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// Every file below the folder, by relative path, with its contents.
+std::map<std::string, std::string> snapshot(const TestFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder.path())) {
+    const std::string rel = fs::relative(e.path(), folder.path()).string();
+    files[rel] = e.is_regular_file() ? readWhole(e.path().string()) : "<folder>";
+  }
+  return files;
+}
+
+std::string request(const std::string& path, const std::string& upper, const std::string& step) {
+  return path + "\r\n" + upper + "\r\n" + step + "\r\n";
+}
+
+std::string dataFile(const std::vector<std::string>& lines, int count = -1) {
+  char header[32];
+  std::snprintf(header, sizeof header, "%03d", count < 0 ? static_cast<int>(lines.size()) : count);
+  std::string text = "Test material\r\n" + std::string(header) + "\r\n01.000000\r\n";
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// An element-like table from 1 keV to 20 MeV with an absorption edge at 30 keV.
+const std::vector<std::string> kMaterial{
+    "1.00000E-03 4.075E+03 4.065E+03 4.064E+03", "1.50000E-03 1.479E+03 1.475E+03 1.475E+03",
+    "2.00000E-03 7.205E+02 7.187E+02 7.185E+02", "3.00000E-03 2.615E+02 2.608E+02 2.608E+02",
+    "4.00000E-03 1.275E+02 1.271E+02 1.270E+02", "5.00000E-03 7.301E+01 7.277E+01 7.275E+01",
+    "6.00000E-03 4.633E+01 4.615E+01 4.613E+01", "8.00000E-03 2.262E+01 2.250E+01 2.250E+01",
+    "1.00000E-02 1.300E+01 1.290E+01 1.290E+01", "1.50000E-02 4.783E+00 4.710E+00 4.706E+00",
+    "2.00000E-02 2.382E+00 2.317E+00 2.313E+00", "3.00000E-02 9.261E-01 8.672E-01 8.642E-01",
+    "3.00000E-02 4.233E+00 4.166E+00 4.162E+00", "4.00000E-02 2.110E+00 2.050E+00 2.047E+00",
+    "5.00000E-02 1.247E+00 1.190E+00 1.187E+00", "6.00000E-02 8.234E-01 7.686E-01 7.658E-01",
+    "8.00000E-02 4.460E-01 3.937E-01 3.910E-01", "1.00000E-01 2.919E-01 2.410E-01 2.384E-01",
+    "1.50000E-01 1.586E-01 1.100E-01 1.076E-01", "2.00000E-01 1.182E-01 7.117E-02 6.881E-02",
+    "3.00000E-01 9.203E-02 4.688E-02 4.462E-02", "4.00000E-01 8.308E-02 3.923E-02 3.704E-02",
+    "5.00000E-01 7.867E-02 3.579E-02 3.364E-02", "6.00000E-01 7.598E-02 3.388E-02 3.177E-02",
+    "8.00000E-01 7.271E-02 3.180E-02 2.975E-02", "1.00000E+00 7.064E-02 3.064E-02 2.864E-02",
+    "1.25000E+00 6.882E-02 2.971E-02 2.775E-02", "1.50000E+00 6.745E-02 2.904E-02 2.712E-02",
+    "2.00000E+00 6.543E-02 2.810E-02 2.624E-02", "3.00000E+00 6.276E-02 2.692E-02 2.513E-02",
+    "4.00000E+00 6.096E-02 2.614E-02 2.440E-02", "5.00000E+00 5.961E-02 2.555E-02 2.385E-02",
+    "6.00000E+00 5.852E-02 2.509E-02 2.341E-02", "8.00000E+00 5.686E-02 2.437E-02 2.275E-02",
+    "1.00000E+01 5.561E-02 2.383E-02 2.224E-02", "1.50000E+01 5.339E-02 2.288E-02 2.136E-02",
+    "2.00000E+01 5.188E-02 2.223E-02 2.075E-02"};
+
+void expectNormalEnd(const WorkerRun& run) {
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.console, kBanner + " --- finished ---\nStop - Program terminated.\n");
+  EXPECT_EQ(run.errors, "");
+}
+
+// The three coefficients of a record, read back as numbers.
+std::array<double, 3> valuesOf(const std::string& record) {
+  return {std::atof(record.substr(11, 11).c_str()), std::atof(record.substr(22, 11).c_str()),
+          std::atof(record.substr(33, 11).c_str())};
+}
+
+TEST(SplineWorker, PresetRequestGives999RecordsFrom1To500KeV) {
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
+  folder.write("B2F.dat", request("mu_ele\\01_X.mut", "500.0", "000.5"));
+  folder.write("F2B.dat", kOlderResult);
+  const WorkerRun run = runWorker();
+  expectNormalEnd(run);
+  const auto lines = records(folder.read("F2B.dat"));
+  ASSERT_EQ(lines.size(), 999u);
+  // The first grid energy is the first tabulated one: its record reproduces the data line.
+  EXPECT_EQ(lines.front(), " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
+  EXPECT_EQ(lines.back().substr(0, 11), " .50000E+03");
+  for (std::size_t i = 1; i <= lines.size(); ++i) {
+    ASSERT_EQ(lines[i - 1].size(), 44u) << i;
+    EXPECT_EQ(lines[i - 1].substr(0, 11), formatEField(1.0 + 0.5 * static_cast<double>(i - 1), 11, 5)) << i;
+  }
+  // Between 400 and 500 keV the table's own points are reproduced where the grid meets them.
+  EXPECT_EQ(lines[798], " .40000E+03  .8308E-01  .3923E-01  .3704E-01");
+  EXPECT_EQ(lines[998], " .50000E+03  .7867E-01  .3579E-01  .3364E-01");
+  // Only F2B.dat was added or changed: no temporary file is left behind.
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder.path())) names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"B2F.dat", "F2B.dat", "mu_ele"}));
+}
+
+TEST(SplineWorker, Upper100WithStep01Gives991Records) {
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
+  folder.write("B2F.dat", request("mu_ele/01_X.mut", "100.0", "000.1"));
+  expectNormalEnd(runWorker());
+  const auto lines = records(folder.read("F2B.dat"));
+  ASSERT_EQ(lines.size(), 991u);
+  EXPECT_EQ(lines[1].substr(0, 11), " .11000E+01");
+  EXPECT_EQ(lines.back(), " .10000E+03  .2919E+00  .2410E+00  .2384E+00");
+}
+
+TEST(SplineWorker, GridEnergyOnAnEdgeTakesTheValueBelowTheEdge) {
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
+  folder.write("B2F.dat", request("mu_ele/01_X.mut", "040.0", "000.5"));
+  expectNormalEnd(runWorker());
+  const auto lines = records(folder.read("F2B.dat"));
+  ASSERT_EQ(lines.size(), 79u);
+  // 30 keV is grid energy 59: the line below the edge, not the one above.
+  EXPECT_EQ(lines[58], " .30000E+02  .9261E+00  .8672E+00  .8642E+00");
+  // Half a step above, the values come from the segment above the edge.
+  const auto above = valuesOf(lines[59]);
+  EXPECT_GT(above[0], 4.0);
+  EXPECT_LT(above[0], 4.233);
+  EXPECT_EQ(lines[78], " .40000E+02  .2110E+01  .2050E+01  .2047E+01");
+}
+
+// A table with segments of 3, 2 and 4 points: rows at 1, 2, 3 | 3, 10 | 10, 100, 1000,
+// 20000 keV.
+const std::vector<std::string> kShortSegments{
+    "1.00000E-03 1.000E+03 9.000E+02 8.000E+02", "2.00000E-03 2.000E+02 1.800E+02 1.600E+02",
+    "3.00000E-03 5.000E+01 4.500E+01 4.000E+01", "3.00000E-03 4.000E+02 3.600E+02 3.200E+02",
+    "1.00000E-02 2.000E+01 1.800E+01 1.600E+01", "1.00000E-02 1.000E+02 9.000E+01 8.000E+01",
+    "1.00000E-01 1.000E+00 9.000E-01 8.000E-01", "1.00000E+00 1.000E-01 9.000E-02 8.000E-02",
+    "2.00000E+01 5.000E-02 4.500E-02 4.000E-02"};
+
+TEST(SplineWorker, TwoPointSegmentGivesThePowerLawAndThreePointsTheParabola) {
+  TestFolder folder;
+  folder.write("mu_mix/short.muc3", dataFile(kShortSegments));
+  folder.write("B2F.dat", request("mu_mix/short.muc3", "020.0", "000.5"));
+  expectNormalEnd(runWorker());
+  const auto lines = records(folder.read("F2B.dat"));
+  ASSERT_EQ(lines.size(), 39u);
+  const std::array<double, 3> scale{1.0, 0.9, 0.8};
+  for (std::size_t i = 1; i <= lines.size(); ++i) {
+    const double e = 1.0 + 0.5 * static_cast<double>(i - 1);
+    const auto got = valuesOf(lines[i - 1]);
+    double expected = 0.0;
+    if (e <= 3.0) {
+      // The parabola through (ln E, ln c) at 1, 2 and 3 keV.
+      const double x = std::log(e), x1 = 0.0, x2 = std::log(2.0), x3 = std::log(3.0);
+      const double y1 = std::log(1000.0), y2 = std::log(200.0), y3 = std::log(50.0);
+      expected = std::exp(y1 * (x - x2) * (x - x3) / ((x1 - x2) * (x1 - x3)) +
+                          y2 * (x - x1) * (x - x3) / ((x2 - x1) * (x2 - x3)) +
+                          y3 * (x - x1) * (x - x2) / ((x3 - x1) * (x3 - x2)));
+    } else if (e <= 10.0) {
+      // The power law through 400 at 3 keV and 20 at 10 keV.
+      expected = 400.0 * std::pow(e / 3.0, std::log(20.0 / 400.0) / std::log(10.0 / 3.0));
+    } else {
+      continue;  // the four-point segment: a cubic, checked by the spline's own tests
+    }
+    for (std::size_t c = 0; c < 3; ++c) {
+      const double want = expected * scale[c];
+      // Four written digits: within half a unit of the fourth digit.
+      EXPECT_NEAR(got[c], want, 5.5e-4 * want) << "at " << e << " keV, column " << c + 1;
+    }
+  }
+  EXPECT_EQ(lines[4], " .30000E+01  .5000E+02  .4500E+02  .4000E+02");    // below the edge at 3
+  EXPECT_EQ(lines[18], " .10000E+02  .2000E+02  .1800E+02  .1600E+02");   // below the edge at 10
+}
+
+TEST(SplineWorker, ReadsADataPathOfThirtyCharactersWholeAndDropsThe31st) {
+  const std::string path = "mu_mix/abcdefghijklmnopqr.mucm";
+  ASSERT_EQ(path.size(), 30u);
+  for (const std::string& line : {path, path + "X", path + "   "}) {
+    TestFolder folder;
+    folder.write(path, dataFile(kMaterial));
+    folder.write("B2F.dat", request(line, "010.0", "001.0"));
+    expectNormalEnd(runWorker());
+    const auto lines = records(folder.read("F2B.dat"));
+    ASSERT_EQ(lines.size(), 10u) << line;
+    EXPECT_EQ(lines[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
+  }
+}
+
+TEST(SplineWorker, ResultThatCannotBeWrittenEndsWithStatus1) {
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
+  folder.write("B2F.dat", request("mu_ele/01_X.mut", "500.0", "000.5"));
+  folder.makeFolder("F2B.dat");
+  const WorkerRun run = runWorker();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.console, kBanner);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+// Every failure: status 1, the banner and a one-line message, and the folder exactly as it
+// was (an older F2B.dat untouched, no new file of any name).
+struct FailureCase {
+  const char* name;
+  const char* requestText;  // nullptr: no B2F.dat
+  std::string dataText;
+  const char* messagePart;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+std::string withLine(std::vector<std::string> lines, std::size_t index, const std::string& line) {
+  lines[index] = line;
+  return dataFile(lines);
+}
+
+std::string firstLines(std::size_t count) {
+  return dataFile(std::vector<std::string>(kMaterial.begin(), kMaterial.begin() + static_cast<long>(count)));
+}
+
+std::vector<std::string> manyRows(std::size_t count) {
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k < count; ++k) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%.5E %.3E %.3E %.3E",
+                  0.001 * std::pow(20000.0, static_cast<double>(k) / static_cast<double>(count - 1)),
+                  100.0, 90.0, 80.0);
+    // The writers' mask puts a blank before each coefficient.
+    std::string s(line);
+    s.replace(11, 1, " ");
+    lines.push_back(s);
+  }
+  return lines;
+}
+
+class SplineWorkerFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(SplineWorkerFailure, LeavesTheOlderResultAndEndsWithStatus1) {
+  const FailureCase& c = GetParam();
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", c.dataText);
+  if (c.requestText) folder.write("B2F.dat", c.requestText);
+  folder.write("F2B.dat", kOlderResult);
+  const auto before = snapshot(folder);
+  const WorkerRun run = runWorker();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.console, kBanner);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_EQ(run.errors.rfind("error: ", 0), 0u) << run.errors;
+  EXPECT_NE(run.errors.find(c.messagePart), std::string::npos) << run.errors;
+  EXPECT_EQ(snapshot(folder), before);
+  EXPECT_EQ(folder.read("F2B.dat"), kOlderResult);
+}
+
+const std::string kGood = dataFile(kMaterial);
+const char* const kRequest = "mu_ele/01_X.mut\r\n500.0\r\n000.5\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplineWorkerFailure,
+    ::testing::Values(
+        FailureCase{"NoRequest", nullptr, kGood, "B2F.dat: cannot be read"},
+        FailureCase{"EmptyRequest", "", kGood, "ends before the data path"},
+        FailureCase{"RequestWithoutStep", "mu_ele/01_X.mut\r\n500.0\r\n", kGood, "ends before the energy step"},
+        FailureCase{"UpperEnergyNotANumber", "mu_ele/01_X.mut\r\nfive\r\n000.5\r\n", kGood, "not a number"},
+        FailureCase{"StepNotANumber", "mu_ele/01_X.mut\r\n500.0\r\n\r\n", kGood, "not a number"},
+        FailureCase{"StepZero", "mu_ele/01_X.mut\r\n500.0\r\n000.0\r\n", kGood, "step is not above 0"},
+        FailureCase{"GridAboveTheLimit", "mu_ele/01_X.mut\r\n999.9\r\n000.1\r\n", kGood, "more than 5000"},
+        FailureCase{"EmptyPath", "   \r\n500.0\r\n000.5\r\n", kGood, "data path is empty"},
+        FailureCase{"MissingDataFile", "mu_ele/02_Y.mut\r\n500.0\r\n000.5\r\n", kGood, "cannot be read"},
+        FailureCase{"PathCutAfter30Characters", "mu_ele/01_X.mut_______________X\r\n500.0\r\n000.5\r\n",
+                    kGood, "mu_ele/01_X.mut_______________:"},
+        FailureCase{"DataFileWithoutCount", kRequest, "Test material\r\n", "ends before the row count"},
+        FailureCase{"DataFileEndsEarly", kRequest, dataFile(kMaterial, 40), "ends at line 41"},
+        FailureCase{"CountNotANumber", kRequest, "Test material\r\nabc\r\n01.000000\r\n", "row count"},
+        FailureCase{"CountZero", kRequest, dataFile({}, 0), "not within 1 to 150"},
+        FailureCase{"CountAbove150", kRequest, dataFile(manyRows(151)), "row count 151"},
+        FailureCase{"DensityNotANumber", kRequest, "Test material\r\n037\r\nheavy\r\n", "density"},
+        FailureCase{"FieldNotANumber", kRequest,
+                    withLine(kMaterial, 5, "5.00000E-03 7.3x1E+01 7.277E+01 7.275E+01"),
+                    "line 9: the mass attenuation coefficient is not a number"},
+        FailureCase{"ShortDataLine", kRequest, withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E+01"),
+                    "line 9: the mass energy-absorption coefficient is missing"},
+        FailureCase{"CoefficientZero", kRequest,
+                    withLine(kMaterial, 2, "2.00000E-03 7.205E+02 0.000E+00 7.185E+02"),
+                    "line 6: the mass energy-transfer coefficient is not above 0"},
+        FailureCase{"TableBeginsWithAnEdgePair", kRequest,
+                    withLine(kMaterial, 1, "1.00000E-03 1.479E+03 1.475E+03 1.475E+03"),
+                    "fewer than 2 points"},
+        FailureCase{"EqualEnergiesWithinASegment", "mu_ele/01_X.mut\r\n010.0\r\n000.5\r\n",
+                    dataFile({"1.00000E-03 4.075E+03 4.065E+03 4.064E+03",
+                              "3.00000E-03 2.615E+02 2.608E+02 2.608E+02",
+                              "2.00000E-03 7.205E+02 7.187E+02 7.185E+02",
+                              "3.00000E-03 2.615E+02 2.608E+02 2.608E+02",
+                              "2.00000E+01 5.188E-02 2.223E-02 2.075E-02"}),
+                    "two equal abscissas"},
+        FailureCase{"UpperEnergyAboveTheTable", kRequest, firstLines(20), "above the table's last energy"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(SplineWorker, OnePointSegmentThatNoGridEnergyChoosesIsHarmless) {
+  // The table ends with an edge pair: the last segment holds one point, but a grid energy
+  // equal to its energy belongs to the segment below.
+  std::vector<std::string> lines(kMaterial.begin(), kMaterial.begin() + 21);
+  lines.push_back(lines.back());
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(lines));
+  folder.write("B2F.dat", request("mu_ele/01_X.mut", "300.0", "000.5"));
+  expectNormalEnd(runWorker());
+  const auto out = records(folder.read("F2B.dat"));
+  ASSERT_EQ(out.size(), 599u);
+  EXPECT_EQ(out.back(), " .30000E+03  .9203E-01  .4688E-01  .4462E-01");
+}
+
+}  // namespace
