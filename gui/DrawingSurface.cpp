@@ -18,7 +18,15 @@ namespace {
 // 96 dots per inch in dots per metre, for the image's resolution.
 constexpr int kDotsPerMetre = 3780;
 
-int roundPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+// Pixel positions are kept within this range, so that a coordinate far off the surface
+// (or without a value, such as the logarithm of 0) still gives a pixel to draw towards.
+constexpr double kPixelLimit = 1e7;
+
+int roundPixel(double v) {
+  if (std::isnan(v)) v = -kPixelLimit;
+  v = std::clamp(v, -kPixelLimit, kPixelLimit);
+  return static_cast<int>(std::floor(v + 0.5));
+}
 
 // The pixel box with these two corners, both included.
 QRect pixelBox(const QPoint& a, const QPoint& b) {

@@ -92,6 +92,18 @@ TEST(DrawingSurface, TakesCoordinatesInSinglePrecision) {
   EXPECT_NE(static_cast<double>(static_cast<float>(x)), x);
 }
 
+TEST(DrawingSurface, CoordinatesWithoutAValueAreKeptOffTheSurface) {
+  auto s = makeSurface();
+  s->line(2, 2, 2, -INFINITY, kRed);
+  s->line(3, 2, 3, NAN, kGreen);
+  s->point(INFINITY, 5, kRed);
+  EXPECT_EQ(atUser(*s, 2, 1), kRed);  // the line runs down and off the surface
+  EXPECT_EQ(atUser(*s, 2, 3), kBack);
+  EXPECT_EQ(at(*s, 219, 50), kBack);
+  EXPECT_EQ(s->pixelAt(0, -INFINITY).y(), 10000000);
+  EXPECT_EQ(s->pixelAt(NAN, 0).x(), -10000000);
+}
+
 TEST(DrawingSurface, ImageIsAt96DotsPerInch) {
   auto s = makeSurface();
   EXPECT_EQ(s->image().size(), QSize(220, 110));
