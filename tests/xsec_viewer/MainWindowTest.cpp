@@ -178,6 +178,22 @@ TEST_F(MainWindow, OkFillsListCaptionsAndShowsBothWindows) {
   EXPECT_EQ(values->windowTitle(), " Lead  Pb   Density = 11.350 [g/cm3]");
 }
 
+TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QPushButton* enlarge = Module1::form2()->command1();
+  EXPECT_EQ(enlarge->text(), "Enlarged View");
+  EXPECT_TRUE(enlarge->isEnabled());
+  QTest::mouseClick(enlarge, Qt::LeftButton);
+  EXPECT_FALSE(enlarge->isEnabled());
+  EXPECT_EQ(Module1::EnlargedViewUsed, 1);
+  ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  EXPECT_EQ(enlarge->text(), "Add to Enlarged View");
+  EXPECT_TRUE(enlarge->isEnabled());
+}
+
 TEST_F(MainWindow, OkOnAFileGoneSinceTheClickKeepsEverything) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));

@@ -5,6 +5,9 @@
 #include "FileList.h"
 #include "FolderList.h"
 #include "Form10.h"
+#include "Form2.h"
+#include "xsec/MaterialLookup.h"
+#include <cmath>
 #include "Form8.h"
 #include "ViewerFixture.h"
 
@@ -12,6 +15,7 @@ using quilbo::gui::FileList;
 using quilbo::gui::ModalBoxes;
 using quilbo::xsec_viewer::Form10;
 using quilbo::xsec_viewer::Module1;
+namespace xsec = quilbo::xsec;
 
 namespace {
 
@@ -41,6 +45,8 @@ class ValuesWindow : public quilbo::test::ViewerTest {
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
   }
+
+  quilbo::xsec_viewer::Form2* graph() const { return Module1::form2(); }
 
   Form10* values = nullptr;
 };
@@ -72,6 +78,43 @@ TEST_F(ValuesWindow, ForwardLookUpRewritesTheEnergyAndFillsTheBoxes) {
   typeAndEnter(3, ".5");
   EXPECT_EQ(values->text(3)->text(), "5.000E-01");
   EXPECT_EQ(values->text(8)->text(), "0.000E+00");  // below the pair threshold
+}
+
+TEST_F(ValuesWindow, ListPickMovesTheVerticalCursorsUpTo100MeV) {
+  auto* graph = Module1::form2();
+  values->selectRow(3);  // 1.5 MeV
+  const float x = static_cast<float>(std::log(1.5) + 6.909);
+  EXPECT_EQ(graph->line1X(), x);
+  EXPECT_EQ(graph->line3X(), x);
+  EXPECT_TRUE(graph->lineVisible(1));
+  EXPECT_TRUE(graph->lineVisible(3));
+  EXPECT_FALSE(graph->lineVisible(2));
+}
+
+TEST_F(ValuesWindow, ListPickAbove100MeVLeavesTheCursors) {
+  Module1::Material.Energy[6] = 150;  // as a file reaching beyond the charts
+  values->selectRow(3);
+  const float x = graph()->line1X();
+  values->selectRow(5);
+  EXPECT_EQ(values->text(3)->text(), "1.500E+02");
+  EXPECT_EQ(graph()->line1X(), x);
+  EXPECT_TRUE(graph()->lineVisible(1));
+}
+
+TEST_F(ValuesWindow, LookUpsPlaceTheCursorsWithTheStoredConstants) {
+  typeAndEnter(3, "5");
+  auto* g = graph();
+  const double total = xsec::lookUpEnergy(Module1::Material, 5).values.total;
+  EXPECT_EQ(g->line1X(), static_cast<float>(std::log(5.0) + 6.909));
+  EXPECT_EQ(g->line3X(), g->line1X());
+  EXPECT_EQ(g->line2Y(), static_cast<float>(std::log(total) + 9.212));
+  EXPECT_TRUE(g->lineVisible(1) && g->lineVisible(2) && g->lineVisible(3));
+  EXPECT_FALSE(g->lineVisible(4));
+
+  typeAndEnter(4, "0.05");
+  const double energy = xsec::lookUpTotal(Module1::Material, 0.05).values.energyMeV;
+  EXPECT_EQ(g->line1X(), static_cast<float>(std::log(energy) + 6.909));
+  EXPECT_EQ(g->line2Y(), static_cast<float>(std::log(0.05) + 9.212));
 }
 
 struct RefusedEnergy {
