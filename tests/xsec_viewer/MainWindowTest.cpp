@@ -249,6 +249,18 @@ TEST_F(MainWindow, DeleteCancelledKeepsTheFile) {
   EXPECT_EQ(text1(f), "Air, dry");
 }
 
+TEST_F(MainWindow, DeleteQuestionNamesTheChosenFileAfterACategorySwitch) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
+  QTest::mouseClick(f->findChild<QRadioButton*>("Option1"), Qt::LeftButton);
+  ASSERT_TRUE(materials(f)->fileName().isEmpty());  // the list shows Water.mix1, unselected
+  boxes.queueAnswer(quilbo::gui::ModalBoxes::Answer::Cancel);
+  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, " really erase Air.mix3 ? ");
+  EXPECT_TRUE(folder.exists("mix/Air.mix3"));
+}
+
 TEST_F(MainWindow, DeleteConfirmedRemovesFileAndHidesTheViews) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
