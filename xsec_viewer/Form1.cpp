@@ -287,8 +287,11 @@ void Form1::Form1_Command3_Click() {
                          ModalBoxes::Icon::Exclamation);
     return;
   }
+  // The question names the file that is deleted, also when a category switch has left
+  // the material list without a selection.
+  const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
   const auto answer = modalBoxes().message(
-      QStringLiteral(" really erase ") + file2_->fileName() + QStringLiteral(" ? "),
+      QStringLiteral(" really erase ") + fileName + QStringLiteral(" ? "),
       ModalBoxes::Icon::None, ModalBoxes::Buttons::OkCancel);
   if (answer != ModalBoxes::Answer::Ok) return;
   if (!QFile::remove(path)) {

@@ -1,20 +1,226 @@
 #include "Form2.h"
 
+#include <QPushButton>
+#include <cmath>
+
+#include "DrawingSurface.h"
+#include "Form10.h"
+#include "Form2Charts.h"
+#include "LineShape.h"
+#include "Module1.h"
+#include "WindowLook.h"
+
 namespace quilbo::xsec_viewer {
 
-// PLACEHOLDER bodies: the graph window replaces this file.
+using gui::DrawingSurface;
+using gui::LineShape;
+using charts::Chart;
+using charts::Curve;
 
-Form2::Form2(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Form2")); }
+namespace {
 
-void Form2::DrawCrossSectionChart() {}
-void Form2::DrawFractionChart() {}
-void Form2::HideCursorLines() {}
-void Form2::EnableCommand1(const QString&) {}
-void Form2::MoveVerticalCursors(double) {}
-void Form2::MoveHorizontalCursor(double) {}
-float Form2::line1X() const { return 0; }
-float Form2::line2Y() const { return 0; }
-float Form2::line3X() const { return 0; }
-bool Form2::lineVisible(int) const { return false; }
+// Design sizes (points) of the chart texts.
+constexpr double kChartTextPoints = 16.0;
+constexpr double kExponentPoints = 10.0;
+constexpr double kFractionTextPoints = 15.75;
+
+const QColor kCursorColour(255, 255, 0);
+
+DrawingSurface* makeChart(QWidget* parent, const QString& name, const QRect& rect) {
+  auto* chart = new DrawingSurface(parent);
+  chart->setObjectName(name);
+  chart->setGeometry(rect);
+  chart->setBackColor(charts::backgroundColor());
+  chart->setForeColor(gui::paletteColor(15));
+  chart->setFontName(QStringLiteral("Times New Roman"));
+  chart->clear();
+  return chart;
+}
+
+LineShape* makeCursor(DrawingSurface* chart, const QString& name, float x1, float y1, float x2,
+                      float y2) {
+  LineShape* line = chart->addLineShape(name);
+  line->setColor(kCursorColour);
+  line->setWidth(1);
+  line->setEnds(x1, y1, x2, y2);
+  line->setVisible(false);
+  return line;
+}
+
+}  // namespace
+
+Form2::Form2(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form2"));
+  gui::setFixedClientSize(this, 10230, 14400);
+  move(gui::twips(14040), 0);
+
+  picture1_ = makeChart(this, QStringLiteral("Picture1"), gui::twipsRect(120, 0, 9975, 9495));
+  picture1_->setScale(-1.5, 19.1, 13.5, -21.0);
+  picture2_ = makeChart(this, QStringLiteral("Picture2"), gui::twipsRect(120, 10080, 9975, 4215));
+  picture2_->setScale(-1.5, 10.5, 13.5, -11.0);
+  picture2_->setFontSize(kFractionTextPoints);
+
+  line1_ = makeCursor(picture1_, QStringLiteral("Line1"), 0.0f, 0.0f, 0.0f,
+                      static_cast<float>(charts::kCrossSectionTop));
+  line2_ = makeCursor(picture1_, QStringLiteral("Line2"), 0.0f, 0.0f,
+                      static_cast<float>(charts::kFrameRight), 0.0f);
+  line3_ = makeCursor(picture2_, QStringLiteral("Line3"), 0.0f, 0.0f, 0.0f,
+                      static_cast<float>(charts::kFractionTop));
+  line4_ = makeCursor(picture2_, QStringLiteral("Line4"), 0.0f, 0.0f,
+                      static_cast<float>(charts::kFrameRight), 0.0f);
+
+  command1_ = gui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Enlarged View"),
+                              gui::twipsRect(240, 9480, 2655, 450), gui::windowFont(14.25),
+                              gui::buttonFace());
+  command1_->raise();
+
+  connect(picture1_, &DrawingSurface::mouseMoved, this, &Form2::Form2_Picture1_MouseMove);
+  connect(picture2_, &DrawingSurface::mouseMoved, this, &Form2::Form2_Picture2_MouseMove);
+  connect(command1_, &QPushButton::clicked, this, &Form2::Form2_Command1_Click);
+}
+
+// --- the charts ----------------------------------------------------------------------------
+
+void Form2::DrawCrossSectionChart() {
+  const xsec::DisplayedMaterial& m = Module1::Material;
+  DrawingSurface& s = *picture1_;
+  s.clear();
+  s.setDrawWidth(1);
+  charts::drawCrossSectionGrid(s);
+  s.setDrawWidth(2);
+  for (Curve curve : charts::kAllCurves) charts::drawCurve(s, m, curve, Chart::CrossSection);
+  charts::drawMasks(s);
+  charts::drawCrossSectionFrame(s);
+  charts::drawLegendBox(s);
+  s.setFontSize(kChartTextPoints);
+  charts::drawLegendTexts(s, 4.8);
+  static const double energyLabelX[6] = {-0.4, 1.9, 4.2, 6.5, 8.8, 11.1};
+  charts::drawEnergyLabels(s, energyLabelX, kChartTextPoints, kExponentPoints);
+  charts::drawEnergyTitle(s, kChartTextPoints);
+  charts::drawValueLabels(s, kChartTextPoints, kExponentPoints);
+  charts::drawUnit(s, -1.4, kChartTextPoints, kExponentPoints);
+}
+
+void Form2::DrawFractionChart() {
+  const xsec::DisplayedMaterial& m = Module1::Material;
+  DrawingSurface& s = *picture2_;
+  s.clear();
+  s.setDrawWidth(1);
+  const QColor grid = charts::gridColor();
+  for (int i = 0; i <= 4; ++i) {
+    for (int j = 1; j <= 10; ++j) {
+      const double x = i * std::log(10.0) + std::log(static_cast<double>(j));
+      s.line(x, 0.0, x, charts::kFractionTop, grid);
+    }
+  }
+  for (int j = 1; j <= 9; ++j) s.line(0.0, j, charts::kFrameRight, j, grid);
+  s.setDrawWidth(2);
+  for (Curve curve : charts::kPartialCurves) charts::drawCurve(s, m, curve, Chart::Fraction);
+  s.box(0.0, 0.0, charts::kFrameRight, charts::kFractionTop, charts::frameColor());
+  s.setFontSize(kFractionTextPoints);
+  static const struct {
+    double x, y;
+    const char* text;
+  } texts[] = {{-1.5, 8.5, "Relative"}, {-1.5, 7.5, "Fraction"}, {-0.7, 10.5, "1.0"},
+               {-0.7, 5.5, "0.5"},      {-0.7, 0.5, "0.0"}};
+  for (const auto& t : texts) {
+    s.setCurrentPosition(t.x, t.y);
+    s.print(QString::fromLatin1(t.text));
+  }
+}
+
+void Form2::HideCursorLines() {
+  line1_->setVisible(false);
+  line2_->setVisible(false);
+  line3_->setVisible(false);
+  line4_->setVisible(false);
+}
+
+void Form2::EnableCommand1(const QString& caption) {
+  command1_->setText(caption);
+  command1_->setEnabled(true);
+}
+
+void Form2::MoveVerticalCursors(double x) {
+  const float xs = static_cast<float>(x);
+  line1_->setX(xs);
+  line3_->setX(xs);
+  line1_->setVisible(true);
+  line3_->setVisible(true);
+}
+
+void Form2::MoveHorizontalCursor(double y) {
+  line2_->setY(static_cast<float>(y));
+  line2_->setVisible(true);
+}
+
+// --- the mouse read-outs -----------------------------------------------------------------
+
+void Form2::Form2_Picture1_MouseMove(float x, float y) {
+  if (x < 0.0f || x > charts::kFrameRight || y < 0.0f || y > 18.5f) {
+    picture1_->setPointerShape(Qt::ArrowCursor);
+    HideCursorLines();
+    return;
+  }
+  picture1_->setPointerShape(Qt::CrossCursor);
+  readOut(x, y, false);
+}
+
+void Form2::Form2_Picture2_MouseMove(float x, float y) {
+  if (x < 0.0f || x > charts::kFrameRight || y < 0.0f || y > charts::kFractionTop) {
+    picture2_->setPointerShape(Qt::ArrowCursor);
+    HideCursorLines();
+    return;
+  }
+  picture2_->setPointerShape(Qt::CrossCursor);
+  readOut(x, y, true);
+}
+
+void Form2::readOut(float x, float y, bool onFractionChart) {
+  const int i = charts::nearestPoint(Module1::Material, x);
+  if (i < 1) return;  // no point on both sides of the pointer: nothing moves
+  line1_->setX(x);
+  line3_->setX(x);
+  if (onFractionChart) {
+    line4_->setY(y);
+    line1_->setVisible(true);
+    line3_->setVisible(true);
+    line4_->setVisible(true);
+  } else {
+    line2_->setY(y);
+    line1_->setVisible(true);
+    line2_->setVisible(true);
+    line3_->setVisible(true);
+  }
+  Module1::form10()->selectRow(i - 1);
+}
+
+// --- the button ----------------------------------------------------------------------------
+
+void Form2::Form2_Command1_Click() {
+  Module1::AddToEnlargedView();
+  command1_->setEnabled(false);
+}
+
+// --- for the tests ---------------------------------------------------------------------------
+
+gui::LineShape* Form2::line(int k) const {
+  switch (k) {
+    case 1: return line1_;
+    case 2: return line2_;
+    case 3: return line3_;
+    case 4: return line4_;
+    default: return nullptr;
+  }
+}
+
+float Form2::line1X() const { return line1_->x1(); }
+float Form2::line2Y() const { return line2_->y1(); }
+float Form2::line3X() const { return line3_->x1(); }
+
+bool Form2::lineVisible(int k) const {
+  const LineShape* l = line(k);
+  return l && l->isVisible();
+}
 
 }  // namespace quilbo::xsec_viewer
