@@ -34,9 +34,18 @@ void FileList::refresh() {
   setCurrentRow(-1);
 }
 
+void FileList::focusInEvent(QFocusEvent* event) {
+  const bool hadCurrent = currentIndex().isValid();
+  {
+    const QSignalBlocker block(this);
+    QListWidget::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid()) setCurrentRow(-1);
+  }
+}
+
 QString FileList::fileName() const {
   const QListWidgetItem* it = currentItem();
-  return it && it->isSelected() ? it->text() : QString();
+  return it ? it->text() : QString();
 }
 
 }  // namespace quilbo::gui

@@ -30,6 +30,10 @@ class FileList : public QListWidget {
  signals:
   void fileSelected(const QString& fileName);
 
+ protected:
+  // Taking the focus selects nothing (a list view would make its first row current).
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
   QString path_;
   QString pattern_ = QStringLiteral("*.*");

@@ -8,9 +8,14 @@ namespace quilbo::gui {
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    setPath(item->data(Qt::UserRole).toString());
-  });
+  // The folder opens once the view has finished with the event: opening re-fills the list.
+  const auto open = [this](QListWidgetItem* item) {
+    if (!item) return;
+    const QString folder = item->data(Qt::UserRole).toString();
+    QMetaObject::invokeMethod(this, [this, folder] { setPath(folder); }, Qt::QueuedConnection);
+  };
+  connect(this, &QListWidget::itemActivated, this, open);
+  connect(this, &QListWidget::itemDoubleClicked, this, open);
 }
 
 bool FolderList::setPath(const QString& folder) {

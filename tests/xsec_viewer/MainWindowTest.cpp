@@ -1,0 +1,285 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <filesystem>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "FileList.h"
+#include "Form10.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form9.h"
+#include "ViewerFixture.h"
+
+using quilbo::gui::FileList;
+using quilbo::xsec_viewer::Form1;
+using quilbo::xsec_viewer::Module1;
+
+namespace {
+
+class MainWindow : public quilbo::test::ViewerTest {
+ protected:
+  FileList* elements(Form1* f) { return f->findChild<FileList*>("File1"); }
+  FileList* materials(Form1* f) { return f->findChild<FileList*>("File2"); }
+  QString text1(Form1* f) { return f->findChild<QLineEdit*>("Text1")->text(); }
+  QString text2(Form1* f) { return f->findChild<QLineEdit*>("Text2")->text(); }
+  QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
+};
+
+// --- Start-up -----------------------------------------------------------------------
+
+struct StartCase {
+  const char* label;
+  const char* removed;  // file or folder taken away before start-up
+};
+
+class StartNotice : public MainWindow, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartNotice, ShownAloneAndItsOkEndsTheProgram) {
+  std::filesystem::remove_all(std::filesystem::path(folder.path()) / GetParam().removed);
+  Form1* f = Module1::form1();
+  EXPECT_FALSE(f->Form1_Form_Load());
+  EXPECT_FALSE(f->isVisible());
+  QWidget* notice = Module1::form9();
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->findChild<QLabel*>("Label1")->text(), "Please start from \"Quilbo_V7L.exe\"");
+  EXPECT_EQ(endCount, 0);
+  QTest::mouseClick(button(notice, "Command1"), Qt::LeftButton);
+  EXPECT_EQ(endCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartNotice,
+                         ::testing::Values(StartCase{"NoStartMarker", "Start.dat"},
+                                           StartCase{"NoUserFile", "ele/User.txt"},
+                                           StartCase{"NoMaterialFolder", "mix"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MainWindow, StartNoticeCloseBoxEndsTheProgram) {
+  std::filesystem::remove(std::filesystem::path(folder.path()) / "Start.dat");
+  EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
+  Module1::form9()->close();
+  EXPECT_EQ(endCount, 1);
+}
+
+TEST_F(MainWindow, EmptyStartMarkerFailsTheStart) {
+  folder.write("Start.dat", "");
+  EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
+  EXPECT_TRUE(Module1::form9()->isVisible());
+}
+
+TEST_F(MainWindow, StartUpCaptionsWithUserNameAndListsBothFolders) {
+  Form1* f = startViewer();
+  EXPECT_EQ(f->windowTitle(), "  Nora  Lind ");
+  EXPECT_EQ(rows(elements(f)), (QStringList{"26_Fe.ele", "82_Pb.ele"}));
+  // "Others" is chosen at start; patterns match without regard to letter case.
+  EXPECT_TRUE(f->findChild<QRadioButton*>("Option3")->isChecked());
+  EXPECT_EQ(rows(materials(f)), (QStringList{"Air.mix3", "Bone.MIX3"}));
+  EXPECT_TRUE(Module1::SelectedDataPath.isEmpty());
+  EXPECT_FALSE(Module1::form10()->isVisible());
+  EXPECT_FALSE(Module1::form10()->text(3)->isEnabled());
+  EXPECT_FALSE(Module1::form10()->findChild<QLabel*>("Label32")->isEnabled());
+}
+
+TEST_F(MainWindow, UserFileNameIsMatchedWithoutLetterCase) {
+  std::filesystem::remove(std::filesystem::path(folder.path()) / "ele/User.txt");
+  folder.write("ele/USER.TXT", "Ann\r\n");
+  EXPECT_EQ(startViewer()->windowTitle(), "  Ann");
+}
+
+TEST_F(MainWindow, EditorStartUpHookFailureShowsTheNotice) {
+  Module1::PrepareEditors = [] { return false; };
+  EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
+  Module1::PrepareEditors = nullptr;
+  EXPECT_TRUE(Module1::form9()->isVisible());
+}
+
+// --- Lists and categories ---------------------------------------------------------
+
+TEST_F(MainWindow, ListClicksSetSelectedDataPathAndClearTheOtherList) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  EXPECT_EQ(Module1::SelectedDataPath, "ele/26_Fe.ele") << boxes.messageTexts().join("|").toStdString();
+  EXPECT_EQ(text1(f), "Iron  Fe");
+  EXPECT_EQ(text2(f), "7.874");
+  ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
+  EXPECT_EQ(Module1::SelectedDataPath, "mix/Air.mix3");
+  EXPECT_EQ(text1(f), "Air, dry");
+  EXPECT_EQ(text2(f), "0.001205");
+  EXPECT_TRUE(elements(f)->fileName().isEmpty());
+  ASSERT_TRUE(clickRow(materials(f), "Bone.MIX3"));
+  EXPECT_EQ(text2(f), "9.999");
+  ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
+  EXPECT_EQ(Module1::SelectedDataPath, "ele/82_Pb.ele");
+  EXPECT_TRUE(materials(f)->fileName().isEmpty());
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(MainWindow, CategorySwitchKeepsTheChoice) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
+  QTest::mouseClick(f->findChild<QRadioButton*>("Option1"), Qt::LeftButton);
+  EXPECT_EQ(rows(materials(f)), QStringList{"Water.mix1"});
+  EXPECT_EQ(Module1::SelectedDataPath, "mix/Air.mix3");
+  EXPECT_EQ(text1(f), "Air, dry");
+  folder.write("mix/Phantom.mix2", quilbo::test::xsecFile("P", "1.", waterPoints()));
+  QTest::mouseClick(f->findChild<QRadioButton*>("Option2"), Qt::LeftButton);
+  EXPECT_EQ(rows(materials(f)), QStringList{"Phantom.mix2"});
+}
+
+TEST_F(MainWindow, UnreadableFileClickIsRefusedAndChangesNothing) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  folder.write("mix/Broken.mix3", "Broken\r\n1.\r\n0\r\n");
+  materials(f)->refresh();
+  ASSERT_TRUE(clickRow(materials(f), "Broken.mix3"));
+  ASSERT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_TRUE(boxes.messageTexts()[0].contains("mix/Broken.mix3"));
+  EXPECT_EQ(Module1::SelectedDataPath, "ele/26_Fe.ele");
+  EXPECT_EQ(text1(f), "Iron  Fe");
+}
+
+// --- OK ----------------------------------------------------------------------------
+
+TEST_F(MainWindow, OkWithoutChoiceAsksForAMaterial) {
+  Form1* f = startViewer();
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "Select material ");
+  EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
+  EXPECT_FALSE(Module1::form10()->isVisible());
+}
+
+TEST_F(MainWindow, OkFillsListCaptionsAndShowsBothWindows) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  EXPECT_TRUE(boxes.shown().empty());
+  const QString title = " Iron  Fe   Density = 7.874 [g/cm3]";
+  auto* values = Module1::form10();
+  EXPECT_EQ(values->windowTitle(), title);
+  EXPECT_EQ(Module1::form2()->windowTitle(), title);
+  EXPECT_TRUE(values->isVisible());
+  EXPECT_TRUE(Module1::form2()->isVisible());
+  const QStringList listed = rows(values->list1());
+  ASSERT_EQ(listed.size(), 6);
+  EXPECT_EQ(listed[0], " 1.000E-03 1.000E+00 5.000E-01 1.000E+03 0.000E+00 0.000E+00");
+  EXPECT_EQ(listed[2], " 7.112E-03 5.000E-01 6.000E-01 4.000E+02 0.000E+00 0.000E+00");
+  EXPECT_TRUE(values->text(3)->isEnabled());
+  EXPECT_TRUE(values->findChild<QLabel*>("Label11")->isEnabled());
+  EXPECT_EQ(Module1::Material.PointCount, 6);
+  EXPECT_DOUBLE_EQ(Module1::Material.MaxTotal, 1001.5);
+  EXPECT_DOUBLE_EQ(Module1::Material.PhotoElectricFraction[1], 1000.0 / 1001.5);
+
+  // A shorter file replaces the list and the count.
+  ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  EXPECT_EQ(values->list1()->count(), 4);
+  EXPECT_EQ(Module1::Material.PointCount, 4);
+  EXPECT_EQ(values->windowTitle(), " Lead  Pb   Density = 11.350 [g/cm3]");
+}
+
+TEST_F(MainWindow, OkOnAFileGoneSinceTheClickKeepsEverything) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
+  std::filesystem::remove(std::filesystem::path(folder.path()) / "mix/Air.mix3");
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  ASSERT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_EQ(boxes.messageTexts()[0], "The file \"mix/Air.mix3\" cannot be read.");
+  EXPECT_EQ(Module1::Material.MaterialName, "Iron  Fe");
+  EXPECT_EQ(Module1::form10()->list1()->count(), 6);
+  EXPECT_EQ(Module1::form10()->windowTitle(), " Iron  Fe   Density = 7.874 [g/cm3]");
+}
+
+TEST_F(MainWindow, OkOnATooLongFileIsRefused) {
+  std::vector<quilbo::test::XsecPoint> many(151, {0.001, 1, 1, 1, 0, 0});
+  folder.write("mix/Long.mix3", quilbo::test::xsecFile("Long", "1.", many));
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(materials(f), "Long.mix3"));
+  EXPECT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_TRUE(Module1::SelectedDataPath.isEmpty());
+  EXPECT_EQ(Module1::Material.PointCount, 0);
+}
+
+// --- Delete ------------------------------------------------------------------------
+
+TEST_F(MainWindow, DeleteWithNothingChosenDoesNothing) {
+  Form1* f = startViewer();
+  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(MainWindow, DeleteRefusesElementFiles) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, " This file cannot be deleted ");
+  EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(folder.exists("ele/26_Fe.ele"));
+}
+
+TEST_F(MainWindow, DeleteCancelledKeepsTheFile) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
+  boxes.queueAnswer(quilbo::gui::ModalBoxes::Answer::Cancel);
+  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, " really erase Air.mix3 ? ");
+  EXPECT_EQ(boxes.shown()[0].buttons, quilbo::gui::ModalBoxes::Buttons::OkCancel);
+  EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::None);
+  EXPECT_TRUE(folder.exists("mix/Air.mix3"));
+  EXPECT_EQ(text1(f), "Air, dry");
+}
+
+TEST_F(MainWindow, DeleteConfirmedRemovesFileAndHidesTheViews) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  ASSERT_TRUE(Module1::form10()->isVisible());
+  Module1::form3()->show();
+  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  EXPECT_FALSE(folder.exists("mix/Air.mix3"));
+  EXPECT_TRUE(text1(f).isEmpty());
+  EXPECT_TRUE(text2(f).isEmpty());
+  EXPECT_EQ(rows(materials(f)), QStringList{"Bone.MIX3"});
+  EXPECT_FALSE(Module1::form10()->isVisible());
+  EXPECT_FALSE(Module1::form2()->isVisible());
+  EXPECT_FALSE(Module1::form3()->isVisible());
+  EXPECT_EQ(Module1::SelectedDataPath, "mix/Air.mix3");
+  // Deleting it again cannot remove anything: said so, nothing else happens.
+  boxes.clear();
+  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  ASSERT_EQ(boxes.messageTexts().size(), 2);
+  EXPECT_EQ(boxes.messageTexts()[1], " The file \"mix/Air.mix3\" cannot be deleted ");
+}
+
+// --- Create New Data and exit -----------------------------------------------------
+
+TEST_F(MainWindow, CreateNewDataRunsTheBuildersAndHidesTheViews) {
+  int opened = 0;
+  Module1::CreateNewData = [&] { ++opened; };
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  Module1::form3()->show();
+  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  Module1::CreateNewData = nullptr;
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_FALSE(Module1::form10()->isVisible());
+  EXPECT_FALSE(Module1::form2()->isVisible());
+  EXPECT_TRUE(Module1::form3()->isVisible());
+}
+
+TEST_F(MainWindow, ExitButtonAndCloseEndTheProgram) {
+  Form1* f = startViewer();
+  QTest::mouseClick(button(f, "Command1"), Qt::LeftButton);
+  EXPECT_EQ(endCount, 1);
+  f->show();
+  f->close();
+  EXPECT_EQ(endCount, 2);
+}
+
+}  // namespace

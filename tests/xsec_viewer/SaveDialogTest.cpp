@@ -1,0 +1,259 @@
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "DriveList.h"
+#include "FileList.h"
+#include "FolderList.h"
+#include "Form10.h"
+#include "Form7.h"
+#include "Form8.h"
+#include "SavePath.h"
+#include "ViewerFixture.h"
+
+using quilbo::gui::FileList;
+using quilbo::gui::ModalBoxes;
+using quilbo::xsec_viewer::Form7;
+using quilbo::xsec_viewer::Form8;
+using quilbo::xsec_viewer::Module1;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(SavePath, JoinsFolderNameAndExtension) {
+  EXPECT_EQ(quilbo::gui::joinSavePath("/home/ann/out", "table", ".csv"), "/home/ann/out/table.csv");
+  EXPECT_EQ(quilbo::gui::joinSavePath("/", "table", ".csv"), "/table.csv");
+  EXPECT_EQ(quilbo::gui::joinSavePath("/tmp", "table.csv", ".csv"), "/tmp/table.csv.csv");
+}
+
+// --- CSV dialog --------------------------------------------------------------------
+
+class CsvDialog : public quilbo::test::ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    main = startViewer();
+    ASSERT_TRUE(clickRow(main->findChild<FileList*>("File1"), "26_Fe.ele"));
+    QTest::mouseClick(main->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    folder.makeFolder("out");
+    dialog = Module1::form8();
+    ASSERT_TRUE(dialog->dir1()->setPath(QString::fromStdString(folder.path() + "/out")));
+    QTest::mouseClick(Module1::form10()->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  }
+
+  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+
+  quilbo::xsec_viewer::Form1* main = nullptr;
+  Form8* dialog = nullptr;
+};
+
+TEST_F(CsvDialog, WritesTheTableAndHides) {
+  EXPECT_EQ(dialog->windowTitle(), "Save  in CSV format");
+  EXPECT_EQ(dialog->file1()->path(), QString::fromStdString(folder.path() + "/out"));
+  QTest::keyClicks(dialog->text1(), "iron");
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "  Data saved in the Excel csv format ");
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::None);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(folder.read("out/iron.csv"),
+            "Iron  Fe\r\n"
+            "7.874\r\n"
+            "6\r\n"
+            "1.000E-03, 1.000E+00, 5.000E-01, 1.000E+03, 0.000E+00, 0.000E+00\r\n"
+            "7.112E-03, 5.000E-01, 6.000E-01, 6.000E+01, 0.000E+00, 0.000E+00\r\n"
+            "7.112E-03, 5.000E-01, 6.000E-01, 4.000E+02, 0.000E+00, 0.000E+00\r\n"
+            "1.500E+00, 1.000E-02, 5.000E-02, 1.000E-03, 2.000E-04, 0.000E+00\r\n"
+            "1.000E+01, 1.000E-03, 2.000E-02, 1.000E-04, 1.000E-02, 1.000E-03\r\n"
+            "1.000E+02, 1.000E-04, 5.000E-03, 1.000E-05, 3.000E-02, 1.000E-02\r\n");
+}
+
+TEST_F(CsvDialog, EmptyNameIsRefusedAndTheDialogStays) {
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, " Input the File name ");
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(fs::is_empty(fs::path(folder.path()) / "out"));
+}
+
+TEST_F(CsvDialog, ClickedFileGivesItsNameAndIsReplaced) {
+  folder.write("out/Picture.csv", "old");
+  dialog->file1()->refresh();
+  ASSERT_TRUE(clickRow(dialog->file1(), "Picture.csv"));
+  EXPECT_EQ(dialog->text1()->text(), "Picture");
+  pressOk();
+  EXPECT_EQ(folder.read("out/Picture.csv").substr(0, 10), "Iron  Fe\r\n");
+}
+
+TEST_F(CsvDialog, RereadsTheClickedFileIntoTheDisplayedMaterial) {
+  folder.write("mix/Dense.mix3", quilbo::test::xsecFile("Dense", "2.5", {{0.001, 1, 1, 20000, 0, 0},
+                                                                         {0.01, 1, 1, 12000, 0, 0}}));
+  main->findChild<FileList*>("File2")->refresh();
+  ASSERT_TRUE(clickRow(main->findChild<FileList*>("File2"), "Dense.mix3"));
+  const double ironFraction = Module1::Material.PhotoElectricFraction[1];
+  QTest::keyClicks(dialog->text1(), "dense");
+  pressOk();
+  EXPECT_EQ(Module1::Material.MaterialName, "Dense");
+  EXPECT_EQ(Module1::Material.PointCount, 2);
+  EXPECT_EQ(Module1::Material.MinTotal, 10000.0);
+  EXPECT_EQ(Module1::Material.MaxTotal, 20002.0);
+  EXPECT_EQ(Module1::Material.PhotoElectricFraction[1], ironFraction);  // not recomputed
+  EXPECT_EQ(Module1::form10()->list1()->count(), 6);                     // window untouched
+  EXPECT_EQ(folder.read("out/dense.csv").substr(0, 15), "Dense\r\n2.5\r\n2\r\n");
+}
+
+TEST_F(CsvDialog, UnreadableSourceIsRefusedAndChangesNothing) {
+  fs::remove(fs::path(folder.path()) / "ele/26_Fe.ele");
+  QTest::keyClicks(dialog->text1(), "iron");
+  pressOk();
+  ASSERT_EQ(boxes.messageTexts(), QStringList{"The file \"ele/26_Fe.ele\" cannot be read."});
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(folder.exists("out/iron.csv"));
+  EXPECT_EQ(Module1::Material.MaterialName, "Iron  Fe");
+}
+
+TEST_F(CsvDialog, UnwritableFolderLeavesNoFileAndKeepsTheMaterial) {
+  folder.write("mix/Dense.mix3", quilbo::test::xsecFile("Dense", "2.5", waterPoints()));
+  main->findChild<FileList*>("File2")->refresh();
+  ASSERT_TRUE(clickRow(main->findChild<FileList*>("File2"), "Dense.mix3"));
+  fs::remove_all(fs::path(folder.path()) / "out");  // the folder vanished under the dialog
+  QTest::keyClicks(dialog->text1(), "iron");
+  pressOk();
+  ASSERT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_TRUE(boxes.messageTexts()[0].contains("cannot be written"));
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(fs::exists(fs::path(folder.path()) / "out"));
+  EXPECT_EQ(Module1::Material.MaterialName, "Iron  Fe");
+}
+
+TEST_F(CsvDialog, NameWithSlashIsRefused) {
+  folder.makeFolder("out/sub");
+  QTest::keyClicks(dialog->text1(), "sub/iron");
+  pressOk();
+  EXPECT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(folder.exists("out/sub/iron.csv"));
+}
+
+TEST_F(CsvDialog, FolderChainFollowsTheUsersChoiceAndCancelKeepsIt) {
+  folder.makeFolder("out/tables");
+  folder.write("out/tables/a.csv", "x");
+  folder.write("out/tables/b.txt", "x");
+  auto* dirs = dialog->dir1();
+  dirs->setPath(dirs->path());  // re-read: the folder is new
+  const auto found = dirs->findItems("tables", Qt::MatchEndsWith);
+  ASSERT_EQ(found.size(), 1);
+  dirs->setCurrentItem(found[0]);
+  QTest::keyClick(dirs, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  const QString tables = QString::fromStdString(folder.path() + "/out/tables");
+  EXPECT_EQ(dirs->path(), tables);
+  EXPECT_EQ(dialog->file1()->path(), tables);
+  EXPECT_EQ(rows(dialog->file1()), QStringList{"a.csv"});
+  QTest::mouseClick(dialog->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(boxes.shown().empty());
+  QTest::mouseClick(Module1::form10()->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+  EXPECT_EQ(dirs->path(), tables);
+  EXPECT_EQ(dialog->file1()->path(), tables);
+  // A drive that cannot be opened leaves the folder list where it was.
+  dialog->drive1()->addItem(QStringLiteral("/no/such/drive/"));
+  dialog->drive1()->setCurrentIndex(dialog->drive1()->count() - 1);
+  dialog->Form8_Drive1_Change();
+  EXPECT_EQ(dirs->path(), tables);
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(CsvDialog, DriveChoiceOpensItsRoot) {
+  dialog->drive1()->setCurrentIndex(0);
+  dialog->Form8_Drive1_Change();
+  EXPECT_EQ(dialog->dir1()->path(), QStringLiteral("/"));
+  EXPECT_EQ(dialog->file1()->path(), QStringLiteral("/"));
+}
+
+// --- Bitmap save dialog ------------------------------------------------------------
+
+class BitmapDialog : public quilbo::test::ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    folder.makeFolder("pictures");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 128));
+    picture.setPixelColor(5, 7, QColor(255, 255, 0));
+    dialog = std::make_unique<Form7>(Form7::Viewer::CrossSection, [picture] { return picture; });
+    ASSERT_TRUE(dialog->dir1()->setPath(QString::fromStdString(folder.path() + "/pictures")));
+    dialog->prepareAndShow();
+  }
+  void TearDown() override {
+    dialog.reset();
+    ViewerTest::TearDown();
+  }
+  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+
+  std::unique_ptr<Form7> dialog;
+};
+
+TEST_F(BitmapDialog, SavesThePictureAsBmpAndHides) {
+  EXPECT_EQ(dialog->windowTitle(), "Image Save");
+  QTest::keyClicks(dialog->text1(), "view");
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, " Image saved in bitmap format ");
+  EXPECT_FALSE(dialog->isVisible());
+  const std::string bytes = folder.read("pictures/view.bmp");
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  QImage saved;
+  ASSERT_TRUE(saved.load(QString::fromStdString(folder.path() + "/pictures/view.bmp"), "BMP"));
+  EXPECT_EQ(saved.size(), QSize(40, 30));
+  EXPECT_EQ(saved.pixelColor(5, 7), QColor(255, 255, 0));
+  EXPECT_EQ(saved.pixelColor(0, 0), QColor(0, 0, 128));
+}
+
+TEST_F(BitmapDialog, EmptyNameIsRefused) {
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, " Input File name  ");
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(BitmapDialog, ClickedBmpGivesItsNameAndIsReplaced) {
+  folder.write("pictures/Picture.bmp", "old");
+  dialog->prepareAndShow();
+  ASSERT_TRUE(clickRow(dialog->file1(), "Picture.bmp"));
+  EXPECT_EQ(dialog->text1()->text(), "Picture");
+  pressOk();
+  QImage saved;
+  EXPECT_TRUE(saved.load(QString::fromStdString(folder.path() + "/pictures/Picture.bmp"), "BMP"));
+}
+
+TEST_F(BitmapDialog, UnwritableFolderLeavesNoFileAndTheDialogStays) {
+  fs::remove_all(fs::path(folder.path()) / "pictures");
+  QTest::keyClicks(dialog->text1(), "view");
+  pressOk();
+  ASSERT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_TRUE(boxes.messageTexts()[0].contains("cannot be saved"));
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(fs::exists(fs::path(folder.path()) / "pictures"));
+}
+
+TEST_F(BitmapDialog, AttenuationViewersCopyHasItsOwnCaption) {
+  Form7 other(Form7::Viewer::Attenuation, [] { return QImage(); });
+  EXPECT_EQ(other.windowTitle(), "Image save");
+  EXPECT_EQ(other.objectName(), "Form9");
+  // No picture to write: a message, no file.
+  other.dir1()->setPath(QString::fromStdString(folder.path() + "/pictures"));
+  other.prepareAndShow();
+  other.text1()->setText("empty");
+  other.Form7_Command1_Click();
+  EXPECT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_FALSE(folder.exists("pictures/empty.bmp"));
+}
+
+}  // namespace

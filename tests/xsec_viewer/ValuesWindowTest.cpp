@@ -1,0 +1,153 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "FileList.h"
+#include "FolderList.h"
+#include "Form10.h"
+#include "Form8.h"
+#include "ViewerFixture.h"
+
+using quilbo::gui::FileList;
+using quilbo::gui::ModalBoxes;
+using quilbo::xsec_viewer::Form10;
+using quilbo::xsec_viewer::Module1;
+
+namespace {
+
+// The values-at-one-energy window after "OK" on the iron fixture (6 points, an edge at
+// 7.112 keV, pair thresholds between 1.5 and 10 MeV).
+class ValuesWindow : public quilbo::test::ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    auto* f = startViewer();
+    ASSERT_TRUE(clickRow(f->findChild<FileList*>("File1"), "26_Fe.ele"));
+    QTest::mouseClick(f->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    values = Module1::form10();
+    ASSERT_TRUE(values->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(values));
+  }
+
+  QStringList boxTexts() const {
+    QStringList t;
+    for (int k = 3; k <= 9; ++k) t << values->text(k)->text();
+    return t;
+  }
+
+  void typeAndEnter(int box, const QString& text) {
+    QLineEdit* edit = values->text(box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  Form10* values = nullptr;
+};
+
+TEST_F(ValuesWindow, ListPickShowsThePointsValues) {
+  ASSERT_TRUE(clickRow(values->list1(), values->list1()->item(3)->text()));
+  // Text3 energy, Text4 total, Text5..Text9 the five partials.
+  EXPECT_EQ(boxTexts(), (QStringList{"1.500E+00", "6.120E-02", "1.000E-02", "5.000E-02",
+                                     "1.000E-03", "2.000E-04", "0.000E+00"}));
+}
+
+TEST_F(ValuesWindow, ReadOutRowSelectionRunsTheListPick) {
+  values->selectRow(2);
+  EXPECT_EQ(values->text(3)->text(), "7.112E-03");
+  EXPECT_EQ(values->text(7)->text(), "4.000E+02");
+  values->selectRow(6);  // beyond the last row: nothing happens
+  EXPECT_EQ(values->text(3)->text(), "7.112E-03");
+}
+
+TEST_F(ValuesWindow, ForwardLookUpRewritesTheEnergyAndFillsTheBoxes) {
+  typeAndEnter(3, "0.001");
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(boxTexts(), (QStringList{"1.000E-03", "1.002E+03", "1.000E+00", "5.000E-01",
+                                     "1.000E+03", "0.000E+00", "0.000E+00"}));
+  // An energy at the edge gives the values below it.
+  typeAndEnter(3, " 7.112E-3 ");
+  EXPECT_EQ(values->text(3)->text(), "7.112E-03");
+  EXPECT_EQ(values->text(7)->text(), "6.000E+01");
+  typeAndEnter(3, ".5");
+  EXPECT_EQ(values->text(3)->text(), "5.000E-01");
+  EXPECT_EQ(values->text(8)->text(), "0.000E+00");  // below the pair threshold
+}
+
+struct RefusedEnergy {
+  const char* label;
+  const char* typed;
+};
+
+class ForwardRefused : public ValuesWindow, public ::testing::WithParamInterface<RefusedEnergy> {};
+
+TEST_P(ForwardRefused, SaysOutOfRangeAndEmptiesEnergyAndTotal) {
+  values->selectRow(1);
+  typeAndEnter(3, GetParam().typed);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "This value is out of range.");
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(boxes.shown()[0].title.isEmpty());
+  EXPECT_TRUE(values->text(3)->text().isEmpty());
+  EXPECT_TRUE(values->text(4)->text().isEmpty());
+  EXPECT_EQ(values->text(5)->text(), "5.000E-01");  // the others keep theirs
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ForwardRefused,
+                         ::testing::Values(RefusedEnergy{"Empty", ""},
+                                           RefusedEnergy{"NoNumber", "abc"},
+                                           RefusedEnergy{"BelowOneKeV", "0.0009"},
+                                           RefusedEnergy{"AboveLastPoint", "150"},
+                                           RefusedEnergy{"AboveHighest", "200000"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ValuesWindow, InverseLookUpFindsTheEnergy) {
+  typeAndEnter(4, "1001.5");  // MaxTotal, at point 1
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(boxTexts(), (QStringList{"1.000E-03", "1.002E+03", "1.000E+00", "5.000E-01",
+                                     "1.000E+03", "0.000E+00", "0.000E+00"}));
+}
+
+TEST_F(ValuesWindow, InverseOutOfRangeEmptiesAllBoxes) {
+  values->selectRow(1);
+  typeAndEnter(4, "5000");
+  ASSERT_EQ(boxes.messageTexts(), QStringList{"This value is out of range."});
+  for (const QString& t : boxTexts()) EXPECT_TRUE(t.isEmpty());
+  typeAndEnter(4, "");
+  EXPECT_EQ(boxes.messageTexts().size(), 2);
+}
+
+TEST_F(ValuesWindow, InverseCalculationErrorEmptiesOnlyTheTotal) {
+  // Equal totals in the bracket have no inverse.
+  Module1::Material.TotalAttenuation[2] = Module1::Material.TotalAttenuation[1];
+  Module1::Material.MaxTotal = Module1::Material.TotalAttenuation[1];
+  values->selectRow(3);
+  typeAndEnter(4, QString::number(Module1::Material.TotalAttenuation[1], 'g', 17));
+  ASSERT_EQ(boxes.messageTexts(), QStringList{"Calculation error"});
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(values->text(4)->text().isEmpty());
+  EXPECT_EQ(values->text(3)->text(), "1.500E+00");
+}
+
+TEST_F(ValuesWindow, ClearButtonsEmptyAllBoxesAndFocusTheirBox) {
+  values->selectRow(1);
+  QTest::mouseClick(values->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+  for (const QString& t : boxTexts()) EXPECT_TRUE(t.isEmpty());
+  EXPECT_EQ(values->focusWidget(), values->text(4));
+  values->selectRow(2);
+  QTest::mouseClick(values->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  for (const QString& t : boxTexts()) EXPECT_TRUE(t.isEmpty());
+  EXPECT_EQ(values->focusWidget(), values->text(3));
+  EXPECT_EQ(values->list1()->currentRow(), 2);
+}
+
+TEST_F(ValuesWindow, CsvButtonOpensTheDialogWithAnEmptyName) {
+  auto* dialog = Module1::form8();
+  dialog->text1()->setText("old");
+  QTest::mouseClick(values->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(dialog->text1()->text().isEmpty());
+  EXPECT_EQ(dialog->file1()->path(), dialog->dir1()->path());
+}
+
+}  // namespace
