@@ -52,7 +52,7 @@ LineShape* makeCursor(DrawingSurface* chart, const QString& name, float x1, floa
 Form2::Form2(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form2"));
   gui::setFixedClientSize(this, 10230, 14400);
-  move(gui::twips(14040), 0);
+  move(gui::twips(14040), gui::twips(390));  // level with the values-at-one-energy window
 
   picture1_ = makeChart(this, QStringLiteral("Picture1"), gui::twipsRect(120, 0, 9975, 9495));
   picture1_->setScale(-1.5, 19.1, 13.5, -21.0);

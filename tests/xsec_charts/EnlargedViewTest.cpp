@@ -134,6 +134,20 @@ TEST_F(EnlargedView, SecondMaterialGetsRingsAndJoinsTheCaption) {
   EXPECT_EQ(countIn(view(), 0.0, charts::crossSectionY(1e3 + 1.01), 4, kBlack), 0);
 }
 
+TEST_F(EnlargedView, PointsAbove100MeVAreNeitherDrawnNorRinged) {
+  const std::vector<ChartPoint> high = {{0.001, 0.01, 0.1, 1.0, 0, 0},
+                                        {1.0, 0.01, 0.1, 1.0, 0, 0},
+                                        {100.0, 0.01, 0.1, 1.0, 0, 0},
+                                        {150.0, 0.01, 0.1, 1.0, 0, 0}};
+  addMaterial(kTitle1, high);
+  addMaterial(kTitle2, high);
+  const double totalY = charts::crossSectionY(1.11);
+  EXPECT_GT(countIn(view(), charts::chartX(100.0), totalY, 4, kBlack), 0);
+  EXPECT_EQ(countIn(view(), charts::chartX(150.0), totalY, 4, kBlack), 0);
+  EXPECT_EQ(countIn(view(), charts::chartX(150.0), totalY, 4, kWhite), 0);
+  EXPECT_EQ(countIn(view(), charts::chartX(150.0), charts::crossSectionY(0.01), 4, kCoherent), 0);
+}
+
 TEST_F(EnlargedView, ThirdMaterialExtendsTheCaptionAgain) {
   addMaterial(kTitle1, kFirst);
   addMaterial(kTitle2, kFirst);

@@ -189,6 +189,29 @@ TEST_F(GraphWindow, RedrawingGivesTheSamePicture) {
   EXPECT_EQ(form2_->picture2()->image(), firstFraction);
 }
 
+TEST_F(GraphWindow, AbsorptionEdgeDrawsAVerticalStep) {
+  // Points 2 and 3 share 10 keV; the total (over the photo-electric) steps from about
+  // 1e3 to 3e3 cm2/g there.
+  const DrawingSurface& s = *form2_->picture1();
+  const double x = charts::chartX(0.01);
+  for (double y = 16.3; y <= 17.1; y += 0.2) EXPECT_EQ(pixelAt(s, x, y), kTotal) << y;
+}
+
+TEST_F(GraphWindow, CurvesStopAtTheLastPointNotAbove100MeV) {
+  // Coherent flat at 0.01 cm2/g up to 100 MeV, then a point at 150 MeV (x 11.92, still on
+  // the surface right of the frame): the segment to it is not drawn.
+  loadMaterial(" To 150 MeV", {{0.001, 0.01, 1, 0.5, 0, 0}, {1.0, 0.01, 1, 0.5, 0, 0},
+                               {100.0, 0.01, 1, 0.5, 0, 0}, {150.0, 0.01, 1, 0.5, 0, 0}});
+  form2_->DrawCrossSectionChart();
+  form2_->DrawFractionChart();
+  const double y = charts::crossSectionY(0.01);
+  EXPECT_EQ(pixelAt(*form2_->picture1(), 11.0, y), kCoherent);
+  EXPECT_FALSE(anyPixel(*form2_->picture1(), 11.6, y - 0.3, 11.98, y + 0.3, kCoherent));
+  const double fy = 10.0 * 1.0 / 1.51;  // the incoherent fraction
+  EXPECT_EQ(pixelAt(*form2_->picture2(), 11.0, fy), kIncoherent);
+  EXPECT_FALSE(anyPixel(*form2_->picture2(), 11.6, fy - 0.3, 11.98, fy + 0.3, kIncoherent));
+}
+
 TEST_F(GraphWindow, ZeroPairValuesStayBelowTheFrame) {
   // Pair values 0 at every drawn point: nothing of the pair curves inside the frame.
   loadMaterial(" No pairs", {{0.001, 1, 1, 1e3, 0, 0}, {0.1, 1, 1, 1, 0, 0}, {10, 1, 1, 1e-3, 0, 0}});
@@ -283,6 +306,23 @@ TEST_F(GraphWindow, PointerExactlyHalfwaySelectsTheUpperPoint) {
   EXPECT_EQ(selectedRow(), 1);
   form2_->Form2_Picture2_MouseMove(5.0f, 3.0f);
   EXPECT_EQ(selectedRow(), 2);
+}
+
+TEST_F(GraphWindow, PointPositionIsComparedInSinglePrecision) {
+  // A first point whose position rounds down to single precision: a pointer at that
+  // single-precision value lies left of the exact position, yet counts as on the point.
+  double e1 = 0.001;
+  while (static_cast<double>(static_cast<float>(std::log(e1) + 6.909)) >= std::log(e1) + 6.909)
+    e1 *= 1.001;
+  const float x = static_cast<float>(std::log(e1) + 6.909);
+  ASSERT_LT(static_cast<double>(x), std::log(e1) + 6.909);
+  loadMaterial(" Rounding", {{e1, 1, 1, 1, 0, 0}, {0.01, 1, 1, 1, 0, 0}});
+  Module1::form10()->fillList(Module1::Material);
+  form2_->Form2_Picture1_MouseMove(x, 5.0f);
+  EXPECT_EQ(selectedRow(), 0);
+  form2_->Form2_Picture1_MouseMove(std::nextafter(x, 0.0f), 5.0f);  // just left of it
+  EXPECT_EQ(selectedRow(), 0);
+  EXPECT_EQ(charts::nearestPoint(Module1::Material, std::nextafter(x, 0.0f)), 0);
 }
 
 TEST_F(GraphWindow, PointerRightOfTheLastPointMovesNothing) {
