@@ -1,11 +1,21 @@
 #include "xsec/MaterialLookup.h"
 
 #include <cmath>
+#include <limits>
 
 #include "xsec/PointLookup.h"
 
 namespace quilbo::xsec {
 namespace {
+
+// exp(ln E) may land a few ulps beside E, so an energy found exactly at a tabulated end of
+// the range (100000 MeV, 1 keV) is accepted within this relative margin.
+constexpr double kRangeEndMargin = 8 * std::numeric_limits<double>::epsilon();
+
+bool foundEnergyInRange(double energyMeV) {
+  return energyMeV >= kLookupLowestEnergyMeV * (1 - kRangeEndMargin) &&
+         energyMeV <= kLookupHighestEnergyMeV * (1 + kRangeEndMargin);
+}
 
 void partialsAt(const DisplayedMaterial& m, int j, double energyMeV, PointValues& v) {
   const double* e = m.Energy.data();
@@ -42,7 +52,7 @@ LookupResult lookUpTotal(const DisplayedMaterial& m, double total) {
   if (j == 0) return r;
   const std::optional<double> e =
       energyInBracket(m.Energy.data(), m.TotalAttenuation.data(), j, total);
-  if (!e || !(*e >= kLookupLowestEnergyMeV && *e <= kLookupHighestEnergyMeV)) {
+  if (!e || !foundEnergyInRange(*e)) {
     r.status = LookupStatus::CalculationError;
     return r;
   }

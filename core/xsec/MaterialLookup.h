@@ -47,7 +47,8 @@ LookupResult lookUpEnergy(const DisplayedMaterial& m, double energyMeV);
 // The energy at which the total takes a typed value, and the other columns there in the
 // same bracket. Out of range outside MinTotal to MaxTotal or without a bracket; a
 // calculation error when the bracket's totals are equal or the energy found lies
-// outside 0.001 to 100000 MeV. `values.total` is the typed value; the marker y uses it.
+// outside 0.001 to 100000 MeV (allowing the last few bits of rounding at either end).
+// `values.total` is the typed value; the marker y uses it.
 LookupResult lookUpTotal(const DisplayedMaterial& m, double total);
 
 // The values of tabulated point i (1 to PointCount).

@@ -262,6 +262,16 @@ const std::vector<Pt> kSeven = {
     {0.001, 10, 1, 1000, 0, 0},   {0.002, 8, 1.5, 200, 0, 0},          {0.002, 8, 1.5, 800, 0, 0},
     {0.01, 2, 2, 20, 0, 0},       {1.5, 0.01, 1, 0.01, 0.001, 0},      {10, 0.001, 0.5, 0.001, 0.1, 0.01},
     {100, 1e-4, 0.1, 1e-4, 0.5, 0.1}};
+// Totals falling all the way to 100000 MeV, so the minimum lies at the last point.
+const std::vector<Pt> kFallingTo100GeV = {
+    {0.001, 0, 0, 1000, 0, 0}, {100, 0, 0, 0.05, 0, 0}, {100000, 0, 0, 0.02, 0, 0}};
+// The same falling towards 1 keV from below: a table reaching down to 1 keV exactly.
+const std::vector<Pt> kFallingFrom1keV = {
+    {0.001, 0, 0, 5000, 0, 0}, {0.0015, 0, 0, 3000, 0, 0}, {0.01, 0, 0, 10, 0, 0}};
+// A rising first segment ending at an edge at 100000 MeV: totals 1, 2, 10. A total of 5
+// finds j = 1 and is extended along the first segment to 250000 MeV.
+const std::vector<Pt> kRisingTo100GeV = {
+    {50000, 0, 0, 1, 0, 0}, {100000, 0, 0, 2, 0, 0}, {100000, 0, 0, 10, 0, 0}};
 // An edge just above 1 keV lifts the maximum above point 1's total (100).
 const std::vector<Pt> kEarlyEdge = {
     {0.001, 0, 0, 100, 0, 0}, {0.0012, 0, 0, 80, 0, 0}, {0.0012, 0, 0, 400, 0, 0}, {0.01, 0, 0, 10, 0, 0}};
@@ -281,8 +291,26 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupStatus::CalculationError},
         InverseCase{"FirstSegmentExtendedBelow1keV", kEarlyEdge, 300,
                     LookupStatus::CalculationError},
-        InverseCase{"FirstSegmentInsideRange", kEarlyEdge, 90, LookupStatus::Ok}),
+        InverseCase{"FirstSegmentInsideRange", kEarlyEdge, 90, LookupStatus::Ok},
+        // The range ends are inclusive: a total tabulated at 100000 MeV or at 1 keV gives
+        // that energy, though exp(ln E) may come out a few ulps beyond it.
+        InverseCase{"TotalTabulatedAt100000MeV", kFallingTo100GeV, 0.02, LookupStatus::Ok},
+        InverseCase{"TotalTabulatedAt1keV", kFallingFrom1keV, 5000, LookupStatus::Ok},
+        InverseCase{"TotalJustBelowThe100000MeVPoint", kFallingTo100GeV, 0.0199999,
+                    LookupStatus::OutOfRange},
+        InverseCase{"EnergyFoundAbove100000MeV", kRisingTo100GeV, 5,
+                    LookupStatus::CalculationError},
+        InverseCase{"EnergyFoundAt100000MeVOnARisingSegment", kRisingTo100GeV, 2,
+                    LookupStatus::Ok}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(InverseLookup, TotalAt100000MeVGivesThatEnergy) {
+  const LookupResult r = lookUpTotal(makeMaterial(kFallingTo100GeV), 0.02);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  EXPECT_TRUE(nearlyEqual(r.values.energyMeV, 100000, 1e-14));
+  EXPECT_EQ(box(r.values.energyMeV), "1.000E+05");
+  EXPECT_EQ(box(r.values.pairNuclear), "0.000E+00");
+}
 
 TEST(InverseLookup, JEqualsOneIsTakenInTheFirstSegment) {
   // Totals 100, 80, 400, 10: a value at or above point 1's total finds j = 1 at once and
