@@ -101,7 +101,7 @@ Form10::Form10(QWidget* parent) : QWidget(parent) {
     makeLabel(this, QStringLiteral("Label%1").arg(unitLabel++), QStringLiteral("cm"),
               twipsRect(left, 1200, 330, 285), windowFont(9.75), blue);
     makeLabel(this, QStringLiteral("Label%1").arg(unitLabel++), QStringLiteral("2"),
-              twipsRect(left + 300, 1140, 150, 225), windowFont(7), blue);
+              twipsRect(left + 300, 1140, 150, 225), windowFont(9), blue);
     makeLabel(this, QStringLiteral("Label%1").arg(unitLabel++), QStringLiteral("/g"),
               twipsRect(left + 435, 1200, 330, 285), windowFont(9.75), blue);
   }

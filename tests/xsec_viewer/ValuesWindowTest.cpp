@@ -172,6 +172,22 @@ TEST_F(ValuesWindow, InverseCalculationErrorEmptiesOnlyTheTotal) {
   EXPECT_EQ(values->text(3)->text(), "1.500E+00");
 }
 
+TEST_F(ValuesWindow, ListHeadingIsBlueTextFrom9To14Point) {
+  // The heading labels stand between the tops 480 and 1200 twips (32 to 80 pixels).
+  int headings = 0;
+  for (const QLabel* label : values->findChildren<QLabel*>()) {
+    const int top = label->geometry().top();
+    if (top < 32 || top > 80) continue;
+    ++headings;
+    SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
+    const int pixels = label->font().pixelSize();  // 9 pt = 12 px, 14.25 pt = 19 px at 96 dpi
+    EXPECT_GE(pixels, 12);
+    EXPECT_LE(pixels, 19);
+    EXPECT_TRUE(label->styleSheet().contains("#0000c0")) << label->styleSheet().toStdString();
+  }
+  EXPECT_EQ(headings, 12 + 5 * 3);  // the column titles, then "cm", "2", "/g" per column
+}
+
 TEST_F(ValuesWindow, ClearButtonsEmptyAllBoxesAndFocusTheirBox) {
   values->selectRow(1);
   QTest::mouseClick(values->findChild<QPushButton*>("Command3"), Qt::LeftButton);
