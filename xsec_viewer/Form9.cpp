@@ -27,7 +27,7 @@ Form9::Form9(Viewer viewer, QWidget* parent) : QWidget(parent) {
     setFixedClientSize(this, 6885, 2355);
   }
   makeLabel(this, QStringLiteral("Label1"),
-            QStringLiteral("Please start from \"Quilbo_V7L.exe\""),
+            QStringLiteral("Please start from \"Quilbo_V7L\""),
             twipsRect(480, 420, 5535, 495), windowFont(18))
       ->setAlignment(Qt::AlignCenter);
   QPushButton* ok = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),

@@ -42,7 +42,7 @@ TEST_P(StartNotice, ShownAloneAndItsOkEndsTheProgram) {
   EXPECT_FALSE(f->isVisible());
   QWidget* notice = Module1::form9();
   EXPECT_TRUE(notice->isVisible());
-  EXPECT_EQ(notice->findChild<QLabel*>("Label1")->text(), "Please start from \"Quilbo_V7L.exe\"");
+  EXPECT_EQ(notice->findChild<QLabel*>("Label1")->text(), "Please start from \"Quilbo_V7L\"");
   EXPECT_EQ(endCount, 0);
   QTest::mouseClick(button(notice, "Command1"), Qt::LeftButton);
   EXPECT_EQ(endCount, 1);
