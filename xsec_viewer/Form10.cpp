@@ -213,7 +213,14 @@ void Form10::fillList(const xsec::DisplayedMaterial& material) {
 }
 
 void Form10::selectRow(int row) {
-  if (row >= 0 && row < list1_->count()) list1_->setCurrentRow(row);
+  if (row < 0 || row >= list1_->count()) return;
+  if (row == list1_->currentRow()) {
+    // Selecting the row already selected changes nothing in the list, yet the pick still
+    // runs: it puts the vertical cursor lines back on the point after the pointer moved.
+    Form10_List1_Click();
+  } else {
+    list1_->setCurrentRow(row);
+  }
 }
 
 void Form10::Form10_List1_Click() {

@@ -31,7 +31,7 @@ class Form10 : public QWidget {
   void fillList(const xsec::DisplayedMaterial& material);
 
   // Selects row `row` (point row + 1) as the graph window's read-out does; the list pick
-  // runs when the selection changes.
+  // runs each time, also when the row was selected already.
   void selectRow(int row);
 
   void Form10_List1_Click();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -292,6 +293,24 @@ TEST_F(GraphWindow, ReadoutMovesTheLinesToThePointAndThePointer) {
   EXPECT_TRUE(form2_->lineVisible(2));
   EXPECT_TRUE(form2_->lineVisible(3));
   EXPECT_FALSE(form2_->lineVisible(4));
+}
+
+TEST_F(GraphWindow, MovingWithinOnePointsReachKeepsTheLinesOnThePoint) {
+  const float pointX = static_cast<float>(std::log(0.01) + 6.909);
+  form2_->Form2_Picture1_MouseMove(1.2f, 5.0f);
+  ASSERT_EQ(selectedRow(), 1);
+  Module1::form10()->text(3)->setText("typed");
+  // The same point is nearest again: its pick runs again, the vertical lines stay on it
+  // and its values come back; Line2 follows the pointer.
+  form2_->Form2_Picture1_MouseMove(1.3f, 6.0f);
+  EXPECT_EQ(selectedRow(), 1);
+  EXPECT_EQ(form2_->line1X(), pointX);
+  EXPECT_EQ(form2_->line3X(), pointX);
+  EXPECT_EQ(form2_->line2Y(), 6.0f);
+  EXPECT_EQ(Module1::form10()->text(3)->text(), "1.000E-02");
+  form2_->Form2_Picture2_MouseMove(1.4f, 2.0f);
+  EXPECT_EQ(form2_->line1X(), pointX);
+  EXPECT_EQ(form2_->line3X(), pointX);
 }
 
 TEST_F(GraphWindow, PointerExactlyHalfwaySelectsTheUpperPoint) {
