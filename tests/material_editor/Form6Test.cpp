@@ -39,18 +39,21 @@ struct Viewer {
   const char* prompt;
   const char* instruction1Name;
   const char* instruction1;
+  const char* categoryLabelName;
+  const char* categoryLabel;
 };
 
 const Viewer kAttenuation{"Attenuation", &MaterialEditorSettings::forAttenuationViewer, "mu_ele",
                           "01_H.mut", "08_O.mut", "New Compound or New Mixture",
                           "Create new material data", " Input the material name ",
                           " Density is incorrect ", " Input number of elements ", " Select Element ",
-                          " Input Weirht(%) ", "Label14", "(1) Select element"};
+                          " Input Weirht(%) ", "Label14", "(1) Select element",
+                          "Label29", "Category "};
 const Viewer kCrossSection{"CrossSection", &MaterialEditorSettings::forCrossSectionViewer, "ele",
                            "01_H.ele", "08_O.ele", "New mixture medium", "Create a new mixture data",
                            " Input the Name ", " Inappropriate density input ",
                            " Input the number of element ", " Select a element ", " Enter the weight ",
-                           "Label24", "1  Select element"};
+                           "Label24", "1  Select element", "Label27", "Category"};
 
 class Form6Test : public ::testing::TestWithParam<Viewer> {
  protected:
@@ -125,6 +128,30 @@ TEST_P(Form6Test, ShowsTheViewersTextsAndOpensInTheNewMaterialState) {
   EXPECT_EQ(form->numberLabel(2)->y() - form->numberLabel(1)->y(), 16);
   EXPECT_EQ(form->numberLabel(6)->objectName(), "Label13");
   EXPECT_EQ(form->amountBox(15)->objectName(), "Text34");
+}
+
+// Top to bottom: the file-name label and box, the category label with its options, then
+// the save and cancel buttons side by side.
+TEST_P(Form6Test, TheCategoryStandsUnderTheFileNameBoxAndAboveTheButtons) {
+  QWidget* fileLabel = child<QLabel>("Label1");
+  QWidget* fileBox = form->fileNameBox();
+  QWidget* categoryLabel = child<QLabel>(GetParam().categoryLabelName);
+  ASSERT_NE(categoryLabel, nullptr);
+  EXPECT_EQ(static_cast<QLabel*>(categoryLabel)->text(), GetParam().categoryLabel);
+  EXPECT_GE(fileBox->y(), fileLabel->geometry().bottom());
+  EXPECT_GE(categoryLabel->y(), fileBox->geometry().bottom());
+  int above = categoryLabel->geometry().bottom();
+  for (const char* name : {"Option1", "Option2", "Option3"}) {
+    QWidget* option = child<QRadioButton>(name);
+    EXPECT_GE(option->y(), above) << name;
+    above = option->geometry().bottom();
+  }
+  QWidget* save = child<QPushButton>("Command1");
+  QWidget* cancel = child<QPushButton>("Command2");
+  EXPECT_GE(save->y(), above);
+  EXPECT_EQ(cancel->y(), save->y());
+  EXPECT_GT(cancel->x(), save->geometry().right());
+  EXPECT_LE(save->geometry().bottom(), form->height());
 }
 
 TEST_P(Form6Test, AnEmptyNameIsRefusedAndThePresetComesBackButBlanksPass) {
