@@ -306,6 +306,27 @@ TEST_P(Form6Test, EnterMovesTheFocusAlongTheChain) {
   EXPECT_TRUE(form->nameBox()->hasFocus());
 }
 
+// The chain ends on a button, and Enter there presses it, as a click would.
+TEST_P(Form6Test, EnterOnTheButtonTheChainReachedPressesIt) {
+  int saves = 0;
+  form->setSaveAction([&saves] { ++saves; });
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->countBox()->setText("3");
+  form->countBox()->setFocus();
+  QTest::keyClick(form->countBox(), Qt::Key_Return);
+  ASSERT_TRUE(child<QPushButton>("Command3")->hasFocus());
+  QTest::keyClick(child<QPushButton>("Command3"), Qt::Key_Return);
+  EXPECT_EQ(rowsShown(), firstRows(3));
+  EXPECT_TRUE(form->saveButton()->isEnabled());
+  form->fileNameBox()->setText("Water");
+  form->fileNameBox()->setFocus();
+  QTest::keyClick(form->fileNameBox(), Qt::Key_Return);
+  ASSERT_TRUE(form->saveButton()->hasFocus());
+  QTest::keyClick(form->saveButton(), Qt::Key_Enter);
+  EXPECT_EQ(saves, 1);
+}
+
 TEST_P(Form6Test, CancelShowsTheMainWindowAndTheNextOpeningStartsAfresh) {
   child<QRadioButton>("Option1")->setChecked(true);
   header("Water", "1.0", "3");
