@@ -154,6 +154,55 @@ TEST_P(Form6Test, TheCategoryStandsUnderTheFileNameBoxAndAboveTheButtons) {
   EXPECT_LE(save->geometry().bottom(), form->height());
 }
 
+// Every caption of the window, by control name, as each viewer shows it.
+TEST_P(Form6Test, EveryCaptionReadsAsTheViewerHasIt) {
+  const bool attenuation = std::string(GetParam().name) == "Attenuation";
+  const std::vector<std::pair<const char*, const char*>> captions =
+      attenuation ? std::vector<std::pair<const char*, const char*>>{
+                        {"Label3", "Create new material data"},
+                        {"Label26", "Calculate according to the Bragg's addition law"},
+                        {"Label6", "Material name"},
+                        {"Label7", "Density"},
+                        {"Label24", "g/cm3"},
+                        {"Label2", "Number of elements"},
+                        {"Label28", "( Up to 15 )"},
+                        {"Label14", "(1) Select element"},
+                        {"Label25", "(2) Click number"},
+                        {"Label27", "No."},
+                        {"Label4", "Element"},
+                        {"Label5", "Weight %"},
+                        {"Label1", "Input file name without the extension"},
+                        {"Label29", "Category "}}
+                  : std::vector<std::pair<const char*, const char*>>{
+                        {"Label3", "Create a new mixture data"},
+                        {"Label6", "Substance name"},
+                        {"Label7", "Density"},
+                        {"Label14", "g/cm3"},
+                        {"Label2", "Number of elements"},
+                        {"Label26", "( Up to 15 )"},
+                        {"Label24", "1  Select element"},
+                        {"Label25", "2  Click the target No."},
+                        {"Label28", "No."},
+                        {"Label4", "Element"},
+                        {"Label5", "Weight %"},
+                        {"Label1", "File name without the extension"},
+                        {"Label27", "Category"}};
+  for (const auto& [name, text] : captions) {
+    const auto found = form->findChildren<QLabel*>(QString::fromLatin1(name));
+    ASSERT_EQ(found.size(), 1) << name;
+    EXPECT_EQ(found[0]->text(), QString::fromLatin1(text)) << name;
+  }
+  EXPECT_EQ(child<QRadioButton>("Option1")->text(), "Human tissues");
+  EXPECT_EQ(child<QRadioButton>("Option2")->text(), "Phantom substances");
+  EXPECT_EQ(child<QRadioButton>("Option3")->text(), "Others");
+  EXPECT_EQ(child<QPushButton>("Command1")->text(), "OK");
+  EXPECT_EQ(child<QPushButton>("Command2")->text(), "Cancel");
+  EXPECT_EQ(child<QPushButton>("Command3")->text(), "OK");
+  for (int k = 1; k <= 15; ++k) EXPECT_EQ(form->numberLabel(k)->text(), QString::number(k));
+  EXPECT_EQ(form->elementList()->pattern(), attenuation ? "*.mut" : "*.ele");
+  EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("Line2")) != nullptr, attenuation);
+}
+
 TEST_P(Form6Test, AnEmptyNameIsRefusedAndThePresetComesBackButBlanksPass) {
   header("", "1.0", "2");
   EXPECT_EQ(boxes.messageTexts(), QStringList{GetParam().emptyName});
