@@ -1,6 +1,7 @@
 #include "WindowLook.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -8,6 +9,29 @@
 #include <cmath>
 
 namespace quilbo::gui {
+namespace {
+
+// A command button with the focus acts on Enter as on a click, as the windows' Enter
+// chains expect (a plain Qt button answers only the space bar).
+class EnterClicksButton : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      auto* button = qobject_cast<QPushButton*>(watched);
+      if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (button->isEnabled()) button->click();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
 
 QRect twipsRect(int left, int top, int width, int height) {
   return QRect(twips(left), twips(top), twips(width), twips(height));
@@ -52,6 +76,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
   button->setObjectName(name);
   button->setGeometry(rect);
   button->setFont(font);
+  button->installEventFilter(new EnterClicksButton(button));
   if (face.isValid()) {
     button->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: %1; border: 1px solid #808080; }"

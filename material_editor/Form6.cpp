@@ -135,20 +135,22 @@ Form6::Form6(const MaterialEditorSettings& settings, editor::ElementSlots& eleme
   }
   y = rowsTop + editor::kMaxSlots * 240 + 120;
 
+  // The file name, then the category under it, then the buttons.
   fieldLabel(this, QStringLiteral("Label1"), settings.fileNameLabel, twipsRect(240, y, 3855, 315), text);
-  gui::makeLabel(this, settings.categoryLabelName, settings.categoryLabel, twipsRect(4320, y, 1335, 315),
-                 text, kBlue);
   Text1 = makeBox(this, QStringLiteral("Text1"), twipsRect(240, y + 360, 3855, 345), text);
+  y += 780;
+  gui::makeLabel(this, settings.categoryLabelName, settings.categoryLabel, twipsRect(720, y, 1335, 315),
+                 text, kBlue);
   const char* optionText[3] = {"Human tissues", "Phantom substances", "Others"};
   QRadioButton** options[3] = {&Option1, &Option2, &Option3};
   for (int i = 0; i < 3; ++i) {
     *options[i] = new QRadioButton(QString::fromLatin1(optionText[i]), this);
     (*options[i])->setObjectName(QStringLiteral("Option%1").arg(i + 1));
     (*options[i])->setFont(gui::windowFont(9.75));
-    (*options[i])->setGeometry(twipsRect(4200, y + 360 + i * 300, 1900, 285));
+    (*options[i])->setGeometry(twipsRect(960, y + 360 + i * 300, 1900, 285));
   }
   Option3->setChecked(true);
-  y += 1320;
+  y += 1380;
   Command1 = gui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
                              twipsRect(960, y, 1335, 495), text, yellow);
   Command2 = gui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),

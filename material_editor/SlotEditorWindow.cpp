@@ -34,6 +34,8 @@ void SlotEditorWindow::connectControls() {
     rows_[k].amount->installEventFilter(this);
   }
   for (QLineEdit* box : {Text13, Text14, Text2, Text1}) box->installEventFilter(this);
+  // The Enter chain ends on a button; Enter there presses it.
+  for (QPushButton* button : {Command1, Command2, Command3}) button->setAutoDefault(true);
   connect(Command3, &QPushButton::clicked, this, [this] { headerStep(); });
   connect(Command2, &QPushButton::clicked, this, [this] { cancel(); });
   connect(Command1, &QPushButton::clicked, this, [this] { save(); });

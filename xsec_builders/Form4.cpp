@@ -86,7 +86,7 @@ Form4::Form4(editor::ElementSlots& elementSlots, QWidget* parent)
   Command3 = gui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("OK"),
                              twipsRect(4320, 1560, 1695, 375), box12, yellow);
   gui::makeLabel(this, QStringLiteral("Label15"), QStringLiteral("( Up to 5 )"), twipsRect(3120, 1920, 1185, 315),
-                 gui::windowFont(9.75), QColor(0, 0, 0));
+                 caption, QColor(0, 0, 0));
   auto* line = new QFrame(this);
   line->setObjectName(QStringLiteral("Line1"));
   line->setFrameShape(QFrame::HLine);

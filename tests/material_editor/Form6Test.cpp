@@ -39,18 +39,21 @@ struct Viewer {
   const char* prompt;
   const char* instruction1Name;
   const char* instruction1;
+  const char* categoryLabelName;
+  const char* categoryLabel;
 };
 
 const Viewer kAttenuation{"Attenuation", &MaterialEditorSettings::forAttenuationViewer, "mu_ele",
                           "01_H.mut", "08_O.mut", "New Compound or New Mixture",
                           "Create new material data", " Input the material name ",
                           " Density is incorrect ", " Input number of elements ", " Select Element ",
-                          " Input Weirht(%) ", "Label14", "(1) Select element"};
+                          " Input Weirht(%) ", "Label14", "(1) Select element",
+                          "Label29", "Category "};
 const Viewer kCrossSection{"CrossSection", &MaterialEditorSettings::forCrossSectionViewer, "ele",
                            "01_H.ele", "08_O.ele", "New mixture medium", "Create a new mixture data",
                            " Input the Name ", " Inappropriate density input ",
                            " Input the number of element ", " Select a element ", " Enter the weight ",
-                           "Label24", "1  Select element"};
+                           "Label24", "1  Select element", "Label27", "Category"};
 
 class Form6Test : public ::testing::TestWithParam<Viewer> {
  protected:
@@ -125,6 +128,79 @@ TEST_P(Form6Test, ShowsTheViewersTextsAndOpensInTheNewMaterialState) {
   EXPECT_EQ(form->numberLabel(2)->y() - form->numberLabel(1)->y(), 16);
   EXPECT_EQ(form->numberLabel(6)->objectName(), "Label13");
   EXPECT_EQ(form->amountBox(15)->objectName(), "Text34");
+}
+
+// Top to bottom: the file-name label and box, the category label with its options, then
+// the save and cancel buttons side by side.
+TEST_P(Form6Test, TheCategoryStandsUnderTheFileNameBoxAndAboveTheButtons) {
+  QWidget* fileLabel = child<QLabel>("Label1");
+  QWidget* fileBox = form->fileNameBox();
+  QWidget* categoryLabel = child<QLabel>(GetParam().categoryLabelName);
+  ASSERT_NE(categoryLabel, nullptr);
+  EXPECT_EQ(static_cast<QLabel*>(categoryLabel)->text(), GetParam().categoryLabel);
+  EXPECT_GE(fileBox->y(), fileLabel->geometry().bottom());
+  EXPECT_GE(categoryLabel->y(), fileBox->geometry().bottom());
+  int above = categoryLabel->geometry().bottom();
+  for (const char* name : {"Option1", "Option2", "Option3"}) {
+    QWidget* option = child<QRadioButton>(name);
+    EXPECT_GE(option->y(), above) << name;
+    above = option->geometry().bottom();
+  }
+  QWidget* save = child<QPushButton>("Command1");
+  QWidget* cancel = child<QPushButton>("Command2");
+  EXPECT_GE(save->y(), above);
+  EXPECT_EQ(cancel->y(), save->y());
+  EXPECT_GT(cancel->x(), save->geometry().right());
+  EXPECT_LE(save->geometry().bottom(), form->height());
+}
+
+// Every caption of the window, by control name, as each viewer shows it.
+TEST_P(Form6Test, EveryCaptionReadsAsTheViewerHasIt) {
+  const bool attenuation = std::string(GetParam().name) == "Attenuation";
+  const std::vector<std::pair<const char*, const char*>> captions =
+      attenuation ? std::vector<std::pair<const char*, const char*>>{
+                        {"Label3", "Create new material data"},
+                        {"Label26", "Calculate according to the Bragg's addition law"},
+                        {"Label6", "Material name"},
+                        {"Label7", "Density"},
+                        {"Label24", "g/cm3"},
+                        {"Label2", "Number of elements"},
+                        {"Label28", "( Up to 15 )"},
+                        {"Label14", "(1) Select element"},
+                        {"Label25", "(2) Click number"},
+                        {"Label27", "No."},
+                        {"Label4", "Element"},
+                        {"Label5", "Weight %"},
+                        {"Label1", "Input file name without the extension"},
+                        {"Label29", "Category "}}
+                  : std::vector<std::pair<const char*, const char*>>{
+                        {"Label3", "Create a new mixture data"},
+                        {"Label6", "Substance name"},
+                        {"Label7", "Density"},
+                        {"Label14", "g/cm3"},
+                        {"Label2", "Number of elements"},
+                        {"Label26", "( Up to 15 )"},
+                        {"Label24", "1  Select element"},
+                        {"Label25", "2  Click the target No."},
+                        {"Label28", "No."},
+                        {"Label4", "Element"},
+                        {"Label5", "Weight %"},
+                        {"Label1", "File name without the extension"},
+                        {"Label27", "Category"}};
+  for (const auto& [name, text] : captions) {
+    const auto found = form->findChildren<QLabel*>(QString::fromLatin1(name));
+    ASSERT_EQ(found.size(), 1) << name;
+    EXPECT_EQ(found[0]->text(), QString::fromLatin1(text)) << name;
+  }
+  EXPECT_EQ(child<QRadioButton>("Option1")->text(), "Human tissues");
+  EXPECT_EQ(child<QRadioButton>("Option2")->text(), "Phantom substances");
+  EXPECT_EQ(child<QRadioButton>("Option3")->text(), "Others");
+  EXPECT_EQ(child<QPushButton>("Command1")->text(), "OK");
+  EXPECT_EQ(child<QPushButton>("Command2")->text(), "Cancel");
+  EXPECT_EQ(child<QPushButton>("Command3")->text(), "OK");
+  for (int k = 1; k <= 15; ++k) EXPECT_EQ(form->numberLabel(k)->text(), QString::number(k));
+  EXPECT_EQ(form->elementList()->pattern(), attenuation ? "*.mut" : "*.ele");
+  EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("Line2")) != nullptr, attenuation);
 }
 
 TEST_P(Form6Test, AnEmptyNameIsRefusedAndThePresetComesBackButBlanksPass) {
@@ -277,6 +353,27 @@ TEST_P(Form6Test, EnterMovesTheFocusAlongTheChain) {
   form->nameBox()->setFocus();
   QTest::keyClick(form->nameBox(), Qt::Key_A);
   EXPECT_TRUE(form->nameBox()->hasFocus());
+}
+
+// The chain ends on a button, and Enter there presses it, as a click would.
+TEST_P(Form6Test, EnterOnTheButtonTheChainReachedPressesIt) {
+  int saves = 0;
+  form->setSaveAction([&saves] { ++saves; });
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->countBox()->setText("3");
+  form->countBox()->setFocus();
+  QTest::keyClick(form->countBox(), Qt::Key_Return);
+  ASSERT_TRUE(child<QPushButton>("Command3")->hasFocus());
+  QTest::keyClick(child<QPushButton>("Command3"), Qt::Key_Return);
+  EXPECT_EQ(rowsShown(), firstRows(3));
+  EXPECT_TRUE(form->saveButton()->isEnabled());
+  form->fileNameBox()->setText("Water");
+  form->fileNameBox()->setFocus();
+  QTest::keyClick(form->fileNameBox(), Qt::Key_Return);
+  ASSERT_TRUE(form->saveButton()->hasFocus());
+  QTest::keyClick(form->saveButton(), Qt::Key_Enter);
+  EXPECT_EQ(saves, 1);
 }
 
 TEST_P(Form6Test, CancelShowsTheMainWindowAndTheNextOpeningStartsAfresh) {
