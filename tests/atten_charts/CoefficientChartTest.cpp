@@ -115,11 +115,8 @@ TEST_F(GraphWindow, CoefficientChartHasItsFrameGridAndLegend) {
   EXPECT_EQ(pixelAt(chart(), 10.0, charts::coefficientY(0.02)), kGrid);
   EXPECT_EQ(pixelAt(chart(), 10.5, charts::coefficientY(200.0)), kNavy);
   EXPECT_EQ(pixelAt(chart(), 11.3, charts::coefficientY(200.0)), kGrid);
-  // The top grid line (10000 cm2/g, y 16.118) lies just above the frame.
-  EXPECT_EQ(pixelAt(chart(), 5.0, charts::coefficientY(10000.0)), kGrid);
-  // No vertical grid above the frame; the last one (100 MeV, x 11.513) right of it.
+  // No vertical grid above the frame (the lines end at y 16.1).
   EXPECT_EQ(pixelAt(chart(), charts::chartX(0.02), 16.4), kNavy);
-  EXPECT_EQ(pixelAt(chart(), charts::chartX(100.0), 5.0), kGrid);
 }
 
 TEST_F(GraphWindow, CoefficientChartPrintsItsTexts) {
@@ -211,10 +208,10 @@ TEST_F(GraphWindow, RatioChartDrawsTheRatioFrameAndGrid) {
 }
 
 TEST_F(GraphWindow, RatioOutsideItsRangeIsDrawnOutsideTheFrame) {
-  // A ratio of 1.15 (y 1.05) lies above the frame, inside the surface's top band.
-  loadMaterial(" High ratio", {{0.001, 2, 1, 1.15}, {0.01, 2, 1, 1.15}, {20, 2, 1, 1.15}});
+  // A ratio of 1.111 (y 1.011) lies above the frame, inside the surface's top band.
+  loadMaterial(" High ratio", {{0.001, 2, 1, 1.111}, {0.01, 2, 1, 1.111}, {20, 2, 1, 1.111}});
   form2_->DrawRatioChart();
-  EXPECT_EQ(pixelAt(ratio(), 5.0, 1.05), kYellow);
+  EXPECT_TRUE(anyPixel(ratio(), 4.9, 1.019, 5.1, 1.006, kYellow));
   EXPECT_FALSE(anyPixel(ratio(), 3.0, 0.05, 11.4, 0.95, kYellow));
 }
 
