@@ -59,8 +59,8 @@ QPixmap ratioTitlePicture(const QSize& size) {
   picture.fill(charts::backgroundColor());
   QPainter painter(&picture);
   painter.setPen(charts::frameColor());
-  const QFont big = gui::windowFont(10.0);
-  const QFont small = gui::windowFont(7.0);
+  const QFont big = gui::windowFont(11.0);
+  const QFont small = gui::windowFont(8.0);
   auto term = [&](const QString& sub, int baseline) {
     const QFontMetrics bigMetrics(big), smallMetrics(small);
     const int width = bigMetrics.horizontalAdvance(QString(QChar(0x03BC))) +
@@ -79,7 +79,7 @@ QPixmap ratioTitlePicture(const QSize& size) {
   const int middle = size.height() / 2;
   term(QStringLiteral("en"), middle - 6);
   painter.drawLine(4, middle, size.width() - 5, middle);
-  term(QStringLiteral("tr"), middle + 15);
+  term(QStringLiteral("tr"), middle + 16);
   return picture;
 }
 
