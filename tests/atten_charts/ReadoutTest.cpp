@@ -203,7 +203,8 @@ TEST_F(Readout, LeftOfPointOneChangesOnlyThePointer) {
   EXPECT_EQ(selectedRow(), 3);
   EXPECT_EQ(form2_->line(1)->x1(), x);
   EXPECT_TRUE(allLinesVisible());
-  EXPECT_EQ(ratioText(), QStringLiteral(" 0.500"));
+  // The first move selected a new row, whose list pick wrote the box through "0.000".
+  EXPECT_EQ(ratioText(), QStringLiteral("0.500"));
 }
 
 TEST_F(Readout, AValueWithoutALogarithmLeavesEverythingAsItWas) {
@@ -212,7 +213,8 @@ TEST_F(Readout, AValueWithoutALogarithmLeavesEverythingAsItWas) {
   form2_->Form2_Picture1_MouseMove(9.2f, 5.0f);  // point 6
   EXPECT_EQ(selectedRow(), 3);
   EXPECT_EQ(form2_->line(1)->x1(), static_cast<float>(std::log(0.1) + 6.909));
-  EXPECT_EQ(ratioText(), QStringLiteral(" 0.500"));
+  // The first move selected a new row, whose list pick wrote the box through "0.000".
+  EXPECT_EQ(ratioText(), QStringLiteral("0.500"));
 }
 
 TEST_F(Readout, WithoutAMaterialNothingMoves) {

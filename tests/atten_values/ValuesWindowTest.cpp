@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Form2.h"
+#include "LineShape.h"
 #include "Form5.h"
 #include "Form7.h"
 #include "Form8.h"
@@ -68,6 +69,42 @@ TEST_F(ValuesWindow, ForwardLookUpInterpolatesOnLogLogScale) {
   EXPECT_EQ(box(5), QString::fromStdString(formatNumber(en, "0.000E+00")));
   EXPECT_EQ(ratioBox(), QString::fromStdString(formatNumber(en / tr, "0.000")));
   EXPECT_TRUE(boxes.shown().empty());
+}
+
+// Each cursor line at its own coefficient's value: x = ln E + 6.909, y = ln v + 6.909.
+void expectCursorLines(double energyMeV, double mu, double tr, double en) {
+  quilbo::atten_viewer::Form2* graph = Module1::form2();
+  const float x = static_cast<float>(std::log(energyMeV) + 6.909);
+  for (int k : {1, 5}) {
+    EXPECT_FLOAT_EQ(graph->line(k)->x1(), x) << k;
+    EXPECT_FLOAT_EQ(graph->line(k)->x2(), x) << k;
+  }
+  EXPECT_FLOAT_EQ(graph->line(2)->y1(), static_cast<float>(std::log(mu) + 6.909));
+  EXPECT_FLOAT_EQ(graph->line(4)->y2(), static_cast<float>(std::log(tr) + 6.909));
+  EXPECT_FLOAT_EQ(graph->line(3)->y1(), static_cast<float>(std::log(en) + 6.909));
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(graph->lineVisible(k)) << k;
+}
+
+TEST_F(ValuesWindow, LookUpsAndPicksMoveTheCursorLines) {
+  values->list1()->setCurrentRow(3);
+  expectCursorLines(0.1, 0.3717, 0.2, 0.19);
+  enter(3, "0.5");
+  expectCursorLines(0.5, powerLaw(0.1, 0.3717, 1, 0.05995, 0.5), powerLaw(0.1, 0.2, 1, 0.0265, 0.5),
+                    powerLaw(0.1, 0.19, 1, 0.0262, 0.5));
+  enter(6, "0.1");  // the typed transfer value marks its own line
+  const double e = std::exp(std::log(0.1) - (std::log(0.1) - std::log(1.0)) *
+                                                (std::log(0.2) - std::log(0.1)) /
+                                                (std::log(0.2) - std::log(0.0265)));
+  expectCursorLines(e, powerLaw(0.1, 0.3717, 1, 0.05995, e), 0.1,
+                    powerLaw(0.1, 0.19, 1, 0.0262, e));
+}
+
+TEST_F(ValuesWindow, ChartReadOutSelectsTheRowAndShowsItsValues) {
+  Module1::form2()->Form2_Picture1_MouseMove(static_cast<float>(std::log(0.1) + 6.909), 5.0f);
+  EXPECT_EQ(values->list1()->currentRow(), 3);
+  EXPECT_EQ(box(3), "1.0000E-01");
+  EXPECT_EQ(box(4), "3.717E-01");
+  EXPECT_EQ(ratioBox(), "0.950");  // rewritten through the list pick's own mask
 }
 
 TEST_F(ValuesWindow, ForwardLookUpAtLimitsAndEdge) {
