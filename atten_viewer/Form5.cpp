@@ -34,6 +34,8 @@ using namespace quilbo::gui;
 namespace {
 
 const QString kWorkerProgram = QStringLiteral("Quilbo6_sub3");
+const QString kMethodChanged =
+    QStringLiteral(" The interpolation method was changed: start again with \"OK\" ");
 
 // The picture over the list: the three column headings in italics.
 QPixmap headingPicture() {
@@ -261,13 +263,22 @@ void Form5::Form5_Command4_Click() {
   }
   pointCount_ = check.pointCount;
   step_ = step;
+  requestMethod_ = splineChosen() ? Method::Spline : Method::Linear;
+  calculationMethod_ = Method::None;
+  // A result or table of an earlier request must not be listed or saved under this one.
+  QFile::remove(QString::fromLatin1(atten::kResultFileName));
   command5_->setEnabled(true);
-  // A table of an earlier request must not be listed or saved under this one.
   command3_->setEnabled(false);
   command1_->setEnabled(false);
 }
 
 void Form5::Form5_Command5_Click() {
+  // The worker reads the request that "OK" wrote: without one for these numbers it would
+  // tabulate an older request.
+  if (splineChosen() && requestMethod_ != Method::Spline) {
+    modalBoxes().message(kMethodChanged, ModalBoxes::Icon::Exclamation);
+    return;
+  }
   if (!splineChosen()) {
     if (!atten::fillLinearTable(atten::columnsOf(Module1::Material), pointCount_, step_,
                                 *table_)) {
@@ -284,12 +295,18 @@ void Form5::Form5_Command5_Click() {
       return;
     }
   }
+  calculationMethod_ = splineChosen() ? Method::Spline : Method::Linear;
   QCoreApplication::processEvents();
   command3_->setEnabled(true);
 }
 
 void Form5::Form5_Command3_Click() {
   list1_->clear();
+  // The table (or the worker's result) belongs to the method of the last calculation.
+  if ((splineChosen() ? Method::Spline : Method::Linear) != calculationMethod_) {
+    modalBoxes().message(kMethodChanged, ModalBoxes::Icon::Exclamation);
+    return;
+  }
   if (splineChosen()) {
     const atten::ResultRead read =
         atten::readResampleResult(atten::kResultFileName, pointCount_, step_, *table_);

@@ -55,6 +55,11 @@ class Form5 : public QWidget {
  private:
   bool splineChosen() const;
 
+  // The method of the last accepted "OK" and of the calculation since then.
+  enum class Method { None, Linear, Spline };
+  Method requestMethod_ = Method::None;
+  Method calculationMethod_ = Method::None;
+
   std::unique_ptr<atten::IntervalTable> table_;
   double pointCount_ = 0;
   double step_ = 0;

@@ -44,6 +44,11 @@ class EqualInterval : public quilbo::test::ValuesTest {
     window->text(1)->setText(step);
   }
   QStringList messages() const { return boxes.messageTexts(); }
+  // A worker program that ends at once without an answer, so the tests write F2B.dat.
+  void installIdleWorker() {
+    folder.write("Quilbo6_sub3", "#!/bin/sh\nexit 0\n");
+    fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
+  }
 
   Form5* window = nullptr;
 };
@@ -221,11 +226,14 @@ std::string result(int records, float step) {
 }
 
 TEST_F(EqualInterval, CheckListsTheSplineResult) {
+  installIdleWorker();
   chooseSpline();
   setBoxes("3", "0.5");
   press("Command4");
+  press("Command5");
+  ASSERT_TRUE(messages().isEmpty());
   folder.write("F2B.dat", result(5, 0.5f));
-  window->Form5_Command3_Click();
+  press("Command3");
   EXPECT_TRUE(messages().isEmpty());
   ASSERT_EQ(window->list1()->count(), 5);
   EXPECT_EQ(window->list1()->item(1)->text(), "1.500E+00   6.667E+01   6.000E+01   5.333E+01");
@@ -233,20 +241,56 @@ TEST_F(EqualInterval, CheckListsTheSplineResult) {
 }
 
 TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
+  installIdleWorker();
   chooseSpline();
   setBoxes("3", "0.5");
   press("Command4");
-  window->Form5_Command3_Click();  // no F2B.dat yet
+  press("Command5");
+  press("Command3");  // no F2B.dat yet
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("not finished"));
   folder.write("F2B.dat", result(4, 0.5f));
-  window->Form5_Command3_Click();
+  press("Command3");
   EXPECT_TRUE(messages()[1].contains("not finished"));
   folder.write("F2B.dat", result(20, 0.1f));  // an earlier request's grid
-  window->Form5_Command3_Click();
+  press("Command3");
   EXPECT_TRUE(messages()[2].contains("does not belong"));
   EXPECT_EQ(window->list1()->count(), 0);
   EXPECT_FALSE(button("Command1")->isEnabled());
+}
+
+TEST_F(EqualInterval, AcceptedOkRemovesAnOlderResult) {
+  folder.write("F2B.dat", result(999, 0.5f));
+  press("Command4");
+  EXPECT_FALSE(folder.exists("F2B.dat"));
+}
+
+TEST_F(EqualInterval, MethodChangedBetweenStepsIsRefused) {
+  installIdleWorker();
+  // Linear "OK", then spline "Interpolation calculation": no request was written.
+  press("Command4");
+  chooseSpline();
+  press("Command5");
+  EXPECT_EQ(messages(), QStringList{" The interpolation method was changed: start again with \"OK\" "});
+  EXPECT_FALSE(button("Command3")->isEnabled());
+  // Linear calculation, then spline "Check": the list stays empty.
+  boxes.clear();
+  chooseLinear();
+  press("Command5");
+  chooseSpline();
+  folder.write("F2B.dat", result(999, 0.5f));
+  press("Command3");
+  EXPECT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_FALSE(button("Command1")->isEnabled());
+  // Spline calculation, then linear "Check": the table was never computed.
+  boxes.clear();
+  press("Command4");
+  press("Command5");
+  chooseLinear();
+  press("Command3");
+  EXPECT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(window->list1()->count(), 0);
 }
 
 TEST_F(EqualInterval, CancelHidesAndKeepsTheTable) {
