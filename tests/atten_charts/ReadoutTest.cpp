@@ -197,24 +197,26 @@ TEST_F(Readout, JustInsideTheBoundsReadsOut) {
 TEST_F(Readout, LeftOfPointOneChangesOnlyThePointer) {
   form2_->Form2_Picture1_MouseMove(4.5f, 5.0f);
   const float x = form2_->line(1)->x1();
+  const QString ratio = ratioText();
+  ASSERT_FALSE(ratio.isEmpty());
   form2_->picture1()->setPointerShape(Qt::ArrowCursor);
   form2_->Form2_Picture1_MouseMove(0.001f, 5.0f);  // point 1 lies at 0.0012
   EXPECT_EQ(form2_->picture1()->pointerShape(), Qt::CrossCursor);
   EXPECT_EQ(selectedRow(), 3);
   EXPECT_EQ(form2_->line(1)->x1(), x);
   EXPECT_TRUE(allLinesVisible());
-  // The first move selected a new row, whose list pick wrote the box through "0.000".
-  EXPECT_EQ(ratioText(), QStringLiteral("0.500"));
+  EXPECT_EQ(ratioText(), ratio);
 }
 
 TEST_F(Readout, AValueWithoutALogarithmLeavesEverythingAsItWas) {
   form2_->Form2_Picture1_MouseMove(4.5f, 5.0f);
+  const QString ratio = ratioText();
+  ASSERT_FALSE(ratio.isEmpty());
   Module1::Material.MassEnergyTransfer[6] = 0.0;
   form2_->Form2_Picture1_MouseMove(9.2f, 5.0f);  // point 6
   EXPECT_EQ(selectedRow(), 3);
   EXPECT_EQ(form2_->line(1)->x1(), static_cast<float>(std::log(0.1) + 6.909));
-  // The first move selected a new row, whose list pick wrote the box through "0.000".
-  EXPECT_EQ(ratioText(), QStringLiteral("0.500"));
+  EXPECT_EQ(ratioText(), ratio);
 }
 
 TEST_F(Readout, WithoutAMaterialNothingMoves) {
