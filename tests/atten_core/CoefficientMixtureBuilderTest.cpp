@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "CoefficientFixture.h"
@@ -290,6 +291,42 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         FaultCase{"FileNameWithBackslash", [](TestFolder&, MixtureRequest& r) { r.fileName = "..\\Bad"; }}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quilbo::test
+
+namespace quilbo::test {
+namespace {
+
+// Every supplied element holds the hydrogen energies and reaches 20 MeV, so each builds
+// with hydrogen into a mixture the viewer reads back.
+TEST(SuppliedMixtureTest, EverySuppliedElementBuildsWithHydrogen) {
+  TestFolder folder;
+  folder.makeFolder("mu_mix");
+  std::filesystem::copy(std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "mu_ele",
+                        std::filesystem::path(folder.path()) / "mu_ele");
+  int built = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("mu_ele")) {
+    const std::string file = entry.path().filename().string();
+    MixtureRequest r;
+    r.fileName = "With_" + file.substr(0, 2);
+    r.materialName = "Hydrogen and " + file;
+    r.densityText = "1";
+    r.countText = "2";
+    r.elements.elementFile[1] = "01_H.mut";
+    r.elements.elementAmount[1] = 1;
+    r.elements.elementFile[2] = file;
+    r.elements.elementAmount[2] = 9;
+    const MixtureOutcome out = CoefficientMixtureBuilder::build(r);
+    ASSERT_TRUE(out.saved()) << file;
+    const atten::FullReadResult read = atten::readCoefficientFile(out.dataPath);
+    ASSERT_EQ(read.error, atten::ReadError::None) << file;
+    EXPECT_EQ(read.material.CompositionZ[2], std::stoi(file.substr(0, 2))) << file;
+    EXPECT_DOUBLE_EQ(read.material.CompositionWeight[2], 0.9) << file;
+    ++built;
+  }
+  EXPECT_EQ(built, 92);
+}
 
 }  // namespace
 }  // namespace quilbo::test
