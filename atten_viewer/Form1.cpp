@@ -112,7 +112,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   QPushButton* command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete"),
                                      twipsRect(4560, 9960, 1095, 375), font, lightYellow);
   makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Selected material"),
-            twipsRect(240, 10440, 2145, 345), font, blue);
+            twipsRect(240, 10440, 2145, 345), font);
   text1_ = new QLineEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(twipsRect(240, 10800, 5175, 360));
