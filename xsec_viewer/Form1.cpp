@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <optional>
 
 #include "FileList.h"
 #include "Form10.h"
@@ -21,9 +20,9 @@
 #include "ModalBoxes.h"
 #include "Module1.h"
 #include "ProgramControl.h"
+#include "StartCheck.h"
 #include "WindowLook.h"
 #include "text/NumberMask.h"
-#include "text/SequentialReader.h"
 #include "xsec/CrossSectionFile.h"
 #include "xsec/MaterialCategory.h"
 
@@ -35,30 +34,6 @@ namespace {
 
 const QString kElementFolder = QStringLiteral("ele");
 const QString kMaterialFolder = QStringLiteral("mix");
-
-// The path of `name` in `folder`, its letter case as found on disk; "" when missing.
-QString findIgnoringCase(const QString& folder, const QString& name) {
-  const QDir dir(folder);
-  for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden)) {
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
-  }
-  return QString();
-}
-
-std::optional<QString> readUserName() {
-  const QString path = findIgnoringCase(kElementFolder, QStringLiteral("user.txt"));
-  if (path.isEmpty()) return std::nullopt;
-  std::optional<text::SequentialReader> reader = text::SequentialReader::open(path.toStdString());
-  std::string line;
-  if (!reader || !reader->readLine(line)) return std::nullopt;
-  return QString::fromStdString(line);
-}
-
-bool startMarkerReadable() {
-  std::optional<text::SequentialReader> reader = text::SequentialReader::open("Start.dat");
-  std::string item;
-  return reader && reader->readItem(item);
-}
 
 QString densityText(double densityGcm3) {
   return QString::fromStdString(text::formatNumber(densityGcm3, "#0.000###"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ChartPieces.h"
 #include "DrawingSurface.h"
 #include "WindowLook.h"
 
@@ -119,19 +120,7 @@ void drawRings(gui::DrawingSurface& s, const xsec::DisplayedMaterial& m, Curve c
 }
 
 void drawCrossSectionGrid(gui::DrawingSurface& s) {
-  const QColor grid = gridColor();
-  for (int i = 0; i <= 7; ++i) {
-    for (int j = 1; j <= 10; ++j) {
-      const double y = i * kLn10 + std::log(static_cast<double>(j));
-      s.line(0.0, y, kFrameRight, y, grid);
-    }
-  }
-  for (int i = 0; i <= 4; ++i) {
-    for (int j = 1; j <= 10; ++j) {
-      const double x = i * kLn10 + std::log(static_cast<double>(j));
-      s.line(x, 0.0, x, kCrossSectionTop, grid);
-    }
-  }
+  gui::drawDecadeGrid(s, 7, kFrameRight, kCrossSectionTop, gridColor());
 }
 
 void drawMasks(gui::DrawingSurface& s) {
@@ -165,21 +154,11 @@ void drawLegendTexts(gui::DrawingSurface& s, double textX) {
   }
 }
 
-void printPowerOfTen(gui::DrawingSurface& s, double x, double y, const QString& exponent,
-                     double points, double exponentPoints) {
-  s.setFontSize(points);
-  s.setCurrentPosition(x, y);
-  s.print(QStringLiteral("10"));
-  s.setFontSize(exponentPoints);
-  s.print(exponent);
-  s.setFontSize(points);
-}
-
 void drawEnergyLabels(gui::DrawingSurface& s, const double (&labelX)[6], double points,
                       double exponentPoints) {
   static const char* const exponents[] = {"-3", "-2", "-1", "0", "1", "2"};
   for (int k = 0; k < 6; ++k) {
-    printPowerOfTen(s, labelX[k], -0.1, QString::fromLatin1(exponents[k]), points,
+    gui::printPowerOfTen(s, labelX[k], -0.1, QString::fromLatin1(exponents[k]), points,
                     exponentPoints);
   }
 }
@@ -191,7 +170,7 @@ void drawValueLabels(gui::DrawingSurface& s, double points, double exponentPoint
   } labels[] = {{0.4, "-4"},  {2.6, "-3"},  {4.9, "-2"},  {7.2, "-1"}, {9.5, "0"},
                 {11.8, "1"},  {14.1, "2"},  {16.4, "3"},  {18.7, "4"}};
   for (const auto& label : labels) {
-    printPowerOfTen(s, -0.8, label.y, QString::fromLatin1(label.exponent), points,
+    gui::printPowerOfTen(s, -0.8, label.y, QString::fromLatin1(label.exponent), points,
                     exponentPoints);
   }
 }

@@ -79,10 +79,6 @@ void drawLegendBox(gui::DrawingSurface& s);
 // The legend texts at x = textX, y = 12.8, 13.8, ... 17.8.
 void drawLegendTexts(gui::DrawingSurface& s, double textX);
 
-// A power of ten: "10" at `points` with its top left at (x, y), the exponent following on
-// the same line at `exponentPoints`; the size then goes back to `points`.
-void printPowerOfTen(gui::DrawingSurface& s, double x, double y, const QString& exponent,
-                     double points, double exponentPoints);
 // The energy labels 10^-3 ... 10^2 along y = -0.1, at the six x given.
 void drawEnergyLabels(gui::DrawingSurface& s, const double (&labelX)[6], double points,
                       double exponentPoints);

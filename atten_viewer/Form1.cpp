@@ -1,0 +1,321 @@
+#include "Form1.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "FileList.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "Form6.h"
+#include "Form7.h"
+#include "ModalBoxes.h"
+#include "Module1.h"
+#include "ProgramControl.h"
+#include "StartCheck.h"
+#include "WindowLook.h"
+#include "atten/CoefficientFile.h"
+#include "atten/MaterialCaption.h"
+#include "atten/MaterialCategory.h"
+#include "xsec_viewer/Form9.h"
+
+namespace quilbo::atten_viewer {
+
+using namespace quilbo::gui;
+
+namespace {
+
+const QString kElementFolder = QStringLiteral("mu_ele");
+const QString kMixtureFolder = QStringLiteral("mu_mix");
+
+QString listPattern(atten::MaterialCategory category) {
+  return QString::fromStdString(atten::mixtureListPattern(category));
+}
+
+QPixmap exitIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::white, 3));
+  p.drawRect(5, 4, 14, 24);
+  p.drawLine(14, 16, 28, 16);
+  p.drawLine(28, 16, 23, 11);
+  p.drawLine(28, 16, 23, 21);
+  return pixmap;
+}
+
+QPixmap smallPicture() {
+  QPixmap pixmap(28, 28);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0, 160, 255));
+  p.setPen(QPen(QColor(0, 0, 128), 2));
+  p.drawEllipse(2, 2, 24, 24);
+  return pixmap;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("  Qlbo7S_sub2"));
+  setFixedClientSize(this, 5895, 14400);
+  move(twips(45), twips(390));
+  const QFont font = windowFont(12);
+  const QFont titleFont = windowFont(15.75);
+  const QFont listFont = windowFont(12, false, false, QStringLiteral("IPAGothic"));
+  const QColor lightYellow = buttonFace();
+  const QColor blue(0, 0, 255);
+  const QString lightCyan = QStringLiteral("background-color: rgb(192, 255, 255);");
+  const QString yellowBox = QStringLiteral("background-color: %1;").arg(lightYellow.name());
+
+  makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Mass attenuation, energy-transfer"),
+            twipsRect(240, 0, 4875, 405), titleFont, blue);
+  makeLabel(this, QStringLiteral("Label8"), QStringLiteral("and energy-absorption coefficient"),
+            twipsRect(360, 360, 4875, 405), titleFont, blue);
+  makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Elements"),
+            twipsRect(165, 840, 1185, 345), font);
+
+  const char* optionTexts[3] = {"Human tissues", "Phantom substances", "Others"};
+  const int optionTops[3] = {840, 1260, 1680};
+  const int optionWidths[3] = {2535, 3255, 2655};
+  const int optionHeights[3] = {315, 345, 315};
+  for (int k = 1; k <= 3; ++k) {
+    auto* option = new QRadioButton(QString::fromLatin1(optionTexts[k - 1]), this);
+    option->setObjectName(QStringLiteral("Option%1").arg(k));
+    option->setGeometry(twipsRect(2280, optionTops[k - 1], optionWidths[k - 1], optionHeights[k - 1]));
+    option->setFont(font);
+    options_[k] = option;
+  }
+  options_[3]->setChecked(true);
+
+  file1_ = new FileList(this);
+  file1_->setObjectName(QStringLiteral("File1"));
+  file1_->setGeometry(twipsRect(120, 1200, 1695, 8925));
+  file1_->setFont(listFont);
+  file1_->setPattern(QStringLiteral("*.mut"));
+
+  file2_ = new FileList(this);
+  file2_->setObjectName(QStringLiteral("File2"));
+  file2_->setGeometry(twipsRect(1920, 2040, 3855, 8070));
+  file2_->setFont(listFont);
+  file2_->setPattern(listPattern(atten::MaterialCategory::Others));
+
+  QPushButton* command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete"),
+                                     twipsRect(4560, 9960, 1095, 375), font, lightYellow);
+  makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Selected material"),
+            twipsRect(240, 10440, 2145, 345), font);
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setGeometry(twipsRect(240, 10800, 5175, 360));
+  text1_->setFont(font);
+  text1_->setStyleSheet(yellowBox);
+  makeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Density  ="),
+            twipsRect(600, 11400, 1575, 450), font)
+      ->setStyleSheet(lightCyan);
+  text2_ = new QLineEdit(this);
+  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_->setGeometry(twipsRect(2160, 11400, 1815, 390));
+  text2_->setFont(font);
+  text2_->setStyleSheet(yellowBox);
+  makeLabel(this, QStringLiteral("Label5"), QStringLiteral("g/cm3"),
+            twipsRect(3960, 11400, 1185, 450), font)
+      ->setStyleSheet(lightCyan);
+
+  command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"),
+                         twipsRect(1080, 12120, 3735, 735), windowFont(18), lightYellow);
+  command4_ = makeButton(this, QStringLiteral("Command4"), QStringLiteral("Indicate composition"),
+                         twipsRect(1320, 12960, 3135, 525), font, lightYellow);
+  auto* picture2 = new QLabel(this);
+  picture2->setObjectName(QStringLiteral("Picture2"));
+  picture2->setGeometry(twipsRect(4920, 13320, 480, 480));
+  picture2->setPixmap(smallPicture());
+  picture2->setToolTip(QStringLiteral("   woo   "));
+  QPushButton* command1 = makeButton(this, QStringLiteral("Command1"), QString(),
+                                     twipsRect(120, 13440, 735, 615), font, QColor(0, 128, 0));
+  command1->setIcon(exitIcon());
+  command1->setIconSize(QSize(32, 32));
+  command1->setToolTip(QStringLiteral(" bye "));
+  QPushButton* command6 =
+      makeButton(this, QStringLiteral("Command6"), QStringLiteral("Create New Data"),
+                 twipsRect(1320, 13680, 3135, 495), font, lightYellow);
+
+  connect(file1_, &FileList::fileSelected, this, [this] { Form1_File1_Click(); });
+  connect(file2_, &FileList::fileSelected, this, [this] { Form1_File2_Click(); });
+  connect(options_[1], &QRadioButton::clicked, this, [this] { Form1_Option1_Click(); });
+  connect(options_[2], &QRadioButton::clicked, this, [this] { Form1_Option2_Click(); });
+  connect(options_[3], &QRadioButton::clicked, this, [this] { Form1_Option3_Click(); });
+  connect(command2_, &QPushButton::clicked, this, [this] { Form1_Command2_Click(); });
+  connect(command4_, &QPushButton::clicked, this, [this] { Form1_Command4_Click(); });
+  connect(command6, &QPushButton::clicked, this, [this] { Form1_Command6_Click(); });
+  connect(command3, &QPushButton::clicked, this, [this] { Form1_Command3_Click(); });
+  connect(command1, &QPushButton::clicked, this, [this] { Form1_Command1_Click(); });
+}
+
+bool Form1::Form1_Form_Load() {
+  const auto fail = [this] {
+    hide();
+    Module1::form10()->show();
+    return false;
+  };
+  if (!startMarkerReadable()) return fail();
+  const std::optional<QString> userName = readUserName();
+  if (!userName) return fail();
+  setWindowTitle(QStringLiteral("  ") + *userName);
+  Module1::SelectedDataPath.clear();
+  text1_->clear();
+  text2_->clear();
+  command4_->setEnabled(false);
+  if (!QDir(kElementFolder).exists() || !QDir(kMixtureFolder).exists()) return fail();
+  file1_->setPath(kElementFolder);
+  file2_->setPath(kMixtureFolder);
+  file2_->setPattern(listPattern(atten::MaterialCategory::Others));
+  material_editor::Form6* editor = Module1::form6();
+  editor->Form6_Form_Load();
+  editor->setElementFolder(kElementFolder);
+  Module1::ResetEnlargedView();
+  return true;
+}
+
+void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) {
+  const atten::HeaderReadResult header = atten::readCoefficientHeader(path.toStdString());
+  if (header.error != atten::ReadError::None) {
+    // A file that cannot be read is refused; the chosen file and the boxes stay.
+    modalBoxes().message(QString::fromStdString(atten::readErrorText(header.error, path.toStdString())),
+                         ModalBoxes::Icon::Exclamation);
+    clicked->refresh();
+    return;
+  }
+  Module1::SelectedDataPath = path;
+  Module1::Material.Density = header.densityGcm3;
+  text1_->setText(QString::fromStdString(header.name));
+  text2_->setText(QString::fromStdString(atten::densityBoxText(header.densityGcm3)));
+  other->refresh();
+  command4_->setEnabled(false);
+  command2_->setFocus();
+}
+
+void Form1::Form1_File1_Click() {
+  if (file1_->fileName().isEmpty()) return;
+  chooseFile(kElementFolder + QLatin1Char('/') + file1_->fileName(), file1_, file2_);
+}
+
+void Form1::Form1_File2_Click() {
+  if (file2_->fileName().isEmpty()) return;
+  chooseFile(kMixtureFolder + QLatin1Char('/') + file2_->fileName(), file2_, file1_);
+}
+
+void Form1::Form1_Option1_Click() { file2_->setPattern(listPattern(atten::MaterialCategory::HumanTissues)); }
+void Form1::Form1_Option2_Click() { file2_->setPattern(listPattern(atten::MaterialCategory::PhantomSubstances)); }
+void Form1::Form1_Option3_Click() { file2_->setPattern(listPattern(atten::MaterialCategory::Others)); }
+
+void Form1::Form1_Command2_Click() {
+  const QString& path = Module1::SelectedDataPath;
+  if (path.isEmpty()) {
+    modalBoxes().message(QStringLiteral("Select material"), ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  // The file is read into a fresh material first: a refused file leaves every window
+  // and the displayed material as they were.
+  const std::string pathText = path.toStdString();
+  const atten::FullReadResult read = atten::readCoefficientFile(pathText);
+  if (read.error != atten::ReadError::None) {
+    modalBoxes().message(
+        QString::fromStdString(atten::readErrorText(read.error, pathText, read.badIndex)),
+        ModalBoxes::Icon::Exclamation);
+    return;
+  }
+
+  Form7* values = Module1::form7();
+  values->prepareForMaterial();
+  Form4* composition = Module1::form4();
+  if (path.right(4) != QStringLiteral("mutc")) composition->hide();
+
+  atten::DisplayedMaterial& m = Module1::Material;
+  atten::applyRead(read, m);
+  if (read.compositionRead) command4_->setEnabled(true);
+  values->fillList(m);
+
+  const QString caption = QString::fromStdString(atten::materialCaption(m.MaterialName, m.Density));
+  values->setWindowTitle(caption);
+  atten::scanExtremes(m);
+  Form2* graph = Module1::form2();
+  graph->setWindowTitle(caption);
+
+  m.CompositionCaption = atten::compositionCaption(m.MaterialName, m.Density);
+  composition->setWindowTitle(QString::fromStdString(m.CompositionCaption));
+  composition->ClearTable();
+
+  graph->DrawCoefficientChart();
+  graph->DrawRatioChart();
+  graph->ClearRatioBox();
+  graph->EnableCommand1(Module1::EnlargedViewUsed == 0 ? QStringLiteral("Enlarged View")
+                                                       : QStringLiteral("Add to Enlarged View"));
+  graph->show();
+  values->show();
+}
+
+void Form1::Form1_Command4_Click() { Module1::form4()->DrawCompositionTable(text1_->text()); }
+
+void Form1::Form1_Command6_Click() {
+  material_editor::Form6* editor = Module1::form6();
+  editor->newMaterialReset();
+  editor->show();
+  hide();
+}
+
+void Form1::Form1_Command3_Click() {
+  const QString path = Module1::SelectedDataPath;
+  if (path.isEmpty()) return;
+  if (path.left(6) == kElementFolder) {
+    modalBoxes().message(QStringLiteral(" This file cannot be deleted "),
+                         ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  // The question names the file that is deleted, also when a category switch has left
+  // the mixture list with another selection or none.
+  const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  const auto answer = modalBoxes().message(
+      QStringLiteral(" really erase ") + fileName + QStringLiteral(" ? "),
+      ModalBoxes::Icon::None, ModalBoxes::Buttons::OkCancel);
+  if (answer != ModalBoxes::Answer::Ok) return;
+  if (!QFile::remove(path)) {
+    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be deleted ").arg(path),
+                         ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  text1_->clear();
+  text2_->clear();
+  file2_->refresh();
+  Module1::form2()->hide();
+  Module1::form3()->hide();
+  Module1::form7()->hide();
+}
+
+void Form1::Form1_Command1_Click() { exitToLauncher(); }
+
+void Form1::refreshMixtureList() { file2_->refresh(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  exitToLauncher();
+}
+
+void Form1::exitToLauncher() {
+  // The exchange files of the equal-interval table go; a missing one is no failure.
+  QFile::remove(QStringLiteral("B2F.dat"));
+  QFile::remove(QStringLiteral("F2B.dat"));
+  // A launcher that cannot be started does not keep the viewer running.
+  startProgram(QStringLiteral("Quilbo_V7L"));
+  endProgram();
+}
+
+}  // namespace quilbo::atten_viewer

@@ -1,0 +1,63 @@
+#pragma once
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quilbo::gui {
+class FileList;
+}
+
+namespace quilbo::atten_viewer {
+
+// The main window of the attenuation viewer: the start-up check, the element list
+// (folder "mu_ele") and the mixture list (folder "mu_mix", by category), "OK",
+// "Indicate composition", "Create New Data", "Delete" and the exit button.
+class Form1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+  // Start-up. On success the caption holds the user's name and true is returned; on any
+  // failure the main window is hidden, the start notice shown, and false returned.
+  bool Form1_Form_Load();
+
+  void Form1_File1_Click();
+  void Form1_File2_Click();
+  void Form1_Option1_Click();
+  void Form1_Option2_Click();
+  void Form1_Option3_Click();
+  void Form1_Command2_Click();  // "OK"
+  void Form1_Command4_Click();  // "Indicate composition"
+  void Form1_Command6_Click();  // "Create New Data"
+  void Form1_Command3_Click();  // "Delete"
+  void Form1_Command1_Click();  // exit picture button
+
+  // Re-reads the mixture list in its current category (the mixture builder calls it).
+  void refreshMixtureList();
+
+  gui::FileList* file1() const { return file1_; }
+  gui::FileList* file2() const { return file2_; }
+  QLineEdit* text1() const { return text1_; }
+  QLineEdit* text2() const { return text2_; }
+  QPushButton* command4() const { return command4_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;  // Form1_Form_Unload
+
+ private:
+  // A list click: the header read of `path`, the boxes, the other list re-read.
+  void chooseFile(const QString& path, gui::FileList* clicked, gui::FileList* other);
+  void exitToLauncher();
+
+  gui::FileList* file1_ = nullptr;
+  gui::FileList* file2_ = nullptr;
+  QRadioButton* options_[4] = {};  // Option1 to Option3
+  QLineEdit* text1_ = nullptr;
+  QLineEdit* text2_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QPushButton* command4_ = nullptr;
+};
+
+}  // namespace quilbo::atten_viewer

@@ -1,0 +1,239 @@
+#include "Form2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <cmath>
+
+#include "CoefficientCharts.h"
+#include "DrawingSurface.h"
+#include "Form3.h"
+#include "Form7.h"
+#include "LineShape.h"
+#include "Module1.h"
+#include "WindowLook.h"
+#include "text/NumberMask.h"
+
+namespace quilbo::atten_viewer {
+
+using gui::DrawingSurface;
+using gui::LineShape;
+
+namespace {
+
+// Design sizes (points) of the chart texts.
+constexpr double kChartTextPoints = 16.0;
+constexpr double kExponentPoints = 10.0;
+constexpr double kRatioTextPoints = 15.75;
+
+// The read-out's active areas (bounds strict, compared in single precision).
+constexpr float kCoefficientReadoutTop = 16.1f;
+constexpr float kRatioReadoutTop = 1.0f;
+
+DrawingSurface* makeChart(QWidget* parent, const QString& name, const QRect& rect) {
+  auto* chart = new DrawingSurface(parent);
+  chart->setObjectName(name);
+  chart->setGeometry(rect);
+  chart->setBackColor(charts::backgroundColor());
+  chart->setForeColor(charts::frameColor());
+  chart->setFontName(QStringLiteral("Times New Roman"));
+  chart->clear();
+  return chart;
+}
+
+LineShape* makeCursor(DrawingSurface* chart, const QString& name, const QColor& colour, float x1,
+                      float y1, float x2, float y2) {
+  LineShape* line = chart->addLineShape(name);
+  line->setColor(colour);
+  line->setWidth(1);
+  line->setEnds(x1, y1, x2, y2);
+  line->setVisible(false);
+  return line;
+}
+
+// The ratio chart's axis title: the fraction "μen/ρ" over "μtr/ρ", white on navy.
+QPixmap ratioTitlePicture(const QSize& size) {
+  QPixmap picture(size);
+  picture.fill(charts::backgroundColor());
+  QPainter painter(&picture);
+  painter.setPen(charts::frameColor());
+  const QFont big = gui::windowFont(11.0);
+  const QFont small = gui::windowFont(8.0);
+  auto term = [&](const QString& sub, int baseline) {
+    const QFontMetrics bigMetrics(big), smallMetrics(small);
+    const int width = bigMetrics.horizontalAdvance(QString(QChar(0x03BC))) +
+                      smallMetrics.horizontalAdvance(sub) +
+                      bigMetrics.horizontalAdvance(QStringLiteral("/") + QChar(0x03C1));
+    int x = (size.width() - width) / 2;
+    painter.setFont(big);
+    painter.drawText(x, baseline, QString(QChar(0x03BC)));
+    x += bigMetrics.horizontalAdvance(QString(QChar(0x03BC)));
+    painter.setFont(small);
+    painter.drawText(x, baseline + 3, sub);
+    x += smallMetrics.horizontalAdvance(sub);
+    painter.setFont(big);
+    painter.drawText(x, baseline, QStringLiteral("/") + QChar(0x03C1));
+  };
+  const int middle = size.height() / 2;
+  term(QStringLiteral("en"), middle - 6);
+  painter.drawLine(4, middle, size.width() - 5, middle);
+  term(QStringLiteral("tr"), middle + 16);
+  return picture;
+}
+
+}  // namespace
+
+Form2::Form2(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form2"));
+  gui::setFixedClientSize(this, 10830, 14400);
+  move(gui::twips(12990), gui::twips(390));  // right of the values-at-one-energy window
+
+  picture1_ = makeChart(this, QStringLiteral("Picture1"), gui::twipsRect(120, 120, 10575, 10215));
+  picture1_->setScale(-1.5, 16.6, 13.5, -18.5);
+  picture2_ = makeChart(this, QStringLiteral("Picture2"), gui::twipsRect(120, 10440, 10575, 3855));
+  picture2_->setScale(-1.5, 1.02, 13.5, -1.1);
+  picture2_->setFontSize(kRatioTextPoints);
+
+  const QRect titleRect = gui::twipsRect(0, 720, 735, 690);
+  picture3_ = new QLabel(picture2_);
+  picture3_->setObjectName(QStringLiteral("Picture3"));
+  picture3_->setGeometry(titleRect);
+  picture3_->setPixmap(ratioTitlePicture(titleRect.size()));
+
+  text1_ = new QLineEdit(picture2_);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setGeometry(gui::twipsRect(58, 1440, 735, 390));
+  text1_->setFont(gui::windowFont(12.0));
+  QPalette palette = text1_->palette();
+  palette.setColor(QPalette::Base, QColor(192, 255, 255));
+  palette.setColor(QPalette::Text, QColor(0, 0, 0));
+  text1_->setPalette(palette);
+
+  command1_ = gui::makeButton(picture1_, QStringLiteral("Command1"),
+                              QStringLiteral("Enlarged View"), gui::twipsRect(0, 9720, 2775, 375),
+                              gui::windowFont(12.0), gui::buttonFace());
+
+  const float top = static_cast<float>(charts::kCoefficientTop) - 0.1f;  // y = 16.0
+  const float right = static_cast<float>(charts::kFrameRight);
+  lines_[1] = makeCursor(picture1_, QStringLiteral("Line1"), QColor(255, 255, 255), 0.0f, top,
+                         0.0f, 0.0f);
+  lines_[2] = makeCursor(picture1_, QStringLiteral("Line2"), QColor(255, 255, 0), 0.0f, 0.0f,
+                         right, 0.0f);
+  lines_[3] = makeCursor(picture1_, QStringLiteral("Line3"), QColor(255, 0, 0), 0.0f, 0.0f,
+                         right, 0.0f);
+  lines_[4] = makeCursor(picture1_, QStringLiteral("Line4"), QColor(0, 255, 0), 0.0f, 0.0f,
+                         right, 0.0f);
+  lines_[5] = makeCursor(picture2_, QStringLiteral("Line5"), QColor(255, 255, 255), 0.0f,
+                         static_cast<float>(charts::kRatioTop), 0.0f, 0.0f);
+
+  connect(picture1_, &DrawingSurface::mouseMoved, this, &Form2::Form2_Picture1_MouseMove);
+  connect(picture2_, &DrawingSurface::mouseMoved, this, &Form2::Form2_Picture2_MouseMove);
+  connect(command1_, &QPushButton::clicked, this, [this] { Form2_Command1_Click(); });
+}
+
+// --- the charts ----------------------------------------------------------------------------
+
+void Form2::DrawCoefficientChart() {
+  const charts::ChartData d = charts::chartData(Module1::Material);
+  DrawingSurface& s = *picture1_;
+  s.clear();
+  s.setDrawWidth(1);
+  charts::drawCoefficientGrid(s);
+  s.setDrawWidth(2);
+  for (charts::Curve curve : charts::kCurves) charts::drawCoefficientCurve(s, d, curve);
+  charts::drawLegendBox(s);
+  charts::drawCoefficientFrame(s);
+  charts::drawCoefficientTexts(s, kChartTextPoints, kExponentPoints);
+}
+
+void Form2::DrawRatioChart() {
+  picture2_->setFontSize(kRatioTextPoints);
+  charts::drawRatioChart(*picture2_, charts::chartData(Module1::Material));
+  HideCursorLines();
+}
+
+void Form2::HideCursorLines() {
+  for (int k = 1; k <= 5; ++k) lines_[k]->setVisible(false);
+}
+
+void Form2::ClearRatioBox() { text1_->clear(); }
+
+void Form2::EnableCommand1(const QString& caption) {
+  command1_->setText(caption);
+  command1_->setEnabled(true);
+}
+
+void Form2::PlaceCursorLines(double x, double yAttenuation, double yTransfer,
+                             double yAbsorption) {
+  const float xs = static_cast<float>(x);
+  lines_[1]->setX(xs);
+  lines_[2]->setY(static_cast<float>(yAttenuation));
+  lines_[4]->setY(static_cast<float>(yTransfer));
+  lines_[3]->setY(static_cast<float>(yAbsorption));
+  lines_[5]->setX(xs);
+  for (int k : {1, 2, 4, 3, 5}) lines_[k]->setVisible(true);
+}
+
+void Form2::SetRatioText(const QString& text) { text1_->setText(text); }
+
+// --- the mouse read-outs -----------------------------------------------------------------
+
+void Form2::Form2_Picture1_MouseMove(float x, float y) {
+  readOut(picture1_, x, y, kCoefficientReadoutTop, " 0.000");
+}
+
+void Form2::Form2_Picture2_MouseMove(float x, float y) {
+  readOut(picture2_, x, y, kRatioReadoutTop, "0.000");
+}
+
+void Form2::readOut(DrawingSurface* chart, float x, float y, float top, const char* ratioMask) {
+  if (!(x > 0.0f && x < charts::kReadoutRight && y > 0.0f && y < top)) {
+    chart->setPointerShape(Qt::ArrowCursor);
+    HideCursorLines();
+    ClearRatioBox();
+    return;
+  }
+  chart->setPointerShape(Qt::CrossCursor);
+  const atten::DisplayedMaterial& m = Module1::Material;
+  const int i = charts::nearestPoint(charts::chartData(m), x);
+  if (i < 1) return;  // left of point 1: nothing moves
+  const auto k = static_cast<std::size_t>(i);
+  const double attenuation = m.MassAttenuation[k];
+  const double transfer = m.MassEnergyTransfer[k];
+  const double absorption = m.MassEnergyAbsorption[k];
+  // A value without a logarithm ends the handling quietly, leaving everything as it was.
+  if (!(attenuation > 0.0 && transfer > 0.0 && absorption > 0.0)) return;
+  PlaceCursorLines(charts::readoutPosition(m.Energy[k]), charts::readoutPosition(attenuation),
+                   charts::readoutPosition(transfer), charts::readoutPosition(absorption));
+  SetRatioText(QString::fromStdString(text::formatNumber(absorption / transfer, ratioMask)));
+  Module1::form7()->selectRow(i - 1);
+}
+
+// --- the button ----------------------------------------------------------------------------
+
+void Form2::Form2_Command1_Click() {
+  Form3* view = Module1::form3();
+  if (Module1::EnlargedViewUsed == 0) {
+    view->setWindowTitle(windowTitle());
+  } else {
+    view->setWindowTitle(view->windowTitle() + QStringLiteral("  & ") + windowTitle());
+  }
+  Module1::AddToEnlargedView();
+  Module1::EnlargedViewUsed = 1;
+  command1_->setEnabled(false);
+  view->show();
+  view->raise();
+}
+
+// --- for the tests ---------------------------------------------------------------------------
+
+gui::LineShape* Form2::line(int k) const { return k >= 1 && k <= 5 ? lines_[k] : nullptr; }
+
+bool Form2::lineVisible(int k) const {
+  const LineShape* l = line(k);
+  return l && l->isVisible();
+}
+
+}  // namespace quilbo::atten_viewer

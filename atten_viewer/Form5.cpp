@@ -1,0 +1,360 @@
+#include "Form5.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <iterator>
+
+#include "DriveList.h"
+#include "FileList.h"
+#include "FolderList.h"
+#include "ModalBoxes.h"
+#include "Module1.h"
+#include "ProgramControl.h"
+#include "SavePath.h"
+#include "WindowLook.h"
+#include "atten/MaterialColumns.h"
+#include "atten/ResampleRequestFile.h"
+#include "atten/ResampleResultFile.h"
+#include "text/LenientNumber.h"
+#include "text/TextFileWriter.h"
+
+namespace quilbo::atten_viewer {
+
+using namespace quilbo::gui;
+
+namespace {
+
+const QString kWorkerProgram = QStringLiteral("Quilbo6_sub3");
+const QString kMethodChanged =
+    QStringLiteral(" The interpolation method was changed: start again with \"OK\" ");
+
+// The picture over the list: the three column headings in italics.
+QPixmap headingPicture() {
+  QPixmap pixmap(214, 26);
+  pixmap.fill(QColor(255, 255, 255));
+  QPainter p(&pixmap);
+  p.setPen(QColor(0, 0, 128));
+  QFont italic = windowFont(12, true);
+  p.setFont(italic);
+  p.drawText(QRect(0, 0, 70, 26), Qt::AlignCenter, QStringLiteral("\u03bc/\u03c1"));
+  p.drawText(QRect(72, 0, 70, 26), Qt::AlignCenter, QStringLiteral("\u03bctr/\u03c1"));
+  p.drawText(QRect(144, 0, 70, 26), Qt::AlignCenter, QStringLiteral("\u03bcen/\u03c1"));
+  return pixmap;
+}
+
+QString resultProblem(atten::ResultReadStatus status) {
+  switch (status) {
+    case atten::ResultReadStatus::Missing:
+    case atten::ResultReadStatus::TooFewRecords:
+      return QStringLiteral(" The spline calculation has not finished. Press \"Check\" again ");
+    case atten::ResultReadStatus::OtherGrid:
+      return QStringLiteral(" The result in F2B.dat does not belong to this request ");
+    case atten::ResultReadStatus::BadValue:
+    case atten::ResultReadStatus::Ok:
+      break;
+  }
+  return QStringLiteral(" The result in F2B.dat holds a value that cannot be used ");
+}
+
+}  // namespace
+
+Form5::Form5(QWidget* parent)
+    : QWidget(parent), table_(std::make_unique<atten::IntervalTable>()) {
+  setObjectName(QStringLiteral("Form5"));
+  setWindowTitle(QStringLiteral("Data Table"));
+  setFixedClientSize(this, 10140, 11280);
+
+  const QColor darkBlue = paletteColor(1);
+  const QColor lightYellow = buttonFace();
+  const QColor lightCyan(192, 255, 255);
+  const QFont font = windowFont(9.75);
+  auto onColour = [](QLabel* label, const QColor& back) {
+    label->setStyleSheet(QStringLiteral("background-color: %1;").arg(back.name()));
+    return label;
+  };
+
+  makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Create data for equal energy intervals"),
+            twipsRect(120, 120, 4620, 345), windowFont(15.75), darkBlue);
+  makeLabel(this, QStringLiteral("Label17"), QStringLiteral("(Up to 1000 points)"),
+            twipsRect(1320, 480, 2205, 315), font, darkBlue);
+  onColour(makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Energy range"),
+                     twipsRect(600, 960, 1755, 315), font),
+           lightYellow);
+  onColour(makeLabel(this, QStringLiteral("Label9"), QStringLiteral("Max. 500 keV"),
+                     twipsRect(2400, 960, 1755, 315), font),
+           lightCyan);
+  for (int k = 1; k <= 4; ++k) {
+    texts_[k] = new QLineEdit(this);
+    texts_[k]->setObjectName(QStringLiteral("Text%1").arg(k));
+    texts_[k]->setFont(font);
+  }
+  texts_[3]->setGeometry(twipsRect(1080, 1440, 975, 315));
+  texts_[3]->setEnabled(false);
+  makeLabel(this, QStringLiteral("Label8"), QStringLiteral("\uff5e"), twipsRect(2160, 1440, 225, 225),
+            font);
+  texts_[4]->setGeometry(twipsRect(2520, 1440, 975, 315));
+  onColour(makeLabel(this, QStringLiteral("Label7"), QStringLiteral("keV"),
+                     twipsRect(3480, 1440, 615, 315), font),
+           lightYellow);
+  onColour(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Energy interval"),
+                     twipsRect(600, 1920, 1755, 315), font),
+           lightYellow);
+  onColour(makeLabel(this, QStringLiteral("Label11"), QStringLiteral("Min. 0.1 keV"),
+                     twipsRect(2400, 1920, 1755, 315), font),
+           lightCyan);
+  texts_[1]->setGeometry(twipsRect(2520, 2280, 975, 315));
+  onColour(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("keV"),
+                     twipsRect(3480, 2280, 615, 315), font),
+           lightYellow);
+
+  auto* frame1 = new QGroupBox(QStringLiteral("Interpolation method"), this);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  frame1->setGeometry(twipsRect(240, 2640, 4695, 1215));
+  frame1->setFont(font);
+  option1_ = new QRadioButton(QStringLiteral("Linear interpolation on the log-log scale"), frame1);
+  option1_->setObjectName(QStringLiteral("Option1"));
+  option1_->setGeometry(twipsRect(240, 360, 4215, 255));
+  option1_->setChecked(true);
+  option2_ = new QRadioButton(QStringLiteral("Spline interpolation on the log-log scale"), frame1);
+  option2_->setObjectName(QStringLiteral("Option2"));
+  option2_->setGeometry(twipsRect(240, 720, 4215, 375));
+
+  QPushButton* command4 = makeButton(this, QStringLiteral("Command4"), QStringLiteral("OK"),
+                                     twipsRect(720, 3960, 2295, 495), font);
+  command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Check"),
+                         twipsRect(3480, 4320, 1335, 735), font);
+  command3_->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  command5_ = makeButton(this, QStringLiteral("Command5"), QStringLiteral("Interpolation calculation"),
+                         twipsRect(720, 4560, 2295, 735), windowFont(14.25));
+
+  makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Save Forder"),
+            twipsRect(360, 5400, 1380, 315), font);
+  drive1_ = new DriveList(this);
+  drive1_->setObjectName(QStringLiteral("Drive1"));
+  drive1_->setGeometry(twipsRect(360, 5760, 4215, 315));
+  dir1_ = new FolderList(this);
+  dir1_->setObjectName(QStringLiteral("Dir1"));
+  dir1_->setGeometry(twipsRect(360, 6120, 4215, 1440));
+  file1_ = new FileList(this);
+  file1_->setObjectName(QStringLiteral("File1"));
+  file1_->setPattern(QStringLiteral("*.csv"));
+  file1_->setGeometry(twipsRect(360, 7560, 4215, 1440));
+  makeLabel(this, QStringLiteral("Label10"), QStringLiteral("( Save in Excel csv format )"),
+            twipsRect(720, 9240, 3105, 315), font, darkBlue);
+  makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Input the File name without the extension"),
+            twipsRect(240, 9600, 4560, 315), font, darkBlue);
+  texts_[2]->setGeometry(twipsRect(360, 9960, 4215, 375));
+  command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Save"),
+                         twipsRect(720, 10440, 1335, 495), font);
+  QPushButton* command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                                     twipsRect(2760, 10440, 1335, 495), font);
+
+  list1_ = new QListWidget(this);
+  list1_->setObjectName(QStringLiteral("List1"));
+  list1_->setGeometry(twipsRect(5280, 720, 4575, 10200));
+  QFont listFont = windowFont(9.75, false, false, QStringLiteral("IPAGothic"));
+  listFont.setFixedPitch(true);
+  list1_->setFont(listFont);
+  makeLabel(this, QStringLiteral("Label23"), QStringLiteral("Photon energy"),
+            twipsRect(5115, 135, 1335, 285), font);
+  makeLabel(this, QStringLiteral("Label15"), QStringLiteral("keV"), twipsRect(5640, 435, 405, 285),
+            font);
+  auto* picture1 = new QLabel(this);
+  picture1->setObjectName(QStringLiteral("Picture1"));
+  picture1->setGeometry(twipsRect(6600, 45, 3210, 390));
+  picture1->setPixmap(headingPicture());
+  makeLabel(this, QStringLiteral("Label22"), QStringLiteral("cm"), twipsRect(7815, 435, 285, 285),
+            font);
+  makeLabel(this, QStringLiteral("Label20"), QStringLiteral("2"), twipsRect(8100, 435, 105, 225),
+            windowFont(6.75));
+  makeLabel(this, QStringLiteral("Label21"), QStringLiteral("/g"), twipsRect(8190, 435, 195, 285),
+            font);
+
+  // Tab order as designed: the lists, the boxes, the buttons, the list of rows, the options.
+  QWidget* chain[] = {drive1_,   dir1_,  file1_,    texts_[1], texts_[2], command1_, command2,
+                      texts_[3], texts_[4], list1_, command3_, option1_,  option2_,  command4,
+                      command5_};
+  for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+
+  connect(command4, &QPushButton::clicked, this, [this] { Form5_Command4_Click(); });
+  connect(command5_, &QPushButton::clicked, this, [this] { Form5_Command5_Click(); });
+  connect(command3_, &QPushButton::clicked, this, [this] { Form5_Command3_Click(); });
+  connect(command1_, &QPushButton::clicked, this, [this] { Form5_Command1_Click(); });
+  connect(command2, &QPushButton::clicked, this, [this] { Form5_Command2_Click(); });
+  connect(drive1_, &DriveList::driveChanged, this, [this] { Form5_Drive1_Change(); });
+  connect(dir1_, &FolderList::pathChanged, this, [this] { Form5_Dir1_Change(); });
+  connect(file1_, &FileList::fileSelected, this, [this] { Form5_File1_Click(); });
+
+  dir1_->setPath(QDir::currentPath());
+  drive1_->showDriveOf(dir1_->path());
+}
+
+Form5::~Form5() = default;
+
+QLineEdit* Form5::text(int k) const { return (k >= 1 && k <= 4) ? texts_[k] : nullptr; }
+
+bool Form5::splineChosen() const { return option2_->isChecked(); }
+
+void Form5::prepareAndShow(const QString& caption) {
+  setWindowTitle(caption);
+  texts_[1]->setText(QStringLiteral("0.5"));
+  texts_[2]->setText(QString());
+  texts_[3]->setText(QStringLiteral("1.0"));
+  texts_[4]->setText(QStringLiteral("500.0"));
+  file1_->setPath(dir1_->path());
+  command1_->setEnabled(false);
+  command5_->setEnabled(false);
+  command3_->setEnabled(false);
+  option1_->setChecked(true);
+  show();
+  raise();
+  activateWindow();
+  texts_[2]->setFocus();
+}
+
+void Form5::Form5_Command4_Click() {
+  const double lower = text::parseLenient(texts_[3]->text().toStdString());
+  const double upper = text::parseLenient(texts_[4]->text().toStdString());
+  const double step = text::parseLenient(texts_[1]->text().toStdString());
+  const atten::IntervalRequestCheck check = atten::checkIntervalRequest(lower, upper, step);
+  if (check.status == atten::IntervalRequestStatus::BadRange) {
+    modalBoxes().message(QStringLiteral(" Enter the energy range or energy interval correctly "),
+                         ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  if (check.status == atten::IntervalRequestStatus::TooManyPoints) {
+    modalBoxes().message(QStringLiteral(" The number of points exceeds 1000 "),
+                         ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  if (splineChosen()) {
+    // The request carries the energies to 0.1 keV and the worker reads 30 characters of
+    // the path: a request it cannot carry out exactly is refused here.
+    if (!atten::holdsOneDecimal(upper) || !atten::holdsOneDecimal(step)) {
+      modalBoxes().message(
+          QStringLiteral(" For spline interpolation enter the energies with one decimal at most "),
+          ModalBoxes::Icon::Exclamation);
+      return;
+    }
+    const std::string dataPath = Module1::SelectedDataPath.toStdString();
+    if (dataPath.size() > atten::kRequestPathWidth) {
+      modalBoxes().message(
+          QStringLiteral(" The file name is too long for spline interpolation (at most %1 "
+                         "characters with its folder) ")
+              .arg(atten::kRequestPathWidth),
+          ModalBoxes::Icon::Exclamation);
+      return;
+    }
+    std::string error;
+    if (!atten::writeResampleRequest(atten::kRequestFileName, dataPath, upper, step, &error)) {
+      modalBoxes().message(QStringLiteral(" The file B2F.dat cannot be written "),
+                           ModalBoxes::Icon::Exclamation);
+      return;
+    }
+  }
+  pointCount_ = check.pointCount;
+  step_ = step;
+  requestMethod_ = splineChosen() ? Method::Spline : Method::Linear;
+  calculationMethod_ = Method::None;
+  // A result or table of an earlier request must not be listed or saved under this one.
+  QFile::remove(QString::fromLatin1(atten::kResultFileName));
+  command5_->setEnabled(true);
+  command3_->setEnabled(false);
+  command1_->setEnabled(false);
+}
+
+void Form5::Form5_Command5_Click() {
+  // The worker reads the request that "OK" wrote: without one for these numbers it would
+  // tabulate an older request.
+  if (splineChosen() && requestMethod_ != Method::Spline) {
+    modalBoxes().message(kMethodChanged, ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  if (!splineChosen()) {
+    if (!atten::fillLinearTable(atten::columnsOf(Module1::Material), pointCount_, step_,
+                                *table_)) {
+      modalBoxes().message(QStringLiteral(" The energy range exceeds the data of the material "),
+                           ModalBoxes::Icon::Exclamation);
+      return;
+    }
+  } else {
+    // An older result must not pass for the answer to this request.
+    QFile::remove(QString::fromLatin1(atten::kResultFileName));
+    if (!startProgram(kWorkerProgram)) {
+      modalBoxes().message(QStringLiteral(" The program Quilbo6_sub3 cannot be started "),
+                           ModalBoxes::Icon::Exclamation);
+      return;
+    }
+  }
+  calculationMethod_ = splineChosen() ? Method::Spline : Method::Linear;
+  QCoreApplication::processEvents();
+  command3_->setEnabled(true);
+}
+
+void Form5::Form5_Command3_Click() {
+  list1_->clear();
+  // The table (or the worker's result) belongs to the method of the last calculation.
+  if ((splineChosen() ? Method::Spline : Method::Linear) != calculationMethod_) {
+    modalBoxes().message(kMethodChanged, ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  if (splineChosen()) {
+    const atten::ResultRead read =
+        atten::readResampleResult(atten::kResultFileName, pointCount_, step_, *table_);
+    if (read.status != atten::ResultReadStatus::Ok) {
+      modalBoxes().message(resultProblem(read.status), ModalBoxes::Icon::Exclamation);
+      return;
+    }
+  }
+  const int rows = atten::intervalRowCount(pointCount_);
+  for (int i = 1; i <= rows; ++i) {
+    list1_->addItem(QString::fromStdString(atten::intervalRowText(*table_, i, step_)));
+  }
+  command1_->setEnabled(true);
+}
+
+void Form5::Form5_Command1_Click() {
+  for (int k = 1; k <= 4; ++k) {
+    if (texts_[k]->text().isEmpty()) {
+      modalBoxes().message(QStringLiteral(" Input the file name "), ModalBoxes::Icon::Exclamation);
+      return;
+    }
+  }
+  if (texts_[2]->text().contains(QLatin1Char('/'))) {
+    modalBoxes().message(QStringLiteral(" The file name cannot hold \"/\" "),
+                         ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  text::TextFileWriter table;
+  atten::writeIntervalCsv(*table_, pointCount_, step_, table);
+  const QString path = joinSavePath(file1_->path(), texts_[2]->text(), QStringLiteral(".csv"));
+  if (!table.save(path.toStdString())) {
+    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written ").arg(path),
+                         ModalBoxes::Icon::Exclamation);
+    return;
+  }
+  modalBoxes().message(QStringLiteral(" Data saved in the file "));
+  hide();
+}
+
+void Form5::Form5_Command2_Click() { hide(); }
+
+void Form5::Form5_Drive1_Change() { dir1_->setPath(drive1_->drive()); }
+
+void Form5::Form5_Dir1_Change() { file1_->setPath(dir1_->path()); }
+
+void Form5::Form5_File1_Click() {
+  const QString name = file1_->fileName();
+  if (!name.isEmpty()) texts_[2]->setText(name.left(name.size() - 4));
+}
+
+}  // namespace quilbo::atten_viewer

@@ -1,0 +1,74 @@
+#pragma once
+#include <QString>
+
+#include "atten/DisplayedMaterial.h"
+#include "editor/ElementSlots.h"
+
+namespace quilbo::material_editor {
+class Form6;
+}
+namespace quilbo::xsec_viewer {
+class Form7;
+class Form9;
+}  // namespace quilbo::xsec_viewer
+
+namespace quilbo::atten_viewer {
+
+class Form1;
+class Form2;
+class Form3;
+class Form4;
+class Form5;
+class Form7;
+class Form8;
+
+// The shared state of the attenuation viewer: the displayed material, the chosen file,
+// the enlarged-view flag, the element slots of the editor window, and the program's
+// windows. Each window is created hidden the first time it is touched and lives until
+// the program ends.
+class Module1 {
+ public:
+  // The displayed material, read by every window.
+  static atten::DisplayedMaterial Material;
+  // Relative path of the file last chosen in a list: "mu_ele/" or "mu_mix/" and the
+  // file name; "" at start.
+  static QString SelectedDataPath;
+  // 0 while the enlarged view holds no material, 1 once it holds one.
+  static int EnlargedViewUsed;
+  // The material editor window's slots (ElementCount, ElementFile, ElementAmount).
+  static editor::ElementSlots ElementSlots;
+
+  static Form1* form1();                   // main window
+  static Form2* form2();                   // graph window (coefficient and ratio charts)
+  static Form3* form3();                   // enlarged view
+  static Form4* form4();                   // composition window
+  static Form5* form5();                   // equal-interval window
+  static material_editor::Form6* form6();  // material editor window
+  static Form7* form7();                   // values-at-one-energy window
+  static Form8* form8();                   // CSV dialog
+  static xsec_viewer::Form7* form9();      // bitmap save dialog ("Image save")
+  static xsec_viewer::Form9* form10();     // start notice
+
+  // The enlarged view's procedure: empties the view, draws its axes and sets
+  // EnlargedViewUsed to 0 (carried out by Form3).
+  static void ResetEnlargedView();
+  // Draws the displayed material into the enlarged view (carried out by Form3).
+  static void AddToEnlargedView();
+
+  // Deletes every window and resets the shared state (program end, and between tests).
+  static void destroyAll();
+
+ private:
+  static Form1* form1_;
+  static Form2* form2_;
+  static Form3* form3_;
+  static Form4* form4_;
+  static Form5* form5_;
+  static material_editor::Form6* form6_;
+  static Form7* form7_;
+  static Form8* form8_;
+  static xsec_viewer::Form7* form9_;
+  static xsec_viewer::Form9* form10_;
+};
+
+}  // namespace quilbo::atten_viewer

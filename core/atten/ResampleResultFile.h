@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "atten/IntervalTable.h"
+
+namespace quilbo::atten {
+
+// The spline worker's answer (`F2B.dat`).
+constexpr const char* kResultFileName = "F2B.dat";
+
+enum class ResultReadStatus {
+  Ok,
+  Missing,        // no result file (the worker has not finished, or failed)
+  TooFewRecords,  // fewer records than the table has rows
+  OtherGrid,      // a record's energy is not the grid energy of its row: an older result
+  BadValue,       // a coefficient that is not above 0
+};
+
+struct ResultRead {
+  ResultReadStatus status = ResultReadStatus::Missing;
+  int row = 0;  // the row that failed, 1-based
+};
+
+// Reads rows 1 to intervalRowCount(pointCount) of the result: per record four number
+// items (items end at a blank, a comma or a line end), the grid energy in keV and the
+// three coefficients. Each record's energy must be the row's grid energy 1.0 + (i - 1) x
+// step to the five digits the worker writes, and every coefficient above 0. The table
+// changes only when the whole result is read.
+ResultRead readResampleResult(const std::string& file, double pointCount, double stepKeV,
+                              IntervalTable& table);
+
+}  // namespace quilbo::atten

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CoefficientFixture.h"
+#include "TestFolder.h"
+#include "atten/CoefficientFile.h"
+#include "atten/DisplayedMaterial.h"
+
+namespace quilbo::test {
+namespace {
+
+using atten::ReadError;
+using atten::ReadMode;
+
+const std::vector<MutPoint> kWaterPoints = {
+    {0.001, 4078.0, 4065.0, 4065.0},
+    {0.01, 5.329, 4.944, 4.944},
+    {1.0, 0.07072, 0.03112, 0.03103},
+    {20.0, 0.01813, 0.01293, 0.01219},
+};
+
+TEST(CoefficientFileTest, HeaderReadGivesWholeNameLineAndDensity) {
+  TestFolder folder;
+  folder.write("mu_ele/01_H.mut", mutFile("  Hydrogen gas  ", "00.0000838", kWaterPoints));
+  const atten::HeaderReadResult h = atten::readCoefficientHeader("mu_ele/01_H.mut");
+  ASSERT_EQ(h.error, ReadError::None);
+  EXPECT_EQ(h.name, "  Hydrogen gas  ");
+  EXPECT_DOUBLE_EQ(h.densityGcm3, 0.0000838);
+}
+
+TEST(CoefficientFileTest, HeaderReadRefusesMissingAndShortFiles) {
+  TestFolder folder;
+  EXPECT_EQ(atten::readCoefficientHeader("mu_ele/none.mut").error, ReadError::CannotOpen);
+  folder.write("mu_ele/short.mut", "Name\r\n004\r\n");
+  EXPECT_EQ(atten::readCoefficientHeader("mu_ele/short.mut").error, ReadError::MissingHeader);
+}
+
+TEST(CoefficientFileTest, FullReadFillsPointsAndRewritesDataLines) {
+  TestFolder folder;
+  folder.write("mu_mix/Water.muc3",
+               mutFile("Water, liquid", "01.000000", kWaterPoints, {"02", "01 0.111900", "08 0.888100"}));
+  const atten::FullReadResult r = atten::readCoefficientFile("mu_mix/Water.muc3");
+  ASSERT_EQ(r.error, ReadError::None);
+  const atten::DisplayedMaterial& m = r.material;
+  EXPECT_EQ(m.MaterialName, "Water, liquid");
+  EXPECT_EQ(m.PointCount, 4);
+  EXPECT_DOUBLE_EQ(m.Density, 1.0);
+  for (int i = 1; i <= 4; ++i) {
+    const MutPoint& p = kWaterPoints[static_cast<std::size_t>(i - 1)];
+    EXPECT_DOUBLE_EQ(m.Energy[i], p.energyMeV) << i;
+    EXPECT_DOUBLE_EQ(m.MassAttenuation[i], p.attenuation) << i;
+    EXPECT_DOUBLE_EQ(m.MassEnergyTransfer[i], p.transfer) << i;
+    EXPECT_DOUBLE_EQ(m.MassEnergyAbsorption[i], p.absorption) << i;
+  }
+  // 41 characters as written become 44: each coefficient without its blank column,
+  // two blanks before it.
+  EXPECT_EQ(m.DataLines[1], "1.00000E-03  4.078E+03  4.065E+03  4.065E+03");
+  EXPECT_EQ(m.DataLines[4].size(), 44u);
+  ASSERT_TRUE(r.compositionRead);
+  EXPECT_EQ(m.CompositionCount, 2);
+  EXPECT_EQ(m.CompositionZ[1], 1);
+  EXPECT_EQ(m.CompositionZ[2], 8);
+  EXPECT_DOUBLE_EQ(m.CompositionWeight[1], 0.1119);
+  EXPECT_DOUBLE_EQ(m.CompositionWeight[2], 0.8881);
+}
+
+TEST(CoefficientFileTest, AbsorptionEdgeKeepsBothLinesInFileOrder) {
+  TestFolder folder;
+  const std::vector<MutPoint> points = {{0.001, 100, 90, 80},
+                                        {0.004038, 20, 18, 17},
+                                        {0.004038, 200, 180, 170},
+                                        {20, 0.02, 0.01, 0.01}};
+  folder.write("mu_ele/20_Ca.mut", mutFile("Calcium", "01.550000", points));
+  const atten::FullReadResult r = atten::readCoefficientFile("mu_ele/20_Ca.mut");
+  ASSERT_EQ(r.error, ReadError::None);
+  EXPECT_DOUBLE_EQ(r.material.Energy[2], 0.004038);
+  EXPECT_DOUBLE_EQ(r.material.Energy[3], 0.004038);
+  EXPECT_DOUBLE_EQ(r.material.MassAttenuation[2], 20);
+  EXPECT_DOUBLE_EQ(r.material.MassAttenuation[3], 200);
+  EXPECT_EQ(r.material.DataLines[2], "4.03800E-03  2.000E+01  1.800E+01  1.700E+01");
+  EXPECT_EQ(r.material.DataLines[3], "4.03800E-03  2.000E+02  1.800E+02  1.700E+02");
+  EXPECT_FALSE(r.compositionRead);
+}
+
+TEST(CoefficientFileTest, AbsorptionIsTakenFromTheLineEnd) {
+  TestFolder folder;
+  // Two trailing blanks: the last 9 characters are "870E+00  ", the other fields stay.
+  folder.write("mu_ele/01_H.mut", "H\r\n001\r\n00.000084\r\n1.00000E-03 7.217E+00 6.820E+00 6.870E+00  \r\n");
+  const atten::FullReadResult r = atten::readCoefficientFile("mu_ele/01_H.mut");
+  ASSERT_EQ(r.error, ReadError::None);
+  EXPECT_DOUBLE_EQ(r.material.MassAttenuation[1], 7.217);
+  EXPECT_DOUBLE_EQ(r.material.MassEnergyTransfer[1], 6.82);
+  EXPECT_DOUBLE_EQ(r.material.MassEnergyAbsorption[1], 870);
+  EXPECT_EQ(r.material.DataLines[1], "1.00000E-03  7.217E+00  6.820E+00  870E+00  ");
+}
+
+TEST(CoefficientFileTest, LineFeedEndsAreAccepted) {
+  TestFolder folder;
+  std::string s = mutFile("Water", "01.000000", kWaterPoints, {"01", "08 1.000000"});
+  std::string lf;
+  for (char c : s) {
+    if (c != '\r') lf += c;
+  }
+  folder.write("mu_mix/W.mucm", lf);
+  const atten::FullReadResult r = atten::readCoefficientFile("mu_mix/W.mucm");
+  ASSERT_EQ(r.error, ReadError::None);
+  EXPECT_DOUBLE_EQ(r.material.MassEnergyAbsorption[3], 0.03103);
+  EXPECT_EQ(r.material.CompositionZ[1], 8);
+}
+
+struct TrailerCase {
+  const char* path;
+  bool trailerRead;
+};
+
+class TrailerByPathTest : public ::testing::TestWithParam<TrailerCase> {};
+
+TEST_P(TrailerByPathTest, TrailerReadOnlyForLowerCaseMixtureExtensions) {
+  TestFolder folder;
+  folder.write(GetParam().path, mutFile("Mix", "01.000000", kWaterPoints, {"01", "06 1.000000"}));
+  const atten::FullReadResult r = atten::readCoefficientFile(GetParam().path);
+  ASSERT_EQ(r.error, ReadError::None);
+  EXPECT_EQ(r.compositionRead, GetParam().trailerRead);
+  EXPECT_EQ(r.material.CompositionCount, GetParam().trailerRead ? 1 : 0);
+  EXPECT_EQ(atten::isMixturePath(GetParam().path), GetParam().trailerRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TrailerByPathTest,
+                         ::testing::Values(TrailerCase{"mu_mix/a.muc3", true},
+                                           TrailerCase{"mu_mix/a.muc2", true},
+                                           TrailerCase{"mu_mix/a.mucm", true},
+                                           TrailerCase{"mu_mix/a.MUC3", false},
+                                           TrailerCase{"mu_ele/08_O.mut", false},
+                                           TrailerCase{"mu_mix/a.mutc", false}));
+
+struct RefusalCase {
+  const char* name;
+  const char* path;
+  std::string contents;
+  ReadError error;
+  int badIndex;
+};
+
+std::string waterWith(const std::string& countLine, const std::vector<std::string>& pointLines,
+                      const std::vector<std::string>& trailer = {}) {
+  std::string s = "Water\r\n" + countLine + "\r\n01.000000\r\n";
+  for (const auto& l : pointLines) s += l + "\r\n";
+  for (const auto& l : trailer) s += l + "\r\n";
+  return s;
+}
+
+const std::string kP1 = mutLine({0.001, 10, 9, 8});
+const std::string kP2 = mutLine({20, 0.1, 0.09, 0.08});
+
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, BadFileIsRefusedWithItsReason) {
+  TestFolder folder;
+  const RefusalCase& c = GetParam();
+  if (!c.contents.empty()) folder.write(c.path, c.contents);
+  const atten::FullReadResult r = atten::readCoefficientFile(c.path);
+  EXPECT_EQ(r.error, c.error);
+  EXPECT_EQ(r.badIndex, c.badIndex);
+  const std::string text = atten::readErrorText(r.error, c.path, r.badIndex);
+  EXPECT_NE(text.find(c.path), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"Missing", "mu_mix/gone.muc3", "", ReadError::CannotOpen, 0},
+        RefusalCase{"NoDensity", "mu_ele/a.mut", "Water\r\n002\r\n", ReadError::MissingHeader, 0},
+        RefusalCase{"CountZero", "mu_ele/a.mut", waterWith("000", {kP1}), ReadError::BadPointCount, 0},
+        RefusalCase{"Count151", "mu_ele/a.mut", waterWith("151", {kP1}), ReadError::BadPointCount, 0},
+        RefusalCase{"CountNotWhole", "mu_ele/a.mut", waterWith("1.5", {kP1, kP2}),
+                    ReadError::BadPointCount, 0},
+        RefusalCase{"EndsEarly", "mu_ele/a.mut", waterWith("003", {kP1, kP2}), ReadError::ShortFile, 3},
+        RefusalCase{"ZeroEnergy", "mu_ele/a.mut",
+                    waterWith("002", {kP1, mutLine({0, 1, 1, 1})}), ReadError::BadEnergy, 2},
+        RefusalCase{"ZeroCoefficient", "mu_ele/a.mut",
+                    waterWith("002", {kP1, mutLine({20, 1, 0, 1})}), ReadError::BadCoefficient, 2},
+        RefusalCase{"TextCoefficient", "mu_ele/a.mut",
+                    waterWith("001", {"1.00000E-03 7.217E+00 6.820E+00       abc"}),
+                    ReadError::BadCoefficient, 1},
+        RefusalCase{"NoTrailer", "mu_mix/a.muc3", waterWith("002", {kP1, kP2}),
+                    ReadError::MissingComposition, 0},
+        RefusalCase{"SixteenElements", "mu_mix/a.muc3", waterWith("002", {kP1, kP2}, {"16"}),
+                    ReadError::BadCompositionCount, 0},
+        RefusalCase{"TrailerEndsEarly", "mu_mix/a.muc2",
+                    waterWith("002", {kP1, kP2}, {"02", "01 0.500000"}), ReadError::ShortComposition, 2},
+        RefusalCase{"AtomicNumber93", "mu_mix/a.mucm",
+                    waterWith("002", {kP1, kP2}, {"01", "93 1.000000"}), ReadError::BadAtomicNumber, 1}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST(CoefficientFileTest, ApplyKeepsEntriesAboveTheNewCountAndTheOldComposition) {
+  TestFolder folder;
+  folder.write("mu_mix/Water.muc3",
+               mutFile("Water", "01.000000", kWaterPoints, {"02", "01 0.111900", "08 0.888100"}));
+  folder.write("mu_ele/06_C.mut", mutFile("Carbon", "02.000000", {{0.001, 2211, 2209, 2209}, {20, 0.02, 0.01, 0.01}}));
+  atten::DisplayedMaterial shown;
+  atten::applyRead(atten::readCoefficientFile("mu_mix/Water.muc3"), shown);
+  atten::applyRead(atten::readCoefficientFile("mu_ele/06_C.mut"), shown);
+  EXPECT_EQ(shown.MaterialName, "Carbon");
+  EXPECT_EQ(shown.PointCount, 2);
+  EXPECT_DOUBLE_EQ(shown.Density, 2.0);
+  EXPECT_DOUBLE_EQ(shown.MassAttenuation[1], 2211);
+  EXPECT_DOUBLE_EQ(shown.Energy[3], 1.0);  // left from the longer file
+  EXPECT_EQ(shown.DataLines[3], "1.00000E+00  7.072E-02  3.112E-02  3.103E-02");
+  EXPECT_EQ(shown.CompositionCount, 2);    // the element file read no trailer
+  EXPECT_EQ(shown.CompositionZ[2], 8);
+}
+
+TEST(CoefficientFileTest, PointsAsReadKeepsLinesAsReadAndReadsNoTrailer) {
+  TestFolder folder;
+  folder.write("mu_mix/Water.muc3", mutFile("Water", "01.000000", kWaterPoints, {"16"}));
+  const atten::FullReadResult r = atten::readCoefficientFile("mu_mix/Water.muc3", ReadMode::PointsAsRead);
+  ASSERT_EQ(r.error, ReadError::None);
+  EXPECT_FALSE(r.compositionRead);
+  EXPECT_EQ(r.material.DataLines[1], "1.00000E-03 4.078E+03 4.065E+03 4.065E+03");
+}
+
+TEST(DisplayedMaterialTest, ExtremesScanIsStrictAndStartsFromFixedValues) {
+  atten::DisplayedMaterial m;
+  m.PointCount = 3;
+  m.MassAttenuation = {0, 200000, 300000, 150000};
+  m.MassEnergyTransfer = {0, 5, 0.5, 50};
+  m.MassEnergyAbsorption = {0, 1, 1, 1};
+  m.MassAttenuation[4] = 1e-9;  // above the count: not scanned
+  atten::scanExtremes(m);
+  EXPECT_DOUBLE_EQ(m.AttenuationMax, 300000);
+  EXPECT_DOUBLE_EQ(m.AttenuationMin, 100000);  // every value is above the start
+  EXPECT_DOUBLE_EQ(m.TransferMax, 50);
+  EXPECT_DOUBLE_EQ(m.TransferMin, 0.5);
+  EXPECT_DOUBLE_EQ(m.AbsorptionMax, 1);
+  EXPECT_DOUBLE_EQ(m.AbsorptionMin, 1);
+}
+
+TEST(SuppliedDataTest, EveryElementFileReadsInFullWithinItsInvariants) {
+  const std::filesystem::path folder = std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "mu_ele";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".mut") continue;
+    ++files;
+    const std::string path = entry.path().string();
+    const atten::FullReadResult r = atten::readCoefficientFile(path);
+    ASSERT_EQ(r.error, ReadError::None) << atten::readErrorText(r.error, path, r.badIndex);
+    const atten::DisplayedMaterial& m = r.material;
+    EXPECT_DOUBLE_EQ(m.Energy[1], 0.001) << path;
+    EXPECT_DOUBLE_EQ(m.Energy[m.PointCount], 20.0) << path;
+    for (int i = 2; i <= m.PointCount; ++i) EXPECT_LE(m.Energy[i - 1], m.Energy[i]) << path << " " << i;
+  }
+  EXPECT_EQ(files, 92);
+}
+
+}  // namespace
+}  // namespace quilbo::test

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "CoefficientFixture.h"
+#include "TestFolder.h"
+#include "Tolerance.h"
+#include "atten/CoefficientFile.h"
+#include "atten/CoefficientMixtureBuilder.h"
+
+namespace quilbo::test {
+namespace {
+
+using atten::CoefficientMixtureBuilder;
+using atten::MixtureOutcome;
+using atten::MixtureRequest;
+
+const std::vector<double> kBase = {0.001, 0.01, 0.1, 1.0, 20.0};
+
+std::vector<MutPoint> manyRows(int rows) {
+  std::vector<double> e = kBase;
+  for (int j = 0; static_cast<int>(e.size()) < rows; ++j) e.push_back(1.0 + 0.01 * (j + 1));
+  std::sort(e.begin(), e.end());
+  return fallingPoints(e, 1);
+}
+
+// Element files on the hydrogen grid, with edges off and on it, and faulty ones.
+class MixtureBuilderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.makeFolder("mu_mix");
+    folder.write("mu_ele/01_H.mut", mutFile("Hydrogen", "00.000084", fallingPoints(kBase, 1)));
+    folder.write("mu_ele/08_O.mut", mutFile("Oxygen", "00.001331", fallingPoints(kBase, 4)));
+    // Calcium: an edge at 4.038 keV, off the base grid.
+    folder.write("mu_ele/20_Ca.mut", mutFile("Calcium", "01.550000",
+                                             {{0.001, 2000, 1900, 1800},
+                                              {0.004038, 100, 90, 80},
+                                              {0.004038, 900, 800, 700},
+                                              {0.01, 200, 180, 160},
+                                              {0.1, 2, 1.5, 1.25},
+                                              {1.0, 0.06, 0.03, 0.025},
+                                              {20.0, 0.03, 0.02, 0.0125}}));
+    // Aluminium: an edge exactly on the base energy 0.01 MeV.
+    folder.write("mu_ele/13_Al.mut", mutFile("Aluminium", "02.699000",
+                                             {{0.001, 1000, 900, 800},
+                                              {0.01, 20, 18, 16},
+                                              {0.01, 200, 180, 160},
+                                              {0.1, 0.5, 0.25, 0.125},
+                                              {1.0, 0.06, 0.03, 0.025},
+                                              {20.0, 0.02, 0.01, 0.005}}));
+  }
+
+  static MixtureRequest request(const std::vector<std::pair<std::string, double>>& slots,
+                                const std::string& fileName = "Water",
+                                const std::string& count = "") {
+    MixtureRequest r;
+    r.fileName = fileName;
+    r.materialName = "Water, liquid";
+    r.densityText = "1.0";
+    r.countText = count.empty() ? std::to_string(slots.size()) : count;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      r.elements.elementFile[i + 1] = slots[i].first;
+      r.elements.elementAmount[i + 1] = slots[i].second;
+    }
+    return r;
+  }
+
+  TestFolder folder;
+};
+
+TEST_F(MixtureBuilderTest, OneElementWritesItsOwnRowsAndATrailerOfOne) {
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"20_Ca.mut", 5}}, "Ca"));
+  ASSERT_TRUE(out.saved());
+  EXPECT_EQ(out.dataPath, "mu_mix/Ca.muc3");
+  EXPECT_EQ(out.message.text, " Data saved ");
+  EXPECT_FALSE(out.message.exclamation);
+  EXPECT_EQ(out.message.title, "New Data : mu_mix/Ca.muc3");
+  EXPECT_EQ(folder.read("mu_mix/Ca.muc3"),
+            "Water, liquid\r\n"
+            "007\r\n"
+            "01.000000\r\n"
+            "1.00000E-03 2.000E+03 1.900E+03 1.800E+03\r\n"
+            "4.03800E-03 1.000E+02 9.000E+01 8.000E+01\r\n"
+            "4.03800E-03 9.000E+02 8.000E+02 7.000E+02\r\n"
+            "1.00000E-02 2.000E+02 1.800E+02 1.600E+02\r\n"
+            "1.00000E-01 2.000E+00 1.500E+00 1.250E+00\r\n"
+            "1.00000E+00 6.000E-02 3.000E-02 2.500E-02\r\n"
+            "2.00000E+01 3.000E-02 2.000E-02 1.250E-02\r\n"
+            "01\r\n"
+            "20 1.000000\r\n");
+}
+
+TEST_F(MixtureBuilderTest, WeightsOnAnyScaleGiveTheSameFileAndFractions) {
+  ASSERT_TRUE(CoefficientMixtureBuilder::build(request({{"01_H.mut", 30}, {"08_O.mut", 70}}, "A")).saved());
+  ASSERT_TRUE(CoefficientMixtureBuilder::build(request({{"01_H.mut", 3}, {"08_O.mut", 7}}, "B")).saved());
+  const std::string a = folder.read("mu_mix/A.muc3");
+  EXPECT_EQ(a, folder.read("mu_mix/B.muc3"));
+  EXPECT_NE(a.find("\r\n02\r\n01 0.300000\r\n08 0.700000\r\n"), std::string::npos) << a;
+  // On the base grid the values are the fractions times the element values exactly:
+  // 0.3 * 1/E + 0.7 * 4/E = 3.1/E.
+  EXPECT_NE(a.find("1.00000E-03 3.100E+03 2.480E+03 2.170E+03\r\n"), std::string::npos) << a;
+}
+
+TEST_F(MixtureBuilderTest, EdgeOffTheGridBecomesTwoRowsWithTheOthersInterpolated) {
+  const MixtureOutcome out =
+      CoefficientMixtureBuilder::build(request({{"08_O.mut", 1}, {"20_Ca.mut", 1}}, "OCa"));
+  ASSERT_TRUE(out.saved());
+  ASSERT_EQ(out.gridEnergy.size(), 7u);
+  EXPECT_DOUBLE_EQ(out.gridEnergy[1], 0.004038);
+  EXPECT_DOUBLE_EQ(out.gridEnergy[2], 0.004038);
+  // Oxygen on the log-log line through its rows at 1 and 10 keV, from the upper one.
+  for (int k = 0; k < 3; ++k) {
+    const double scale = std::array<double, 3>{4, 3.2, 2.8}[static_cast<std::size_t>(k)];
+    const double v1 = scale / 0.001, v2 = scale / 0.01;
+    const double oxygen = std::exp(std::log(v2) - (std::log(0.01) - std::log(0.004038)) *
+                                                      (std::log(v2) - std::log(v1)) /
+                                                      (std::log(0.01) - std::log(0.001)));
+    const double below = std::array<double, 3>{100, 90, 80}[static_cast<std::size_t>(k)];
+    const double above = std::array<double, 3>{900, 800, 700}[static_cast<std::size_t>(k)];
+    EXPECT_TRUE(nearlyEqual(out.gridValue[1][static_cast<std::size_t>(k)], 0.5 * below + 0.5 * oxygen)) << k;
+    EXPECT_TRUE(nearlyEqual(out.gridValue[2][static_cast<std::size_t>(k)], 0.5 * above + 0.5 * oxygen)) << k;
+  }
+  EXPECT_NE(folder.read("mu_mix/OCa.muc3").find("\r\n02\r\n08 0.500000\r\n20 0.500000\r\n"),
+            std::string::npos);
+}
+
+TEST_F(MixtureBuilderTest, EdgeOnABaseEnergyTakesTheValueBelowAndAddsNoRow) {
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"13_Al.mut", 1}}, "Al"));
+  ASSERT_TRUE(out.saved());
+  ASSERT_EQ(out.gridEnergy.size(), 5u);
+  EXPECT_DOUBLE_EQ(out.gridValue[1][0], 20);
+  EXPECT_DOUBLE_EQ(out.gridValue[1][2], 16);
+}
+
+TEST_F(MixtureBuilderTest, CountBoxIsReadAgainAndCutToItsWholePart) {
+  const MixtureRequest r =
+      request({{"01_H.mut", 1}, {"08_O.mut", 1}, {"20_Ca.mut", 1}}, "Two", "2.7");
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(r);
+  ASSERT_TRUE(out.saved());
+  EXPECT_EQ(out.massFraction.size(), 2u);
+  const std::string s = folder.read("mu_mix/Two.muc3");
+  EXPECT_NE(s.find("\r\n005\r\n"), std::string::npos);
+  EXPECT_NE(s.find("\r\n02\r\n01 0.500000\r\n08 0.500000\r\n"), std::string::npos) << s;
+}
+
+TEST_F(MixtureBuilderTest, CategoryChoosesTheExtension) {
+  MixtureRequest r = request({{"08_O.mut", 1}}, "Water");
+  r.category = atten::MaterialCategory::HumanTissues;
+  EXPECT_EQ(CoefficientMixtureBuilder::build(r).dataPath, "mu_mix/Water.mucm");
+  r.category = atten::MaterialCategory::PhantomSubstances;
+  EXPECT_EQ(CoefficientMixtureBuilder::build(r).dataPath, "mu_mix/Water.muc2");
+  EXPECT_TRUE(folder.exists("mu_mix/Water.mucm"));
+  EXPECT_TRUE(folder.exists("mu_mix/Water.muc2"));
+}
+
+TEST_F(MixtureBuilderTest, WrittenFileReadsBackAsTheDisplayedMaterial) {
+  MixtureRequest r = request({{"01_H.mut", 11.19}, {"08_O.mut", 88.81}, {"20_Ca.mut", 0}}, "Water");
+  r.materialName = "A name that is longer than thirty characters";
+  r.densityText = " 1 . 06 ";
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(r);
+  ASSERT_TRUE(out.saved());
+  const atten::FullReadResult read = atten::readCoefficientFile(out.dataPath);
+  ASSERT_EQ(read.error, atten::ReadError::None);
+  EXPECT_EQ(read.material.MaterialName, r.materialName);
+  EXPECT_DOUBLE_EQ(read.material.Density, 1.06);
+  ASSERT_EQ(read.material.PointCount, 7);  // a weight of 0 still brings its edge rows
+  for (int g = 1; g <= 7; ++g) {
+    EXPECT_TRUE(nearlyEqual(read.material.MassAttenuation[g], out.gridValue[static_cast<std::size_t>(g - 1)][0], 5e-4));
+  }
+  EXPECT_EQ(read.material.CompositionCount, 3);
+  EXPECT_DOUBLE_EQ(read.material.CompositionWeight[1], 0.1119);
+  EXPECT_DOUBLE_EQ(read.material.CompositionWeight[3], 0.0);
+  EXPECT_EQ(read.material.CompositionZ[3], 20);
+}
+
+TEST_F(MixtureBuilderTest, NewMixtureOfExactly150RowsIsWritten) {
+  folder.write("mu_ele/08_O.mut", mutFile("O", "01.0", manyRows(150)));
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"08_O.mut", 1}}, "Full"));
+  ASSERT_TRUE(out.saved());
+  EXPECT_EQ(out.gridEnergy.size(), 150u);
+  EXPECT_TRUE(std::is_sorted(out.gridEnergy.begin(), out.gridEnergy.end()));
+  EXPECT_EQ(atten::readCoefficientFile(out.dataPath).material.PointCount, 150);
+}
+
+TEST_F(MixtureBuilderTest, EmptyFileNameAsksForOneAndWritesNothing) {
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"08_O.mut", 1}}, ""));
+  EXPECT_EQ(out.status, MixtureOutcome::Status::NoFileName);
+  EXPECT_EQ(out.message.text, " Input the file name ");
+  EXPECT_TRUE(out.message.exclamation);
+  EXPECT_EQ(out.message.title, "");
+}
+
+TEST_F(MixtureBuilderTest, ExistingFileIsReplacedOnSuccessAndKeptOnFailure) {
+  folder.write("mu_mix/Water.muc3", "old\r\n");
+  ASSERT_FALSE(CoefficientMixtureBuilder::build(request({{"08_O.mut", 0}}, "Water")).saved());
+  EXPECT_EQ(folder.read("mu_mix/Water.muc3"), "old\r\n");
+  ASSERT_TRUE(CoefficientMixtureBuilder::build(request({{"08_O.mut", 1}}, "Water")).saved());
+  EXPECT_NE(folder.read("mu_mix/Water.muc3"), "old\r\n");
+}
+
+// Each faulty input takes the error path and leaves no file behind.
+struct FaultCase {
+  const char* name;
+  std::function<void(TestFolder&, MixtureRequest&)> setUp;
+};
+
+class MixtureFaultTest : public MixtureBuilderTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(MixtureFaultTest, FaultTakesTheErrorPath) {
+  MixtureRequest r = request({{"01_H.mut", 1}, {"08_O.mut", 1}}, "Bad");
+  GetParam().setUp(folder, r);
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(r);
+  EXPECT_EQ(out.status, MixtureOutcome::Status::Failed);
+  EXPECT_EQ(out.message.text, " There is an error in the input data ! ");
+  EXPECT_FALSE(out.message.exclamation);
+  EXPECT_EQ(out.message.title, "Input Error");
+  EXPECT_FALSE(folder.exists("mu_mix/Bad.muc3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, MixtureFaultTest,
+    ::testing::Values(
+        FaultCase{"CountSixteen", [](TestFolder&, MixtureRequest& r) { r.countText = "16"; }},
+        FaultCase{"CountZero", [](TestFolder&, MixtureRequest& r) { r.countText = ""; }},
+        FaultCase{"SlotWithoutFile", [](TestFolder&, MixtureRequest& r) { r.countText = "3"; }},
+        FaultCase{"MissingElementFile",
+                  [](TestFolder&, MixtureRequest& r) { r.elements.elementFile[2] = "09_F.mut"; }},
+        FaultCase{"NoAtomicNumberInName",
+                  [](TestFolder& f, MixtureRequest& r) {
+                    f.write("mu_ele/Ox.mut", mutFile("O", "01.0", fallingPoints(kBase, 4)));
+                    r.elements.elementFile[2] = "Ox.mut";
+                  }},
+        FaultCase{"MissingHydrogenFile",
+                  [](TestFolder& f, MixtureRequest& r) {
+                    std::remove((f.path() + "/mu_ele/01_H.mut").c_str());
+                    r.elements.elementFile[1] = "20_Ca.mut";
+                  }},
+        FaultCase{"ElementLacksABaseEnergy",
+                  [](TestFolder& f, MixtureRequest&) {
+                    f.write("mu_ele/08_O.mut", mutFile("O", "01.0", fallingPoints({0.001, 0.01, 1, 20}, 4)));
+                  }},
+        FaultCase{"EdgeAboveAnotherElementsLastEnergy",
+                  [](TestFolder& f, MixtureRequest&) {
+                    f.write("mu_ele/08_O.mut", mutFile("O", "01.0", fallingPoints({0.001, 0.01, 0.1, 1, 20, 30}, 4)));
+                  }},
+        FaultCase{"ElementRowsRunOut",
+                  [](TestFolder& f, MixtureRequest&) {
+                    f.write("mu_ele/08_O.mut", "O\r\n006\r\n01.0\r\n" + mutLine({0.001, 1, 1, 1}) + "\r\n");
+                  }},
+        FaultCase{"ElementOf151Rows",
+                  [](TestFolder& f, MixtureRequest&) {
+                    f.write("mu_ele/08_O.mut", mutFile("O", "01.0", manyRows(151)));
+                  }},
+        FaultCase{"HydrogenOf51Rows",
+                  [](TestFolder& f, MixtureRequest& r) {
+                    f.write("mu_ele/01_H.mut", mutFile("H", "01.0", manyRows(51)));
+                    r.countText = "1";
+                    r.elements.elementFile[1] = "08_O.mut";
+                  }},
+        FaultCase{"MixtureAbove150Rows",
+                  [](TestFolder& f, MixtureRequest& r) {
+                    // 145 edge points from oxygen and one more from carbon: 151 rows.
+                    f.write("mu_ele/08_O.mut", mutFile("O", "01.0", manyRows(150)));
+                    f.write("mu_ele/06_C.mut", mutFile("C", "01.0", fallingPoints({0.001, 0.005, 0.01, 0.1, 1, 20}, 2)));
+                    r.elements.elementFile[1] = "06_C.mut";
+                  }},
+        FaultCase{"AllWeightsZero",
+                  [](TestFolder&, MixtureRequest& r) {
+                    r.elements.elementAmount[1] = 0;
+                    r.elements.elementAmount[2] = 0;
+                  }},
+        FaultCase{"NegativeWeight",
+                  [](TestFolder&, MixtureRequest& r) { r.elements.elementAmount[2] = -0.5; }},
+        FaultCase{"NegativeCoefficient",
+                  [](TestFolder& f, MixtureRequest&) {
+                    f.write("mu_ele/08_O.mut", mutFile("O", "01.0", {{0.001, 1, 1, 1}, {0.01, 1, -1, 1}, {0.1, 1, 1, 1}, {1, 1, 1, 1}, {20, 1, 1, 1}}));
+                  }},
+        FaultCase{"ZeroEnergy",
+                  [](TestFolder& f, MixtureRequest&) {
+                    f.write("mu_ele/08_O.mut", mutFile("O", "01.0", fallingPoints({0, 0.001, 0.01, 0.1, 1, 20}, 4)));
+                  }},
+        FaultCase{"ZeroDensity", [](TestFolder&, MixtureRequest& r) { r.densityText = "abc"; }},
+        FaultCase{"FileNameWithFolder",
+                  [](TestFolder& f, MixtureRequest& r) {
+                    f.makeFolder("mu_mix/sub");
+                    r.fileName = "sub/Bad";
+                  }},
+        FaultCase{"FileNameWithBackslash", [](TestFolder&, MixtureRequest& r) { r.fileName = "..\\Bad"; }}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quilbo::test
+
+namespace quilbo::test {
+namespace {
+
+// Every supplied element holds the hydrogen energies and reaches 20 MeV, so each builds
+// with hydrogen into a mixture the viewer reads back.
+TEST(SuppliedMixtureTest, EverySuppliedElementBuildsWithHydrogen) {
+  TestFolder folder;
+  folder.makeFolder("mu_mix");
+  std::filesystem::copy(std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "mu_ele",
+                        std::filesystem::path(folder.path()) / "mu_ele");
+  int built = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("mu_ele")) {
+    const std::string file = entry.path().filename().string();
+    MixtureRequest r;
+    r.fileName = "With_" + file.substr(0, 2);
+    r.materialName = "Hydrogen and " + file;
+    r.densityText = "1";
+    r.countText = "2";
+    r.elements.elementFile[1] = "01_H.mut";
+    r.elements.elementAmount[1] = 1;
+    r.elements.elementFile[2] = file;
+    r.elements.elementAmount[2] = 9;
+    const MixtureOutcome out = CoefficientMixtureBuilder::build(r);
+    ASSERT_TRUE(out.saved()) << file;
+    const atten::FullReadResult read = atten::readCoefficientFile(out.dataPath);
+    ASSERT_EQ(read.error, atten::ReadError::None) << file;
+    EXPECT_EQ(read.material.CompositionZ[2], std::stoi(file.substr(0, 2))) << file;
+    EXPECT_DOUBLE_EQ(read.material.CompositionWeight[2], 0.9) << file;
+    ++built;
+  }
+  EXPECT_EQ(built, 92);
+}
+
+}  // namespace
+}  // namespace quilbo::test

@@ -1,0 +1,120 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+
+#include "FileList.h"
+#include "FolderList.h"
+#include "Form4.h"
+#include "Form7.h"
+#include "Form8.h"
+#include "ValuesFixture.h"
+
+using quilbo::atten_viewer::Form8;
+using quilbo::atten_viewer::Module1;
+using quilbo::gui::ModalBoxes;
+namespace fs = std::filesystem;
+
+namespace {
+
+class CsvDialog : public quilbo::test::ValuesTest {
+ protected:
+  void SetUp() override {
+    ValuesTest::SetUp();
+    load("File2", "Rust.muc3");
+    folder.makeFolder("out");
+    dialog = Module1::form8();
+    ASSERT_TRUE(dialog->dir1()->setPath(QString::fromStdString(folder.path() + "/out")));
+    QTest::mouseClick(Module1::form7()->findChild<QPushButton*>("Command6"), Qt::LeftButton);
+    ASSERT_TRUE(dialog->isVisible());
+    boxes.clear();
+  }
+
+  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+
+  Form8* dialog = nullptr;
+};
+
+const char* const kRustTable =
+    "Rust\r\n"
+    "1.06\r\n"
+    "6\r\n"
+    "1.000E-03, 9.085E+03, 9.052E+03, 9.052E+03\r\n"
+    "7.112E-03, 5.500E+01, 5.200E+01, 5.190E+01\r\n"
+    "7.112E-03, 4.075E+02, 3.660E+02, 3.658E+02\r\n"
+    "1.000E-01, 3.717E-01, 2.000E-01, 1.900E-01\r\n"
+    "1.000E+00, 5.995E-02, 2.650E-02, 2.620E-02\r\n"
+    "2.000E+01, 3.410E-02, 2.300E-02, 2.100E-02\r\n";
+
+TEST_F(CsvDialog, WritesTheTableWithoutTrailerAndHides) {
+  EXPECT_EQ(dialog->file1()->path(), QString::fromStdString(folder.path() + "/out"));
+  QTest::keyClicks(dialog->text1(), "rust");
+  pressOk();
+  ASSERT_EQ(boxes.messageTexts(), QStringList{" Data saved in Excel csv format "});
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::None);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(folder.read("out/rust.csv"), kRustTable);
+  // The composition read by "OK" stays.
+  EXPECT_EQ(Module1::Material.CompositionCount, 2);
+}
+
+TEST_F(CsvDialog, EmptyNameWritesDotCsv) {
+  pressOk();
+  EXPECT_EQ(boxes.messageTexts(), QStringList{" Data saved in Excel csv format "});
+  EXPECT_EQ(folder.read("out/.csv"), kRustTable);
+}
+
+TEST_F(CsvDialog, ClickedButNotLoadedFileIsWrittenAndBecomesDisplayed) {
+  ASSERT_TRUE(clickRow(main->findChild<quilbo::gui::FileList*>("File1"), "08_O.mut"));
+  dialog->text1()->setText("oxygen");
+  pressOk();
+  const std::string csv = folder.read("out/oxygen.csv");
+  EXPECT_EQ(csv.substr(0, 32), "Oxygen  O\r\n.001429\r\n5\r\n1.000E-03");
+  EXPECT_EQ(Module1::Material.MaterialName, "Oxygen  O");
+  EXPECT_EQ(Module1::Material.PointCount, 5);
+  EXPECT_EQ(Module1::Material.DataLines[1], "1.00000E-03 4.590E+03 4.576E+03 4.576E+03");
+  // The extremes still describe the material drawn last (Rust).
+  EXPECT_DOUBLE_EQ(Module1::Material.AttenuationMax, 9085);
+}
+
+TEST_F(CsvDialog, DeletedSourceIsRefusedAndNothingChanges) {
+  ASSERT_TRUE(fs::remove(fs::path(folder.path()) / "mu_mix" / "Rust.muc3"));
+  dialog->text1()->setText("rust");
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(folder.exists("out/rust.csv"));
+  EXPECT_EQ(Module1::Material.MaterialName, "Rust");
+}
+
+TEST_F(CsvDialog, UnwritableFolderIsReportedAndMaterialStays) {
+  ASSERT_TRUE(clickRow(main->findChild<quilbo::gui::FileList*>("File1"), "08_O.mut"));
+  dialog->text1()->setText("oxygen");
+  ASSERT_TRUE(fs::remove(fs::path(folder.path()) / "out"));
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_TRUE(boxes.messageTexts()[0].contains("cannot be written"));
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(Module1::Material.MaterialName, "Rust");
+}
+
+TEST_F(CsvDialog, NameWithSlashIsRefused) {
+  dialog->text1()->setText("../escape");
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_FALSE(folder.exists("escape.csv"));
+}
+
+TEST_F(CsvDialog, CancelHidesAndFileClickFillsName) {
+  folder.write("out/Old.csv", "x\r\n");
+  dialog->file1()->refresh();
+  ASSERT_TRUE(clickRow(dialog->file1(), "Old.csv"));
+  EXPECT_EQ(dialog->text1()->text(), "Old");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(folder.read("out/Old.csv"), "x\r\n");  // nothing written
+}
+
+}  // namespace

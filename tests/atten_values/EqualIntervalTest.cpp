@@ -1,0 +1,312 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "FileList.h"
+#include "FolderList.h"
+#include "Form5.h"
+#include "Form7.h"
+#include "ValuesFixture.h"
+#include "atten/IntervalTable.h"
+#include "spline/ResampleResult.h"
+
+using quilbo::atten_viewer::Form5;
+using quilbo::atten_viewer::Module1;
+using quilbo::gui::ModalBoxes;
+using quilbo::text::formatNumber;
+namespace fs = std::filesystem;
+
+namespace {
+
+class EqualInterval : public quilbo::test::ValuesTest {
+ protected:
+  void SetUp() override {
+    ValuesTest::SetUp();
+    load("File1", "26_Fe.mut");
+    folder.makeFolder("out");
+    window = Module1::form5();
+    ASSERT_TRUE(window->dir1()->setPath(QString::fromStdString(folder.path() + "/out")));
+    QTest::mouseClick(Module1::form7()->command5(), Qt::LeftButton);
+    ASSERT_TRUE(window->isVisible());
+    boxes.clear();
+  }
+
+  QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
+  void press(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+  void chooseSpline() { window->findChild<QRadioButton*>("Option2")->setChecked(true); }
+  void chooseLinear() { window->findChild<QRadioButton*>("Option1")->setChecked(true); }
+  void setBoxes(const QString& upper, const QString& step) {
+    window->text(4)->setText(upper);
+    window->text(1)->setText(step);
+  }
+  QStringList messages() const { return boxes.messageTexts(); }
+  // A worker program that ends at once without an answer, so the tests write F2B.dat.
+  void installIdleWorker() {
+    folder.write("Quilbo6_sub3", "#!/bin/sh\nexit 0\n");
+    fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
+  }
+
+  Form5* window = nullptr;
+};
+
+TEST_F(EqualInterval, OpensWithPresetsAndTheMaterialTitle) {
+  EXPECT_EQ(window->windowTitle(), " Iron  Fe  Density = 7.874 [g/cm3]");
+  EXPECT_EQ(window->file1()->path(), QString::fromStdString(folder.path() + "/out"));
+  EXPECT_EQ(window->focusWidget(), window->text(2));
+}
+
+TEST_F(EqualInterval, LinearTableFromPresetsListsAndSaves) {
+  press("Command4");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_TRUE(button("Command5")->isEnabled());
+  EXPECT_FALSE(button("Command3")->isEnabled());
+  press("Command5");
+  EXPECT_TRUE(button("Command3")->isEnabled());
+  EXPECT_FALSE(button("Command1")->isEnabled());
+  press("Command3");
+  EXPECT_TRUE(button("Command1")->isEnabled());
+  QListWidget* list = window->list1();
+  ASSERT_EQ(list->count(), 999);
+  // Row 1 is the material's first point (1 keV), the last row 500 keV.
+  EXPECT_EQ(list->item(0)->text(), "1.000E+00   9.085E+03   9.052E+03   9.052E+03");
+  const double mu = std::exp(std::log(0.05995) - (std::log(1.0) - std::log(0.5)) *
+                                                     (std::log(0.05995) - std::log(0.3717)) /
+                                                     (std::log(1.0) - std::log(0.1)));
+  EXPECT_EQ(list->item(998)->text().left(21),
+            QString::fromStdString("5.000E+02   " + formatNumber(mu, "0.000E+00")));
+  // 7.112 keV is not on the 0.5 keV grid; 7 keV and 7.5 keV lie on either side of the edge.
+  EXPECT_EQ(list->item(12)->text().left(9), "7.000E+00");
+
+  window->text(2)->setText("iron table");
+  press("Command1");
+  ASSERT_EQ(messages(), QStringList{" Data saved in the file "});
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::None);
+  EXPECT_FALSE(window->isVisible());
+  const std::string csv = folder.read("out/iron table.csv");
+  const std::string header = "   keV    ,   \xce\xbc/\xcf\x81   ,  \xce\xbctr/\xcf\x81  ,  \xce\xbc"
+                             "en/\xcf\x81\r\n";
+  ASSERT_EQ(csv.substr(0, header.size()), header);
+  EXPECT_EQ(csv.substr(header.size(), 48), " 1.000E+00, 9.0850E+03, 9.0520E+03, 9.0520E+03\r\n");
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1000);
+}
+
+TEST_F(EqualInterval, BadRangeIsRefusedWithoutChange) {
+  press("Command4");
+  for (const auto& [upper, step] : std::vector<std::pair<QString, QString>>{
+           {"500.1", "0.5"}, {"1", "0.5"}, {"", "0.5"}, {"100", "0.09"}, {"100", ""}}) {
+    boxes.clear();
+    setBoxes(upper, step);
+    press("Command4");
+    ASSERT_EQ(messages(), QStringList{" Enter the energy range or energy interval correctly "})
+        << upper.toStdString() << " " << step.toStdString();
+    EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  }
+  EXPECT_DOUBLE_EQ(window->IntervalPointCount(), 999);
+  EXPECT_DOUBLE_EQ(window->IntervalStep(), 0.5);
+}
+
+TEST_F(EqualInterval, TooManyPointsKeepsTheLastAcceptedCount) {
+  setBoxes("1.2", "0.5");
+  press("Command4");
+  EXPECT_DOUBLE_EQ(window->IntervalPointCount(), 1.4);
+  setBoxes("500", "0.1");
+  press("Command4");
+  EXPECT_EQ(messages(), QStringList{" The number of points exceeds 1000 "});
+  EXPECT_DOUBLE_EQ(window->IntervalPointCount(), 1.4);
+  press("Command5");
+  press("Command3");
+  ASSERT_EQ(window->list1()->count(), 1);
+  EXPECT_EQ(window->list1()->item(0)->text().left(9), "1.000E+00");
+}
+
+TEST_F(EqualInterval, LinearQuarterStepLabelsRowsByTypedStep) {
+  setBoxes("100", "0.25");
+  press("Command4");
+  press("Command5");
+  press("Command3");
+  ASSERT_EQ(window->list1()->count(), 397);
+  EXPECT_EQ(window->list1()->item(1)->text().left(9), "1.250E+00");
+}
+
+TEST_F(EqualInterval, NewRequestWithdrawsCheckAndSave) {
+  press("Command4");
+  press("Command5");
+  press("Command3");
+  ASSERT_TRUE(button("Command1")->isEnabled());
+  setBoxes("100", "1");
+  press("Command4");
+  EXPECT_FALSE(button("Command3")->isEnabled());
+  EXPECT_FALSE(button("Command1")->isEnabled());
+  EXPECT_TRUE(button("Command5")->isEnabled());
+}
+
+TEST_F(EqualInterval, SaveRefusesEmptyBoxes) {
+  press("Command4");
+  press("Command5");
+  press("Command3");
+  press("Command1");  // the name box is empty
+  EXPECT_EQ(messages(), QStringList{" Input the file name "});
+  EXPECT_TRUE(window->isVisible());
+  boxes.clear();
+  window->text(2)->setText("t");
+  window->text(1)->setText("");
+  press("Command1");
+  EXPECT_EQ(messages(), QStringList{" Input the file name "});
+  EXPECT_TRUE(fs::is_empty(fs::path(folder.path()) / "out"));
+}
+
+TEST_F(EqualInterval, SaveIntoUnwritableFolderKeepsTheWindow) {
+  press("Command4");
+  press("Command5");
+  press("Command3");
+  window->text(2)->setText("t");
+  ASSERT_TRUE(fs::remove(fs::path(folder.path()) / "out"));
+  press("Command1");
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_TRUE(messages()[0].contains("cannot be written"));
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(EqualInterval, SplineOkWritesTheRequest) {
+  chooseSpline();
+  setBoxes("20", "0.5");
+  press("Command4");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(folder.read("B2F.dat"), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  EXPECT_TRUE(button("Command5")->isEnabled());
+}
+
+TEST_F(EqualInterval, SplineRequestMustHoldOneDecimal) {
+  chooseSpline();
+  setBoxes("100", "0.25");
+  press("Command4");
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(button("Command5")->isEnabled());
+}
+
+TEST_F(EqualInterval, SplineRequestRefusesPathTheWorkerCannotRead) {
+  folder.write("mu_mix/A_rather_long_mixture_name.muc3",
+               quilbo::test::coefficientFile("Long", 1, quilbo::test::oxygenPoints(), {{8, 1}}));
+  main->refreshMixtureList();
+  load("File2", "A_rather_long_mixture_name.muc3");
+  QTest::mouseClick(Module1::form7()->command5(), Qt::LeftButton);
+  boxes.clear();
+  chooseSpline();
+  press("Command4");
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_TRUE(messages()[0].contains("too long"));
+  EXPECT_FALSE(folder.exists("B2F.dat"));
+}
+
+TEST_F(EqualInterval, SplineWithoutWorkerProgramSaysSoAndKeepsCheckDisabled) {
+  chooseSpline();
+  press("Command4");
+  folder.write("F2B.dat", "an older result\r\n");
+  press("Command5");
+  ASSERT_EQ(messages(), QStringList{" The program Quilbo6_sub3 cannot be started "});
+  EXPECT_FALSE(button("Command3")->isEnabled());
+  EXPECT_FALSE(folder.exists("F2B.dat"));  // an older result never passes for this one
+}
+
+std::string result(int records, float step) {
+  std::string s;
+  for (int i = 1; i <= records; ++i) {
+    const float e = 1.0f + static_cast<float>(i - 1) * step;
+    s += quilbo::spline::ResampleResult::formatRecord(e, {100.0f / e, 90.0f / e, 80.0f / e}) +
+         "\r\n";
+  }
+  return s;
+}
+
+TEST_F(EqualInterval, CheckListsTheSplineResult) {
+  installIdleWorker();
+  chooseSpline();
+  setBoxes("3", "0.5");
+  press("Command4");
+  press("Command5");
+  ASSERT_TRUE(messages().isEmpty());
+  folder.write("F2B.dat", result(5, 0.5f));
+  press("Command3");
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_EQ(window->list1()->count(), 5);
+  EXPECT_EQ(window->list1()->item(1)->text(), "1.500E+00   6.667E+01   6.000E+01   5.333E+01");
+  EXPECT_TRUE(button("Command1")->isEnabled());
+}
+
+TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
+  installIdleWorker();
+  chooseSpline();
+  setBoxes("3", "0.5");
+  press("Command4");
+  press("Command5");
+  press("Command3");  // no F2B.dat yet
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_TRUE(messages()[0].contains("not finished"));
+  folder.write("F2B.dat", result(4, 0.5f));
+  press("Command3");
+  EXPECT_TRUE(messages()[1].contains("not finished"));
+  folder.write("F2B.dat", result(20, 0.1f));  // an earlier request's grid
+  press("Command3");
+  EXPECT_TRUE(messages()[2].contains("does not belong"));
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_FALSE(button("Command1")->isEnabled());
+}
+
+TEST_F(EqualInterval, AcceptedOkRemovesAnOlderResult) {
+  folder.write("F2B.dat", result(999, 0.5f));
+  press("Command4");
+  EXPECT_FALSE(folder.exists("F2B.dat"));
+}
+
+TEST_F(EqualInterval, MethodChangedBetweenStepsIsRefused) {
+  installIdleWorker();
+  // Linear "OK", then spline "Interpolation calculation": no request was written.
+  press("Command4");
+  chooseSpline();
+  press("Command5");
+  EXPECT_EQ(messages(), QStringList{" The interpolation method was changed: start again with \"OK\" "});
+  EXPECT_FALSE(button("Command3")->isEnabled());
+  // Linear calculation, then spline "Check": the list stays empty.
+  boxes.clear();
+  chooseLinear();
+  press("Command5");
+  chooseSpline();
+  folder.write("F2B.dat", result(999, 0.5f));
+  press("Command3");
+  EXPECT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_FALSE(button("Command1")->isEnabled());
+  // Spline calculation, then linear "Check": the table was never computed.
+  boxes.clear();
+  press("Command4");
+  press("Command5");
+  chooseLinear();
+  press("Command3");
+  EXPECT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(window->list1()->count(), 0);
+}
+
+TEST_F(EqualInterval, CancelHidesAndKeepsTheTable) {
+  press("Command4");
+  press("Command5");
+  press("Command2");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_DOUBLE_EQ(window->IntervalPointCount(), 999);
+  EXPECT_NEAR(window->IntervalTable().at(1, 1), 9085, 1e-9);
+}
+
+TEST_F(EqualInterval, FileClickPutsNameWithoutExtension) {
+  folder.write("out/Old table.csv", "x\r\n");
+  window->file1()->refresh();
+  ASSERT_TRUE(clickRow(window->file1(), "Old table.csv"));
+  EXPECT_EQ(window->text(2)->text(), "Old table");
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The equal-interval window with the real spline worker: "OK" writes B2F.dat,
+// "Interpolation calculation" starts Quilbo6_sub3 from the working folder, and "Check"
+// lists the table the worker wrote into F2B.dat.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <filesystem>
+
+#include "Form5.h"
+#include "Form7.h"
+#include "ValuesFixture.h"
+
+using quilbo::atten_viewer::Form5;
+using quilbo::atten_viewer::Module1;
+using quilbo::text::formatNumber;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SplineWorker : public quilbo::test::ValuesTest {
+ protected:
+  void SetUp() override {
+    ValuesTest::SetUp();
+    const fs::path worker = fs::path(QUILBO_BIN_DIR) / "Quilbo6_sub3";
+    ASSERT_TRUE(fs::exists(worker)) << worker;
+    fs::copy_file(worker, fs::path(folder.path()) / "Quilbo6_sub3");
+    load("File1", "26_Fe.mut");
+    window = Module1::form5();
+    QTest::mouseClick(Module1::form7()->command5(), Qt::LeftButton);
+    ASSERT_TRUE(window->isVisible());
+    boxes.clear();
+  }
+
+  void press(const char* name) {
+    QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
+  }
+
+  Form5* window = nullptr;
+};
+
+TEST_F(SplineWorker, CheckListsTheWorkersTable) {
+  window->findChild<QRadioButton*>("Option2")->setChecked(true);
+  window->text(4)->setText("20");
+  press("Command4");
+  ASSERT_EQ(folder.read("B2F.dat"), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  press("Command5");
+  ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
+  // The worker replaces F2B.dat only once its whole table is written.
+  QTRY_VERIFY_WITH_TIMEOUT(folder.exists("F2B.dat"), 30000);
+  press("Command3");
+  ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
+  QListWidget* list = window->list1();
+  ASSERT_EQ(list->count(), 39);  // 1 keV to 20 keV by 0.5 keV
+  // The spline passes through the tabulated point at 1 keV.
+  EXPECT_EQ(list->item(0)->text(), "1.000E+00   9.085E+03   9.052E+03   9.052E+03");
+  // Below the edge at 7.112 keV the segment has two points: the log-log straight line.
+  const double mu = 9085 * std::pow(7.0, std::log(55.0 / 9085.0) / std::log(7.112));
+  EXPECT_EQ(list->item(12)->text().left(21),
+            QString::fromStdString("7.000E+00   " + formatNumber(mu, "0.000E+00")));
+  EXPECT_EQ(list->item(38)->text().left(9), "2.000E+01");
+  EXPECT_TRUE(window->findChild<QPushButton*>("Command1")->isEnabled());
+}
+
+}  // namespace

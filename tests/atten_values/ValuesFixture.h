@@ -1,0 +1,102 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "FileList.h"
+#include "Form1.h"
+#include "Module1.h"
+#include "ProgramControl.h"
+#include "ScriptedModalBoxes.h"
+#include "TestFolder.h"
+#include "text/NumberMask.h"
+
+namespace quilbo::test {
+
+struct MuPoint {
+  double e, mu, tr, en;
+};
+
+// A coefficient data file as the builder writes it: the name, N through "000", the
+// density through "00.000000", the point lines, and for a mixture the trailer.
+inline std::string coefficientFile(const std::string& name, double density,
+                                   const std::vector<MuPoint>& points,
+                                   const std::vector<std::pair<int, double>>& composition = {}) {
+  using quilbo::text::formatNumber;
+  std::string s = name + "\r\n" + formatNumber(static_cast<double>(points.size()), "000") +
+                  "\r\n" + formatNumber(density, "00.000000") + "\r\n";
+  for (const MuPoint& p : points) {
+    s += formatNumber(p.e, "0.00000E+00") + formatNumber(p.mu, " 0.000E+00") +
+         formatNumber(p.tr, " 0.000E+00") + formatNumber(p.en, " 0.000E+00") + "\r\n";
+  }
+  if (!composition.empty()) {
+    s += formatNumber(static_cast<double>(composition.size()), "00") + "\r\n";
+    for (const auto& [z, w] : composition) {
+      s += formatNumber(z, "00") + formatNumber(w, " 0.000000") + "\r\n";
+    }
+  }
+  return s;
+}
+
+// Oxygen-like: 1 keV to 20 MeV, no edge.
+inline std::vector<MuPoint> oxygenPoints() {
+  return {{0.001, 4590, 4576, 4576}, {0.01, 5.952, 5.565, 5.565}, {0.1, 0.1551, 0.02355, 0.02355},
+          {1, 0.06372, 0.02795, 0.02790}, {20, 0.01870, 0.01290, 0.01200}};
+}
+
+// Iron-like with an absorption edge at 7.112 keV.
+inline std::vector<MuPoint> ironPoints() {
+  return {{0.001, 9085, 9052, 9052},      {0.007112, 55.0, 52.0, 51.9},
+          {0.007112, 407.5, 366.0, 365.8}, {0.1, 0.3717, 0.2, 0.19},
+          {1, 0.05995, 0.0265, 0.02620},   {20, 0.0341, 0.023, 0.0210}};
+}
+
+// A working folder as the launcher leaves it, with two elements and one mixture, and
+// the attenuation viewer started.
+class ValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    quilbo::gui::setEndProgramHook([] {});
+    folder.write("Start.dat", "Start\r\n");
+    folder.write("ele/User.txt", "Nora Lind\r\n");
+    folder.write("mu_ele/08_O.mut", coefficientFile("Oxygen  O", 0.001429, oxygenPoints()));
+    folder.write("mu_ele/26_Fe.mut", coefficientFile("Iron  Fe", 7.874, ironPoints()));
+    folder.write("mu_mix/Rust.muc3",
+                 coefficientFile("Rust", 1.06, ironPoints(), {{26, 0.7}, {8, 0.3}}));
+    main = quilbo::atten_viewer::Module1::form1();
+    ASSERT_TRUE(main->Form1_Form_Load());
+    main->show();
+  }
+
+  void TearDown() override {
+    quilbo::atten_viewer::Module1::destroyAll();
+    quilbo::gui::setEndProgramHook(nullptr);
+  }
+
+  // Clicks the row showing `text` in a list; false when there is none.
+  static bool clickRow(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+    return true;
+  }
+
+  // Picks a file in the element list (File1) or the mixture list (File2) and presses "OK".
+  void load(const char* list, const QString& file) {
+    ASSERT_TRUE(clickRow(main->findChild<quilbo::gui::FileList*>(list), file));
+    QTest::mouseClick(main->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  }
+
+  TestFolder folder;
+  ScriptedModalBoxes boxes;
+  quilbo::atten_viewer::Form1* main = nullptr;
+};
+
+}  // namespace quilbo::test

@@ -1,0 +1,246 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <cmath>
+
+#include "Form2.h"
+#include "LineShape.h"
+#include "Form5.h"
+#include "Form7.h"
+#include "Form8.h"
+#include "ValuesFixture.h"
+
+using quilbo::gui::ModalBoxes;
+using quilbo::atten_viewer::Form7;
+using quilbo::atten_viewer::Module1;
+using quilbo::text::formatNumber;
+
+namespace {
+
+double powerLaw(double e0, double c0, double e1, double c1, double e) {
+  return c0 * std::pow(e / e0, std::log(c1 / c0) / std::log(e1 / e0));
+}
+
+class ValuesWindow : public quilbo::test::ValuesTest {
+ protected:
+  void SetUp() override {
+    ValuesTest::SetUp();
+    load("File1", "26_Fe.mut");
+    values = Module1::form7();
+    ASSERT_TRUE(values->isVisible());
+    boxes.clear();
+  }
+
+  void enter(int box, const QString& typed) {
+    QLineEdit* t = values->text(box);
+    t->setText(typed);
+    QTest::keyClick(t, Qt::Key_Return);
+  }
+
+  QString box(int k) const { return values->text(k)->text(); }
+  QString ratioBox() const { return Module1::form2()->text1()->text(); }
+
+  Form7* values = nullptr;
+};
+
+TEST_F(ValuesWindow, ListShowsDataLinesAndTitle) {
+  ASSERT_EQ(values->list1()->count(), 6);
+  EXPECT_EQ(values->list1()->item(2)->text(), "7.11200E-03  4.075E+02  3.660E+02  3.658E+02");
+  EXPECT_EQ(values->windowTitle(), " Iron  Fe  Density = 7.874 [g/cm3]");
+}
+
+TEST_F(ValuesWindow, ListPickShowsPointValuesAndRatio) {
+  values->list1()->setCurrentRow(2);  // the line above the edge
+  EXPECT_EQ(box(3), "7.1120E-03");
+  EXPECT_EQ(box(4), "4.075E+02");
+  EXPECT_EQ(box(6), "3.660E+02");
+  EXPECT_EQ(box(5), "3.658E+02");
+  EXPECT_EQ(ratioBox(), "0.999");
+}
+
+TEST_F(ValuesWindow, ForwardLookUpInterpolatesOnLogLogScale) {
+  enter(3, " 0.5 ");
+  EXPECT_EQ(box(3), "5.0000E-01");
+  const double mu = powerLaw(0.1, 0.3717, 1, 0.05995, 0.5);
+  const double tr = powerLaw(0.1, 0.2, 1, 0.0265, 0.5);
+  const double en = powerLaw(0.1, 0.19, 1, 0.0262, 0.5);
+  EXPECT_EQ(box(4), QString::fromStdString(formatNumber(mu, "0.000E+00")));
+  EXPECT_EQ(box(6), QString::fromStdString(formatNumber(tr, "0.000E+00")));
+  EXPECT_EQ(box(5), QString::fromStdString(formatNumber(en, "0.000E+00")));
+  EXPECT_EQ(ratioBox(), QString::fromStdString(formatNumber(en / tr, "0.000")));
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
+// Each cursor line at its own coefficient's value: x = ln E + 6.909, y = ln v + 6.909.
+void expectCursorLines(double energyMeV, double mu, double tr, double en) {
+  quilbo::atten_viewer::Form2* graph = Module1::form2();
+  const float x = static_cast<float>(std::log(energyMeV) + 6.909);
+  for (int k : {1, 5}) {
+    EXPECT_FLOAT_EQ(graph->line(k)->x1(), x) << k;
+    EXPECT_FLOAT_EQ(graph->line(k)->x2(), x) << k;
+  }
+  EXPECT_FLOAT_EQ(graph->line(2)->y1(), static_cast<float>(std::log(mu) + 6.909));
+  EXPECT_FLOAT_EQ(graph->line(4)->y2(), static_cast<float>(std::log(tr) + 6.909));
+  EXPECT_FLOAT_EQ(graph->line(3)->y1(), static_cast<float>(std::log(en) + 6.909));
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(graph->lineVisible(k)) << k;
+}
+
+TEST_F(ValuesWindow, LookUpsAndPicksMoveTheCursorLines) {
+  values->list1()->setCurrentRow(3);
+  expectCursorLines(0.1, 0.3717, 0.2, 0.19);
+  enter(3, "0.5");
+  expectCursorLines(0.5, powerLaw(0.1, 0.3717, 1, 0.05995, 0.5), powerLaw(0.1, 0.2, 1, 0.0265, 0.5),
+                    powerLaw(0.1, 0.19, 1, 0.0262, 0.5));
+  enter(6, "0.1");  // the typed transfer value marks its own line
+  const double e = std::exp(std::log(0.1) - (std::log(0.1) - std::log(1.0)) *
+                                                (std::log(0.2) - std::log(0.1)) /
+                                                (std::log(0.2) - std::log(0.0265)));
+  expectCursorLines(e, powerLaw(0.1, 0.3717, 1, 0.05995, e), 0.1,
+                    powerLaw(0.1, 0.19, 1, 0.0262, e));
+}
+
+TEST_F(ValuesWindow, ChartReadOutSelectsTheRowAndShowsItsValues) {
+  Module1::form2()->Form2_Picture1_MouseMove(static_cast<float>(std::log(0.1) + 6.909), 5.0f);
+  EXPECT_EQ(values->list1()->currentRow(), 3);
+  EXPECT_EQ(box(3), "1.0000E-01");
+  EXPECT_EQ(box(4), "3.717E-01");
+  EXPECT_EQ(ratioBox(), "0.950");  // rewritten through the list pick's own mask
+}
+
+TEST_F(ValuesWindow, ForwardLookUpAtLimitsAndEdge) {
+  enter(3, "0.001");
+  EXPECT_EQ(box(4), "9.085E+03");
+  EXPECT_EQ(box(5), "9.052E+03");
+  enter(3, "20");
+  EXPECT_EQ(box(3), "2.0000E+01");
+  EXPECT_EQ(box(4), "3.410E-02");
+  enter(3, "7.112e-3");  // the edge energy: the values below the edge
+  EXPECT_EQ(box(4), "5.500E+01");
+  EXPECT_EQ(box(6), "5.200E+01");
+  EXPECT_EQ(ratioBox(), "0.998");
+}
+
+TEST_F(ValuesWindow, ForwardLookUpOutOfRangeEmptiesEnergyBoxOnly) {
+  enter(3, "0.5");
+  const QString attenuation = box(4);
+  for (const char* typed : {"20.01", "0.0009", "", "abc"}) {
+    boxes.clear();
+    enter(3, typed);
+    ASSERT_EQ(boxes.shown().size(), 1u) << typed;
+    EXPECT_EQ(boxes.shown()[0].text, "This energy is out of range.");
+    EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+    EXPECT_EQ(box(3), "");
+    EXPECT_EQ(box(4), attenuation);
+  }
+}
+
+TEST_F(ValuesWindow, InverseOnAttenuationOfFirstPointGivesLowestEnergy) {
+  enter(4, "9085");
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(box(3), "1.0000E-03");
+  EXPECT_EQ(box(4), "9.085E+03");
+  EXPECT_EQ(box(6), "9.052E+03");
+}
+
+TEST_F(ValuesWindow, InverseOnAbsorptionAndTransferShowFiveDecimals) {
+  enter(5, "0.1");
+  const double e = std::exp(std::log(0.1) - (std::log(0.1) - std::log(1.0)) *
+                                                (std::log(0.19) - std::log(0.1)) /
+                                                (std::log(0.19) - std::log(0.0262)));
+  EXPECT_EQ(box(3), QString::fromStdString(formatNumber(e, "0.00000E+00")));
+  EXPECT_EQ(box(5), "1.000E-01");
+  const double tr = powerLaw(0.1, 0.2, 1, 0.0265, e);
+  EXPECT_EQ(box(6), QString::fromStdString(formatNumber(tr, "0.000E+00")));
+  EXPECT_EQ(ratioBox(), QString::fromStdString(formatNumber(0.1 / tr, "0.000")));
+
+  enter(6, "0.1");
+  const double e6 = std::exp(std::log(0.1) - (std::log(0.1) - std::log(1.0)) *
+                                                 (std::log(0.2) - std::log(0.1)) /
+                                                 (std::log(0.2) - std::log(0.0265)));
+  EXPECT_EQ(box(3), QString::fromStdString(formatNumber(e6, "0.00000E+00")));
+  EXPECT_EQ(box(6), "1.000E-01");
+}
+
+TEST_F(ValuesWindow, InverseOutsideExtremesEmptiesTypedBoxOnly) {
+  enter(3, "0.5");
+  const QString energy = box(3);
+  enter(6, "9999");
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "This value is out of range.");
+  EXPECT_EQ(box(6), "");
+  EXPECT_EQ(box(3), energy);
+  boxes.clear();
+  enter(4, "");  // no number reads as 0, below every minimum
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "This value is out of range.");
+}
+
+TEST_F(ValuesWindow, InverseBelowLowestEnergyIsCalculationError) {
+  // An edge just above 1 keV: the largest value is not at point 1.
+  folder.write("mu_mix/Edge.muc3",
+               quilbo::test::coefficientFile("Edge", 1, {{0.001, 100, 90, 80},
+                                                         {0.0012, 80, 70, 60},
+                                                         {0.0012, 900, 800, 700},
+                                                         {20, 0.02, 0.01, 0.01}},
+                                             {{26, 1}}));
+  main->refreshMixtureList();
+  load("File2", "Edge.muc3");
+  enter(3, "0.5");
+  const QString energy = box(3);
+  boxes.clear();
+  enter(4, "500");
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "Calculation error");
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_EQ(box(4), "");
+  EXPECT_EQ(box(3), energy);
+}
+
+TEST_F(ValuesWindow, ArrowButtonsEmptyAllBoxesAndFocusTheirRow) {
+  const struct {
+    const char* button;
+    int focus;
+  } cases[] = {{"Command1", 3}, {"Command2", 4}, {"Command3", 6}, {"Command4", 5}};
+  for (const auto& c : cases) {
+    values->list1()->setCurrentRow(c.focus - 3);
+    ASSERT_FALSE(box(4).isEmpty());
+    QTest::mouseClick(values->findChild<QPushButton*>(c.button), Qt::LeftButton);
+    for (int k = 3; k <= 6; ++k) EXPECT_EQ(box(k), "") << c.button;
+    EXPECT_EQ(values->focusWidget(), values->text(c.focus)) << c.button;
+    EXPECT_EQ(values->list1()->currentRow(), c.focus - 3);  // the selection stays
+  }
+}
+
+TEST_F(ValuesWindow, EqualIntervalButtonResetsTheWindow) {
+  quilbo::atten_viewer::Form5* f5 = Module1::form5();
+  QTest::mouseClick(values->command5(), Qt::LeftButton);
+  ASSERT_TRUE(f5->isVisible());
+  EXPECT_EQ(f5->windowTitle(), values->windowTitle());
+  f5->text(1)->setText("2");
+  f5->text(4)->setText("100");
+  f5->findChild<QRadioButton*>("Option2")->setChecked(true);
+  QTest::mouseClick(f5->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+  f5->hide();
+  QTest::mouseClick(values->command5(), Qt::LeftButton);
+  EXPECT_EQ(f5->text(1)->text(), "0.5");
+  EXPECT_EQ(f5->text(2)->text(), "");
+  EXPECT_EQ(f5->text(3)->text(), "1.0");
+  EXPECT_EQ(f5->text(4)->text(), "500.0");
+  EXPECT_FALSE(f5->text(3)->isEnabled());
+  EXPECT_TRUE(f5->findChild<QRadioButton*>("Option1")->isChecked());
+  for (const char* b : {"Command1", "Command3", "Command5"}) {
+    EXPECT_FALSE(f5->findChild<QPushButton*>(b)->isEnabled()) << b;
+  }
+  EXPECT_TRUE(f5->findChild<QPushButton*>("Command4")->isEnabled());
+}
+
+TEST_F(ValuesWindow, CsvButtonOpensTheDialogWithEmptyName) {
+  quilbo::atten_viewer::Form8* f8 = Module1::form8();
+  f8->text1()->setText("old");
+  QTest::mouseClick(values->findChild<QPushButton*>("Command6"), Qt::LeftButton);
+  EXPECT_TRUE(f8->isVisible());
+  EXPECT_EQ(f8->text1()->text(), "");
+  EXPECT_EQ(f8->windowTitle(), "Save  in the CSV format");
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ColumnsFixture.h"
+#include "Tolerance.h"
+#include "atten/CoefficientLookup.h"
+#include "text/NumberMask.h"
+
+using namespace quilbo::atten;
+using quilbo::test::ColumnsFixture;
+using quilbo::test::edgeTable;
+using quilbo::test::nearlyEqual;
+
+namespace {
+
+double powerLaw(double e0, double c0, double e1, double c1, double e) {
+  return c0 * std::pow(e / e0, std::log(c1 / c0) / std::log(e1 / e0));
+}
+
+TEST(CoefficientLookup, LowestEnergyGivesFirstPointValues) {
+  const ColumnsFixture t = edgeTable();
+  const CoefficientLookup r = coefficientsAtEnergy(t.view(), 0.001);
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
+  EXPECT_TRUE(nearlyEqual(r.value[0], 4000));
+  EXPECT_TRUE(nearlyEqual(r.value[1], 3900));
+  EXPECT_TRUE(nearlyEqual(r.value[2], 3800));
+}
+
+TEST(CoefficientLookup, HighestEnergyGivesLastPointValues) {
+  const ColumnsFixture t = edgeTable();
+  const CoefficientLookup r = coefficientsAtEnergy(t.view(), 20);
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
+  EXPECT_TRUE(nearlyEqual(r.value[0], 0.03));
+  EXPECT_TRUE(nearlyEqual(r.value[2], 0.015));
+}
+
+TEST(CoefficientLookup, EdgeEnergyGivesValuesBelowTheEdge) {
+  const ColumnsFixture t = edgeTable();
+  const CoefficientLookup r = coefficientsAtEnergy(t.view(), 0.0015);
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
+  EXPECT_TRUE(nearlyEqual(r.value[0], 1500));
+  EXPECT_TRUE(nearlyEqual(r.value[1], 1450));
+}
+
+TEST(CoefficientLookup, BetweenPointsFollowsLogLogLineWithMarkersAndRatio) {
+  const ColumnsFixture t = edgeTable();
+  const CoefficientLookup r = coefficientsAtEnergy(t.view(), 0.5);
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
+  const double mu = powerLaw(0.1, 0.5, 1, 0.07, 0.5);
+  const double tr = powerLaw(0.1, 0.1, 1, 0.03, 0.5);
+  const double en = powerLaw(0.1, 0.09, 1, 0.028, 0.5);
+  EXPECT_TRUE(nearlyEqual(r.value[0], mu, 1e-12));
+  EXPECT_TRUE(nearlyEqual(r.value[1], tr, 1e-12));
+  EXPECT_TRUE(nearlyEqual(r.value[2], en, 1e-12));
+  EXPECT_TRUE(nearlyEqual(r.markerX, std::log(0.5) + 6.909));
+  ASSERT_TRUE(r.markerY[0] && r.markerY[1] && r.markerY[2]);
+  EXPECT_TRUE(nearlyEqual(*r.markerY[0], std::log(mu) + 6.909));
+  EXPECT_TRUE(nearlyEqual(*r.markerY[1], std::log(tr) + 6.909));
+  EXPECT_TRUE(nearlyEqual(*r.markerY[2], std::log(en) + 6.909));
+  ASSERT_TRUE(r.ratio);
+  EXPECT_TRUE(nearlyEqual(*r.ratio, en / tr));
+}
+
+class ForwardOutOfRange : public ::testing::TestWithParam<double> {};
+
+TEST_P(ForwardOutOfRange, IsRefused) {
+  // The last point at 10 MeV: energies up to 20 MeV pass the limits but have no bracket.
+  const ColumnsFixture t({{0.001, 10, 9, 8}, {1, 1, 0.9, 0.8}, {10, 0.1, 0.09, 0.08}});
+  EXPECT_EQ(coefficientsAtEnergy(t.view(), GetParam()).status,
+            CoefficientLookupStatus::OutOfRange);
+}
+
+INSTANTIATE_TEST_SUITE_P(Energies, ForwardOutOfRange,
+                         ::testing::Values(0.0, 0.000999, 20.0001, -1.0, 15.0, std::nan("")));
+
+TEST(CoefficientLookup, OnePointTableHasNoBracket) {
+  const ColumnsFixture t({{0.001, 10, 9, 8}});
+  EXPECT_EQ(coefficientsAtEnergy(t.view(), 0.001).status, CoefficientLookupStatus::OutOfRange);
+  EXPECT_EQ(energyForCoefficient(t.view(), Coefficient::Attenuation, 10, 10, 10).status,
+            CoefficientLookupStatus::OutOfRange);
+}
+
+TEST(CoefficientLookup, InverseOfFirstPointMaximumGivesLowestEnergy) {
+  const ColumnsFixture t({{0.001, 4000, 3900, 3800}, {0.01, 30, 25, 20}, {20, 0.03, 0.02, 0.015}});
+  const CoefficientLookup r =
+      energyForCoefficient(t.view(), Coefficient::Attenuation, 4000, t.minimum(0), t.maximum(0));
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
+  EXPECT_EQ(quilbo::text::formatNumber(r.energyMeV, "0.0000E+00"), "1.0000E-03");
+  EXPECT_TRUE(nearlyEqual(r.value[1], 3900, 1e-12));
+}
+
+TEST(CoefficientLookup, InverseTakesOtherColumnsInTheSameBracket) {
+  const ColumnsFixture t = edgeTable();
+  // 0.05 lies between points 5 (0.09) and 6 (0.028) of the absorption column.
+  const CoefficientLookup r =
+      energyForCoefficient(t.view(), Coefficient::Absorption, 0.05, t.minimum(2), t.maximum(2));
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
+  const double e = std::exp(std::log(0.1) - (std::log(0.1) - std::log(1.0)) *
+                                                (std::log(0.09) - std::log(0.05)) /
+                                                (std::log(0.09) - std::log(0.028)));
+  EXPECT_TRUE(nearlyEqual(r.energyMeV, e, 1e-12));
+  EXPECT_EQ(r.value[2], 0.05);
+  EXPECT_TRUE(nearlyEqual(r.value[0], powerLaw(0.1, 0.5, 1, 0.07, e), 1e-12));
+  EXPECT_TRUE(nearlyEqual(r.value[1], powerLaw(0.1, 0.1, 1, 0.03, e), 1e-12));
+  ASSERT_TRUE(r.ratio);
+  EXPECT_TRUE(nearlyEqual(*r.ratio, 0.05 / r.value[1]));
+  ASSERT_TRUE(r.markerY[2]);
+  EXPECT_TRUE(nearlyEqual(*r.markerY[2], std::log(0.05) + 6.909));
+}
+
+TEST(CoefficientLookup, InverseFindsLowestEnergyStretch) {
+  // The column takes 3000 below the edge (4000 to 1500) and again above it (5000 to 30):
+  // the stretch below the edge wins.
+  const ColumnsFixture t = edgeTable();
+  const CoefficientLookup r =
+      energyForCoefficient(t.view(), Coefficient::Attenuation, 3000, t.minimum(0), t.maximum(0));
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
+  EXPECT_LT(r.energyMeV, 0.0015);
+  EXPECT_GT(r.energyMeV, 0.001);
+}
+
+TEST(CoefficientLookup, ValueAboveFirstPointExtendsFirstSegmentOrFails) {
+  const ColumnsFixture t = edgeTable();
+  // 5000 is the maximum (above the edge), above point 1's 4000: bracket 1-2 extended
+  // below 1 keV, so the energy falls below the limit.
+  const CoefficientLookup r =
+      energyForCoefficient(t.view(), Coefficient::Attenuation, 5000, t.minimum(0), t.maximum(0));
+  EXPECT_EQ(r.status, CoefficientLookupStatus::CalculationError);
+}
+
+TEST(CoefficientLookup, ValueOutsideExtremesIsOutOfRange) {
+  const ColumnsFixture t = edgeTable();
+  for (double v : {0.0, 0.0299, 5000.1, std::nan("")}) {
+    EXPECT_EQ(energyForCoefficient(t.view(), Coefficient::Attenuation, v, t.minimum(0),
+                                   t.maximum(0))
+                  .status,
+              CoefficientLookupStatus::OutOfRange)
+        << v;
+  }
+}
+
+TEST(CoefficientLookup, StaleExtremesWithoutBracketAreOutOfRange) {
+  const ColumnsFixture t = edgeTable();
+  // Extremes of another material: 0.01 passes them, but no point is at or below it.
+  EXPECT_EQ(energyForCoefficient(t.view(), Coefficient::Transfer, 0.01, 0.001, 10000).status,
+            CoefficientLookupStatus::OutOfRange);
+}
+
+TEST(CoefficientLookup, EqualBracketValuesAreCalculationError) {
+  const ColumnsFixture t({{0.001, 10, 9, 8}, {0.01, 5, 5, 4}, {20, 5, 5, 3}});
+  // Points 1 and 2 of `flat` hold the same value: no energy for it.
+  const ColumnsFixture flat({{0.001, 5, 9, 8}, {0.01, 5, 5, 4}, {20, 1, 1, 1}});
+  EXPECT_EQ(energyForCoefficient(flat.view(), Coefficient::Attenuation, 5, 1, 5).status,
+            CoefficientLookupStatus::CalculationError);
+  EXPECT_EQ(energyForCoefficient(t.view(), Coefficient::Attenuation, 5, 5, 10).status,
+            CoefficientLookupStatus::Ok);
+}
+
+TEST(CoefficientLookup, ZeroCoefficientShowsZeroWithoutMarkerOrRatio) {
+  const ColumnsFixture t({{0.001, 10, 0, 8}, {20, 1, 0, 0.8}});
+  const CoefficientLookup r = coefficientsAtEnergy(t.view(), 0.1);
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
+  EXPECT_EQ(r.value[1], 0);
+  EXPECT_FALSE(r.markerY[1]);
+  EXPECT_TRUE(r.markerY[0]);
+  EXPECT_FALSE(r.ratio);
+}
+
+TEST(CoefficientLookup, PointPickShowsTabulatedValues) {
+  const ColumnsFixture t = edgeTable();
+  const CoefficientLookup r = coefficientsAtPoint(t.view(), 3);
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
+  EXPECT_EQ(r.energyMeV, 0.0015);
+  EXPECT_EQ(r.value[0], 5000);
+  EXPECT_TRUE(nearlyEqual(*r.ratio, 4600.0 / 4800.0));
+  EXPECT_TRUE(nearlyEqual(*r.markerY[0], std::log(5000.0) + 6.909));
+  EXPECT_EQ(coefficientsAtPoint(t.view(), 8).status, CoefficientLookupStatus::OutOfRange);
+  EXPECT_EQ(coefficientsAtPoint(t.view(), 0).status, CoefficientLookupStatus::OutOfRange);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <QRadioButton>
+
+#include "AttenViewerFixture.h"
+#include "ClickableLabel.h"
+#include "Form6.h"
+
+using quilbo::atten_viewer::Form1;
+using quilbo::atten_viewer::Module1;
+using quilbo::material_editor::Form6;
+
+namespace {
+
+class NewMixture : public quilbo::test::AttenViewerTest {
+ protected:
+  // The editor as the user fills it: header, then each slot by element and number.
+  void describe(Form6* editor, const QString& fileName,
+                const std::vector<std::pair<QString, QString>>& entries) {
+    editor->nameBox()->setText("Lime water");
+    editor->densityBox()->setText("1.2");
+    editor->countBox()->setText(QString::number(entries.size()));
+    QTest::mouseClick(button(editor, "Command3"), Qt::LeftButton);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      const auto items = editor->elementList()->findItems(entries[k].first, Qt::MatchExactly);
+      ASSERT_EQ(items.size(), 1);
+      editor->elementList()->setCurrentItem(items[0]);
+      boxes.queueInput(entries[k].second);
+      QTest::mouseClick(editor->numberLabel(static_cast<int>(k) + 1), Qt::LeftButton);
+    }
+    editor->fileNameBox()->setText(fileName);
+    boxes.clear();
+  }
+};
+
+TEST_F(NewMixture, SaveWritesTheMixtureAndReturnsToTheMainWindow) {
+  Form1* f = startViewer();
+  chooseAndDraw(f, "File2", "Water.muc3");
+  QTest::mouseClick(button(f, "Command6"), Qt::LeftButton);
+  Form6* editor = Module1::form6();
+  describe(editor, "Lime", {{"08_O.mut", "40"}, {"20_Ca.mut", "60"}});
+  ASSERT_TRUE(editor->saveButton()->isEnabled());
+  QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, " Data saved ");
+  EXPECT_EQ(boxes.shown()[0].title, "New Data : mu_mix/Lime.muc3");
+  EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::None);
+  const std::string written = folder.read("mu_mix/Lime.muc3");
+  EXPECT_EQ(written.substr(0, 28), "Lime water\r\n007\r\n01.200000\r\n");
+  EXPECT_NE(written.find("\r\n02\r\n08 0.400000\r\n20 0.600000\r\n"), std::string::npos);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(editor->numberLabel(1)->isHidden());
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(rows(list(f, "File2")), QStringList({"Air.muc3", "Lime.muc3", "Water.muc3"}));
+  // The displayed material and the chosen file are those of before the build.
+  EXPECT_EQ(Module1::SelectedDataPath, "mu_mix/Water.muc3");
+  EXPECT_EQ(Module1::Material.MaterialName, "Water, liquid");
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  EXPECT_EQ(Module1::Material.MaterialName, "Water, liquid");
+}
+
+TEST_F(NewMixture, FailedBuildShowsTheErrorBoxAndKeepsTheEditorOpen) {
+  Form1* f = startViewer();
+  QTest::mouseClick(button(f, "Command6"), Qt::LeftButton);
+  Form6* editor = Module1::form6();
+  describe(editor, "Lime", {{"08_O.mut", "0"}, {"20_Ca.mut", "0"}});
+  QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, " There is an error in the input data ! ");
+  EXPECT_EQ(boxes.shown()[0].title, "Input Error");
+  EXPECT_FALSE(folder.exists("mu_mix/Lime.muc3"));
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_FALSE(editor->numberLabel(2)->isHidden());
+  EXPECT_EQ(editor->amountBox(2)->text(), "0");
+  EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(NewMixture, EmptyFileNameAsksForOne) {
+  Form1* f = startViewer();
+  QTest::mouseClick(button(f, "Command6"), Qt::LeftButton);
+  Form6* editor = Module1::form6();
+  describe(editor, "", {{"08_O.mut", "1"}});
+  QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, " Input the file name ");
+  EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(NewMixture, MixtureBuiltIntoAnotherCategoryShowsWhenThatCategoryIsChosen) {
+  Form1* f = startViewer();
+  QTest::mouseClick(button(f, "Command6"), Qt::LeftButton);
+  Form6* editor = Module1::form6();
+  describe(editor, "Bone", {{"20_Ca.mut", "1"}});
+  clickOption(editor->findChild<QRadioButton*>("Option2"));
+  QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(folder.exists("mu_mix/Bone.muc2"));
+  EXPECT_EQ(rows(list(f, "File2")), QStringList({"Air.muc3", "Water.muc3"}));
+  clickOption(f->findChild<QRadioButton*>("Option2"));
+  EXPECT_EQ(rows(list(f, "File2")), QStringList({"Bone.muc2"}));
+  chooseAndDraw(f, "File2", "Bone.muc2");
+  EXPECT_EQ(Module1::Material.MaterialName, "Lime water");
+  EXPECT_EQ(Module1::Material.CompositionZ[1], 20);
+  EXPECT_TRUE(button(f, "Command4")->isEnabled());
+}
+
+}  // namespace
