@@ -19,6 +19,7 @@
 #include "ModalBoxes.h"
 #include "Module1.h"
 #include "ProgramControl.h"
+#include "SaveChain.h"
 #include "SavePath.h"
 #include "WindowLook.h"
 #include "atten/MaterialColumns.h"
@@ -138,16 +139,13 @@ Form5::Form5(QWidget* parent)
 
   makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Save Forder"),
             twipsRect(360, 5400, 1380, 315), font);
-  drive1_ = new DriveList(this);
-  drive1_->setObjectName(QStringLiteral("Drive1"));
-  drive1_->setGeometry(twipsRect(360, 5760, 4215, 315));
-  dir1_ = new FolderList(this);
-  dir1_->setObjectName(QStringLiteral("Dir1"));
-  dir1_->setGeometry(twipsRect(360, 6120, 4215, 1440));
-  file1_ = new FileList(this);
-  file1_->setObjectName(QStringLiteral("File1"));
-  file1_->setPattern(QStringLiteral("*.csv"));
-  file1_->setGeometry(twipsRect(360, 7560, 4215, 1440));
+  chain_ = std::make_unique<SaveChain>(
+      this, QStringLiteral("*.csv"),
+      SaveChain::Geometry{twipsRect(360, 5760, 4215, 315), twipsRect(360, 6120, 4215, 1440),
+                          twipsRect(360, 7560, 4215, 1440)});
+  drive1_ = chain_->drive1();
+  dir1_ = chain_->dir1();
+  file1_ = chain_->file1();
   makeLabel(this, QStringLiteral("Label10"), QStringLiteral("( Save in Excel csv format )"),
             twipsRect(720, 9240, 3105, 315), font, darkBlue);
   makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Input the File name without the extension"),
@@ -190,12 +188,10 @@ Form5::Form5(QWidget* parent)
   connect(command3_, &QPushButton::clicked, this, [this] { Form5_Command3_Click(); });
   connect(command1_, &QPushButton::clicked, this, [this] { Form5_Command1_Click(); });
   connect(command2, &QPushButton::clicked, this, [this] { Form5_Command2_Click(); });
-  connect(drive1_, &DriveList::driveChanged, this, [this] { Form5_Drive1_Change(); });
-  connect(dir1_, &FolderList::pathChanged, this, [this] { Form5_Dir1_Change(); });
-  connect(file1_, &FileList::fileSelected, this, [this] { Form5_File1_Click(); });
+  chain_->connectHandlers(this, [this] { Form5_Drive1_Change(); },
+                          [this] { Form5_Dir1_Change(); }, [this] { Form5_File1_Click(); });
 
-  dir1_->setPath(QDir::currentPath());
-  drive1_->showDriveOf(dir1_->path());
+  chain_->startAtWorkingFolder();
 }
 
 Form5::~Form5() = default;
@@ -348,13 +344,10 @@ void Form5::Form5_Command1_Click() {
 
 void Form5::Form5_Command2_Click() { hide(); }
 
-void Form5::Form5_Drive1_Change() { dir1_->setPath(drive1_->drive()); }
+void Form5::Form5_Drive1_Change() { chain_->followDrive(); }
 
-void Form5::Form5_Dir1_Change() { file1_->setPath(dir1_->path()); }
+void Form5::Form5_Dir1_Change() { chain_->followFolder(); }
 
-void Form5::Form5_File1_Click() {
-  const QString name = file1_->fileName();
-  if (!name.isEmpty()) texts_[2]->setText(name.left(name.size() - 4));
-}
+void Form5::Form5_File1_Click() { chain_->takePickedName(texts_[2]); }
 
 }  // namespace quilbo::atten_viewer

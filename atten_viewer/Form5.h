@@ -13,6 +13,7 @@ namespace quilbo::gui {
 class DriveList;
 class FileList;
 class FolderList;
+class SaveChain;
 }  // namespace quilbo::gui
 
 namespace quilbo::atten_viewer {
@@ -71,6 +72,7 @@ class Form5 : public QWidget {
   QPushButton* command1_ = nullptr;
   QPushButton* command3_ = nullptr;
   QPushButton* command5_ = nullptr;
+  std::unique_ptr<gui::SaveChain> chain_;
   gui::DriveList* drive1_ = nullptr;
   gui::FolderList* dir1_ = nullptr;
   gui::FileList* file1_ = nullptr;

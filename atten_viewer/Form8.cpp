@@ -1,15 +1,9 @@
 #include "Form8.h"
 
-#include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 
-#include "DriveList.h"
-#include "FileList.h"
-#include "FolderList.h"
 #include "ModalBoxes.h"
 #include "Module1.h"
-#include "SavePath.h"
 #include "WindowLook.h"
 #include "atten/CoefficientCsv.h"
 #include "atten/CoefficientFile.h"
@@ -20,73 +14,48 @@ namespace quilbo::atten_viewer {
 
 using namespace quilbo::gui;
 
-Form8::Form8(QWidget* parent) : QWidget(parent, Qt::Dialog) {
-  setObjectName(QStringLiteral("Form8"));
-  setWindowTitle(QStringLiteral("Save  in the CSV format"));
-  setFixedClientSize(this, 5910, 9195);
-  const QColor blue(0, 0, 255);
-  const QFont font = windowFont(9.75);
-  makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Save in the Excel csv format"),
-            twipsRect(480, 120, 4125, 405), windowFont(18), blue);
-  drive1_ = new DriveList(this);
-  drive1_->setObjectName(QStringLiteral("Drive1"));
-  drive1_->setGeometry(twipsRect(360, 720, 4935, 360));
-  dir1_ = new FolderList(this);
-  dir1_->setObjectName(QStringLiteral("Dir1"));
-  dir1_->setGeometry(twipsRect(360, 1080, 4935, 1980));
-  file1_ = new FileList(this);
-  file1_->setObjectName(QStringLiteral("File1"));
-  file1_->setPattern(QStringLiteral("*.csv"));
-  file1_->setGeometry(twipsRect(360, 3120, 5055, 3930));
-  makeLabel(this, QStringLiteral("Label2"),
-            QStringLiteral("Input the file name without the extension"),
-            twipsRect(240, 7200, 5085, 345), font, blue);
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setGeometry(twipsRect(360, 7800, 5055, 330));
-  text1_->setFont(font);
-  QPushButton* ok = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                               twipsRect(1440, 8400, 1095, 495), font);
-  QPushButton* cancel = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                                   twipsRect(3240, 8400, 1095, 495), font);
-  setTabOrder(cancel, ok);
-  setTabOrder(ok, text1_);
-  setTabOrder(text1_, file1_);
-  setTabOrder(file1_, dir1_);
-  setTabOrder(dir1_, drive1_);
+namespace {
 
-  connect(drive1_, &DriveList::driveChanged, this, [this] { Form8_Drive1_Change(); });
-  connect(dir1_, &FolderList::pathChanged, this, [this] { Form8_Dir1_Change(); });
-  connect(file1_, &FileList::fileSelected, this, [this] { Form8_File1_Click(); });
-  connect(ok, &QPushButton::clicked, this, [this] { Form8_Command1_Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { Form8_Command2_Click(); });
-
-  dir1_->setPath(QDir::currentPath());
-  drive1_->showDriveOf(dir1_->path());
+SaveDialog::Look form8Look() {
+  SaveDialog::Look look;
+  look.objectName = QStringLiteral("Form8");
+  look.title = QStringLiteral("Save  in the CSV format");
+  look.widthTwips = 5910;
+  look.heightTwips = 9195;
+  look.heading = QStringLiteral("Save in the Excel csv format");
+  look.headingRect = twipsRect(480, 120, 4125, 405);
+  look.headingPoints = 18;
+  look.pattern = QStringLiteral("*.csv");
+  look.lists = {twipsRect(360, 720, 4935, 360), twipsRect(360, 1080, 4935, 1980),
+                twipsRect(360, 3120, 5055, 3930)};
+  look.nameLabel = QStringLiteral("Input the file name without the extension");
+  look.nameLabelRect = twipsRect(240, 7200, 5085, 345);
+  look.nameBox = twipsRect(360, 7800, 5055, 330);
+  look.ok = twipsRect(1440, 8400, 1095, 495);
+  look.cancel = twipsRect(3240, 8400, 1095, 495);
+  look.tabDownwards = false;
+  return look;
 }
 
-void Form8::prepareAndShow() {
-  file1_->setPath(dir1_->path());
-  text1_->clear();
-  show();
-  raise();
+}  // namespace
+
+Form8::Form8(QWidget* parent)
+    : SaveDialog(form8Look(),
+                 {[this] { Form8_Drive1_Change(); }, [this] { Form8_Dir1_Change(); },
+                  [this] { Form8_File1_Click(); }, [this] { Form8_Command1_Click(); },
+                  [this] { Form8_Command2_Click(); }},
+                 parent) {
+  chain().startAtWorkingFolder();
 }
 
-void Form8::Form8_Drive1_Change() { dir1_->setPath(drive1_->drive()); }
+void Form8::Form8_Drive1_Change() { chain().followDrive(); }
 
-void Form8::Form8_Dir1_Change() { file1_->setPath(dir1_->path()); }
+void Form8::Form8_Dir1_Change() { chain().followFolder(); }
 
-void Form8::Form8_File1_Click() {
-  const QString name = file1_->fileName();
-  if (!name.isEmpty()) text1_->setText(name.left(name.size() - 4));
-}
+void Form8::Form8_File1_Click() { chain().takePickedName(text1()); }
 
 void Form8::Form8_Command1_Click() {
-  if (text1_->text().contains(QLatin1Char('/'))) {
-    modalBoxes().message(QStringLiteral(" The file name cannot hold \"/\" "),
-                         ModalBoxes::Icon::Exclamation);
-    return;
-  }
+  if (!nameIsUsable(QString())) return;
   // Read into a fresh material; the displayed one changes only once the table is saved.
   const std::string source = Module1::SelectedDataPath.toStdString();
   const atten::FullReadResult read =
@@ -100,7 +69,7 @@ void Form8::Form8_Command1_Click() {
   text::TextFileWriter table;
   atten::writeCoefficientCsv(read.material.MaterialName, read.material.Density,
                              atten::columnsOf(read.material), table);
-  const QString path = joinSavePath(file1_->path(), text1_->text(), QStringLiteral(".csv"));
+  const QString path = targetPath(QStringLiteral(".csv"));
   if (!table.save(path.toStdString())) {
     modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written ").arg(path),
                          ModalBoxes::Icon::Exclamation);
