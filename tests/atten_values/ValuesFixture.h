@@ -14,6 +14,7 @@
 #include "ProgramControl.h"
 #include "ScriptedModalBoxes.h"
 #include "TestFolder.h"
+#include "ViewerTestBase.h"
 #include "text/NumberMask.h"
 
 namespace quilbo::test {
@@ -79,14 +80,7 @@ class ValuesTest : public ::testing::Test {
   }
 
   // Clicks the row showing `text` in a list; false when there is none.
-  static bool clickRow(QListWidget* list, const QString& text) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty()) return false;
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.first()).center());
-    return true;
-  }
+  static bool clickRow(QListWidget* list, const QString& text) { return clickListRow(list, text); }
 
   // Picks a file in the element list (File1) or the mixture list (File2) and presses "OK".
   void load(const char* list, const QString& file) {

@@ -11,20 +11,16 @@
 #include "FileList.h"
 #include "Form1.h"
 #include "Module1.h"
-#include "ProgramControl.h"
-#include "ScriptedModalBoxes.h"
-#include "TestFolder.h"
+#include "ViewerTestBase.h"
 
 namespace quilbo::test {
 
 // A working folder as the launcher leaves it: Start.dat, the user-name file, three
 // element files and mixtures in two categories.
-class AttenViewerTest : public ::testing::Test {
+class AttenViewerTest : public ViewerTestBase<quilbo::atten_viewer::Module1> {
  protected:
   void SetUp() override {
-    quilbo::gui::setEndProgramHook([this] { ++endCount; });
-    folder.write("Start.dat", "Start\r\n");
-    folder.write("ele/User.txt", "Nora  Lind \r\n");
+    ViewerTestBase::SetUp();
     folder.write("mu_ele/01_H.mut", mutFile("Hydrogen", "00.0000838", hydrogenPoints()));
     folder.write("mu_ele/08_O.mut", mutFile("Oxygen", "00.001331", fallingPoints(kBase, 4)));
     folder.write("mu_ele/20_Ca.mut", mutFile("Calcium", "01.550000", calciumPoints()));
@@ -34,37 +30,6 @@ class AttenViewerTest : public ::testing::Test {
                  mutFile("Air, dry", "00.001205", fallingPoints(kBase, 2), {"03", "06 0.000124", "07 0.755268", "08 0.231781"}));
     folder.write("mu_mix/Muscle.mucm",
                  mutFile("Muscle", "01.060000", fallingPoints(kBase, 3), {"02", "01 0.100000", "20 0.900000"}));
-  }
-
-  void TearDown() override {
-    quilbo::atten_viewer::Module1::destroyAll();
-    quilbo::gui::setEndProgramHook(nullptr);
-  }
-
-  // Runs the main window's start-up and shows it as the program does.
-  quilbo::atten_viewer::Form1* startViewer() {
-    quilbo::atten_viewer::Form1* f = quilbo::atten_viewer::Module1::form1();
-    if (f->Form1_Form_Load()) {
-      f->show();
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-    }
-    return f;
-  }
-
-  // Clicks the row showing `text` in a list; false when there is none.
-  static bool clickRow(QListWidget* list, const QString& text) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty()) return false;
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.first()).center());
-    return true;
-  }
-
-  static QStringList rows(const QListWidget* list) {
-    QStringList r;
-    for (int i = 0; i < list->count(); ++i) r << list->item(i)->text();
-    return r;
   }
 
   static QPushButton* button(QWidget* w, const char* name) {
@@ -100,10 +65,6 @@ class AttenViewerTest : public ::testing::Test {
     return {{0.001, 4078, 4065, 4065}, {0.01, 5.329, 4.944, 4.944},
             {1.0, 0.07072, 0.03112, 0.03103}, {20.0, 0.01813, 0.01293, 0.01219}};
   }
-
-  TestFolder folder;
-  ScriptedModalBoxes boxes;
-  int endCount = 0;
 };
 
 }  // namespace quilbo::test

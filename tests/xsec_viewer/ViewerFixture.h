@@ -8,56 +8,21 @@
 #include "CrossSectionFixture.h"
 #include "Form1.h"
 #include "Module1.h"
-#include "ProgramControl.h"
-#include "ScriptedModalBoxes.h"
-#include "TestFolder.h"
+#include "ViewerTestBase.h"
 
 namespace quilbo::test {
 
 // A working folder as the launcher leaves it: Start.dat, the user-name file, two
 // elements and materials in two categories.
-class ViewerTest : public ::testing::Test {
+class ViewerTest : public ViewerTestBase<quilbo::xsec_viewer::Module1> {
  protected:
   void SetUp() override {
-    quilbo::gui::setEndProgramHook([this] { ++endCount; });
-    folder.write("Start.dat", "Start\r\n");
-    folder.write("ele/User.txt", "Nora  Lind \r\n");
+    ViewerTestBase::SetUp();
     folder.write("ele/26_Fe.ele", xsecFile("Iron  Fe", " 7.874", ironPoints(), {"55.845"}));
     folder.write("ele/82_Pb.ele", xsecFile("Lead  Pb", " 11.35", leadPoints(), {"207.2"}));
     folder.write("mix/Water.mix1", xsecFile("Water, liquid", " 1.", waterPoints()));
     folder.write("mix/Air.mix3", xsecFile("Air, dry", " .001205", waterPoints()));
     folder.write("mix/Bone.MIX3", xsecFile("Bone", " 9.999", waterPoints()));
-  }
-
-  void TearDown() override {
-    quilbo::xsec_viewer::Module1::destroyAll();
-    quilbo::gui::setEndProgramHook(nullptr);
-  }
-
-  // Runs the main window's start-up and shows it as the program does.
-  quilbo::xsec_viewer::Form1* startViewer() {
-    quilbo::xsec_viewer::Form1* f = quilbo::xsec_viewer::Module1::form1();
-    if (f->Form1_Form_Load()) {
-      f->show();
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-    }
-    return f;
-  }
-
-  // Clicks the row showing `text` in a list; false when there is none.
-  static bool clickRow(QListWidget* list, const QString& text) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty()) return false;
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.first()).center());
-    return true;
-  }
-
-  static QStringList rows(const QListWidget* list) {
-    QStringList r;
-    for (int i = 0; i < list->count(); ++i) r << list->item(i)->text();
-    return r;
   }
 
   static std::vector<XsecPoint> ironPoints() {
@@ -76,10 +41,6 @@ class ViewerTest : public ::testing::Test {
     return {{0.001, 1.0, 0.01, 4000.0, 0, 0}, {0.01, 0.5, 0.1, 5.0, 0, 0},
             {1.0, 0.001, 0.07, 1e-5, 0, 0}};
   }
-
-  TestFolder folder;
-  ScriptedModalBoxes boxes;
-  int endCount = 0;
 };
 
 }  // namespace quilbo::test
