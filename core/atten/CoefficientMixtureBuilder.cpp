@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "atten/CoefficientFile.h"
+#include "editor/BuilderOutput.h"
 #include "text/LenientNumber.h"
 #include "text/NumberMask.h"
 #include "text/SequentialReader.h"
@@ -52,21 +53,6 @@ std::optional<ElementTable> readElement(const std::string& path, int maxRows) {
   return table;
 }
 
-// The output stays in "mu_mix": no folder separators, no "." or "..".
-bool staysInMixtureFolder(const std::string& name) {
-  if (name == "." || name == "..") return false;
-  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
-// The name line: the whole name (the viewer reads the line whole), with any line break
-// turned into a blank so the file keeps its lines.
-std::string nameLine(const std::string& name) {
-  std::string line = text::formatText(name, std::max<std::size_t>(30, name.size()));
-  std::replace(line.begin(), line.end(), '\r', ' ');
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  return line;
-}
-
 // The atomic number in the first two characters of an element file name; 0 when they
 // do not hold a whole number from 1 to 92.
 int atomicNumberOf(const std::string& fileName) {
@@ -93,7 +79,8 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
     outcome.atomicNumber.clear();
     return outcome;
   };
-  if (!staysInMixtureFolder(request.fileName)) return fail();
+  // The output stays in "mu_mix".
+  if (!editor::staysInDataFolder(request.fileName)) return fail();
 
   // Slots used: 1 up to the whole part of the count box, at least one, at most 15.
   const double count = text::parseLenient(request.countText);
@@ -114,17 +101,12 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
 
   // Mass fractions from the weights, on any scale; a negative weight would write
   // negative coefficients that break the file's fixed columns.
-  double sum = 0;
-  for (int i = 1; i <= n; ++i) {
-    const double amount = request.elements.elementAmount[static_cast<std::size_t>(i)];
-    if (!(amount >= 0) || !std::isfinite(amount)) return fail();
-    sum += amount;
-  }
-  if (!(sum > 0) || !std::isfinite(sum)) return fail();
+  std::optional<std::vector<double>> fractions = editor::massFractions(
+      std::vector<double>(request.elements.elementAmount.begin() + 1,
+                          request.elements.elementAmount.begin() + 1 + n));
+  if (!fractions) return fail();
   std::vector<double>& fraction = outcome.massFraction;
-  for (int i = 1; i <= n; ++i) {
-    fraction.push_back(request.elements.elementAmount[static_cast<std::size_t>(i)] / sum);
-  }
+  fraction = std::move(*fractions);
 
   const double density = text::parseLenient(request.densityText);
   if (!(density > 0) || !std::isfinite(density)) return fail();
@@ -204,13 +186,11 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
 
   outcome.dataPath = "mu_mix/" + request.fileName + mixtureExtension(request.category);
   text::TextFileWriter writer;
-  writer.writeLine(nameLine(request.materialName));
+  writer.writeLine(editor::dataNameLine(request.materialName));
   writer.writeLine(text::formatNumber(static_cast<double>(rows), "000"));
   writer.writeLine(text::formatNumber(density, "00.000000"));
   for (std::size_t g = 0; g < rows; ++g) {
-    std::string line = text::formatNumber(gridEnergy[g], "0.00000E+00");
-    for (int k = 0; k < 3; ++k) line += text::formatNumber(gridValue[g][k], " 0.000E+00");
-    writer.writeLine(line);
+    writer.writeLine(editor::tableRow(gridEnergy[g], gridValue[g], "0.00000E+00", " 0.000E+00"));
   }
   writer.writeLine(text::formatNumber(n, "00"));
   for (int i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "editor/BuilderOutput.h"
 #include "text/LenientNumber.h"
 #include "text/NumberMask.h"
 #include "text/SequentialReader.h"
@@ -86,21 +87,6 @@ std::optional<Partials> interpolate(const ElementTable& t, double E) {
   return out;
 }
 
-// A file name that stays inside "mix": no folder separator, not a folder of its own.
-bool staysInMaterialFolder(const std::string& name) {
-  if (name == "." || name == "..") return false;
-  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
-// The name line: the whole name (the viewer reads the line whole), with any line break
-// turned into a blank so the file keeps its lines.
-std::string nameLine(const std::string& name) {
-  std::string line = text::formatText(name, std::max<std::size_t>(30, name.size()));
-  std::replace(line.begin(), line.end(), '\r', ' ');
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  return line;
-}
-
 }  // namespace
 
 BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSettings& settings) {
@@ -116,7 +102,8 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
     outcome.message = settings.errorBox;
     return outcome;
   };
-  if (!staysInMaterialFolder(request.fileName)) return fail();
+  // The file stays inside "mix".
+  if (!editor::staysInDataFolder(request.fileName)) return fail();
 
   // Slots used: up to the whole part of the count, at least one, at most 15.
   const double count = request.elements.elementCount;
@@ -155,18 +142,15 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   }
 
   // Mass fractions from the weightings.
-  std::vector<double> fraction;
-  double sum = 0;
+  std::vector<double> weighting;
   for (std::size_t i = 0; i < slot.size(); ++i) {
     const double amount = request.elements.elementAmount[i + 1];
     if (!(amount >= 0) || !std::isfinite(amount)) return fail();
-    const double weighting = settings.weightByAtomicWeight ? amount * slot[i].atomicWeight : amount;
-    if (!(weighting >= 0) || !std::isfinite(weighting)) return fail();
-    fraction.push_back(weighting);
-    sum += weighting;
+    weighting.push_back(settings.weightByAtomicWeight ? amount * slot[i].atomicWeight : amount);
   }
-  if (!(sum > 0) || !std::isfinite(sum)) return fail();
-  for (double& f : fraction) f = f / sum;
+  std::optional<std::vector<double>> fractions = editor::massFractions(weighting);
+  if (!fractions) return fail();
+  std::vector<double> fraction = std::move(*fractions);
 
   // The mixture rule, in slot order.
   std::vector<Partials> material(grid.size(), Partials{});
@@ -181,13 +165,11 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   // The file, written whole to a temporary file in "mix" and renamed over the target.
   const std::string dataPath = "mix/" + request.fileName + materialExtension(request.category);
   text::TextFileWriter writer;
-  writer.writeLine(nameLine(request.materialName));
+  writer.writeLine(editor::dataNameLine(request.materialName));
   writer.writeLine(text::formatNumber(text::parseLenient(request.densityText), "##.######"));
   writer.writeLine(text::formatNumber(static_cast<double>(grid.size()), "###"));
   for (std::size_t g = 0; g < grid.size(); ++g) {
-    std::string line = text::formatNumber(grid[g], "0.000E+00");
-    for (int k = 0; k < kPartials; ++k) line += text::formatNumber(material[g][k], " 0.000E+00");
-    writer.writeLine(line);
+    writer.writeLine(editor::tableRow(grid[g], material[g], "0.000E+00", " 0.000E+00"));
   }
   if (!writer.save(dataPath)) return fail();
 

@@ -1,0 +1,33 @@
+#include "editor/BuilderOutput.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quilbo::editor {
+
+bool staysInDataFolder(const std::string& name) {
+  if (name == "." || name == "..") return false;
+  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+std::string dataNameLine(const std::string& name) {
+  std::string line = text::formatText(name, std::max<std::size_t>(30, name.size()));
+  std::replace(line.begin(), line.end(), '\r', ' ');
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return line;
+}
+
+std::optional<std::vector<double>> massFractions(const std::vector<double>& weights) {
+  double sum = 0;
+  for (double w : weights) {
+    if (!(w >= 0) || !std::isfinite(w)) return std::nullopt;
+    sum += w;
+  }
+  if (!(sum > 0) || !std::isfinite(sum)) return std::nullopt;
+  std::vector<double> fraction;
+  fraction.reserve(weights.size());
+  for (double w : weights) fraction.push_back(w / sum);
+  return fraction;
+}
+
+}  // namespace quilbo::editor

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/NumberMask.h"
+
+namespace quilbo::editor {
+
+// A file name that keeps the written file inside its data folder: no folder separator,
+// no NUL, not "." or "..".
+bool staysInDataFolder(const std::string& name);
+
+// The name line of a built data file: the whole name, at least 30 characters (the viewers
+// read the line whole), with any line break turned into a blank so the file keeps its
+// lines.
+std::string dataNameLine(const std::string& name);
+
+// Mass fractions from weights on any scale, in their order. Nothing when a weight is
+// negative or not finite, or the weights do not sum to a positive finite number.
+std::optional<std::vector<double>> massFractions(const std::vector<double>& weights);
+
+// One table row of a built data file: the energy through `energyMask`, then each value
+// through `valueMask`.
+template <std::size_t N>
+std::string tableRow(double energy, const std::array<double, N>& values,
+                     std::string_view energyMask, std::string_view valueMask) {
+  std::string line = text::formatNumber(energy, energyMask);
+  for (double v : values) line += text::formatNumber(v, valueMask);
+  return line;
+}
+
+}  // namespace quilbo::editor
