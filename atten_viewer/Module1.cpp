@@ -9,6 +9,7 @@
 #include "Form7.h"
 #include "Form8.h"
 #include "MixtureBuild.h"
+#include "WindowSlot.h"
 #include "xsec_viewer/Form7.h"
 #include "xsec_viewer/Form9.h"
 
@@ -30,26 +31,11 @@ Form8* Module1::form8_ = nullptr;
 xsec_viewer::Form7* Module1::form9_ = nullptr;
 xsec_viewer::Form9* Module1::form10_ = nullptr;
 
-Form1* Module1::form1() {
-  if (!form1_) form1_ = new Form1();
-  return form1_;
-}
-Form2* Module1::form2() {
-  if (!form2_) form2_ = new Form2();
-  return form2_;
-}
-Form3* Module1::form3() {
-  if (!form3_) form3_ = new Form3();
-  return form3_;
-}
-Form4* Module1::form4() {
-  if (!form4_) form4_ = new Form4();
-  return form4_;
-}
-Form5* Module1::form5() {
-  if (!form5_) form5_ = new Form5();
-  return form5_;
-}
+Form1* Module1::form1() { return gui::windowIn(form1_); }
+Form2* Module1::form2() { return gui::windowIn(form2_); }
+Form3* Module1::form3() { return gui::windowIn(form3_); }
+Form4* Module1::form4() { return gui::windowIn(form4_); }
+Form5* Module1::form5() { return gui::windowIn(form5_); }
 material_editor::Form6* Module1::form6() {
   if (!form6_) {
     form6_ = new material_editor::Form6(
@@ -59,24 +45,18 @@ material_editor::Form6* Module1::form6() {
   }
   return form6_;
 }
-Form7* Module1::form7() {
-  if (!form7_) form7_ = new Form7();
-  return form7_;
-}
-Form8* Module1::form8() {
-  if (!form8_) form8_ = new Form8();
-  return form8_;
-}
+Form7* Module1::form7() { return gui::windowIn(form7_); }
+Form8* Module1::form8() { return gui::windowIn(form8_); }
 xsec_viewer::Form7* Module1::form9() {
-  if (!form9_) {
-    form9_ = new xsec_viewer::Form7(xsec_viewer::Form7::Viewer::Attenuation,
-                                    [] { return form3()->image(); });
-  }
-  return form9_;
+  return gui::windowIn(form9_, [] {
+    return new xsec_viewer::Form7(xsec_viewer::Form7::Viewer::Attenuation,
+                                  [] { return form3()->image(); });
+  });
 }
 xsec_viewer::Form9* Module1::form10() {
-  if (!form10_) form10_ = new xsec_viewer::Form9(xsec_viewer::Form9::Viewer::Attenuation);
-  return form10_;
+  return gui::windowIn(form10_, [] {
+    return new xsec_viewer::Form9(xsec_viewer::Form9::Viewer::Attenuation);
+  });
 }
 
 void Module1::ResetEnlargedView() { form3()->ResetEnlargedView(); }
@@ -84,26 +64,16 @@ void Module1::AddToEnlargedView() { form3()->AddToEnlargedView(); }
 
 void Module1::destroyAll() {
   // The dialogs and windows that refer to others go first.
-  delete form9_;
-  form9_ = nullptr;
-  delete form10_;
-  form10_ = nullptr;
-  delete form8_;
-  form8_ = nullptr;
-  delete form5_;
-  form5_ = nullptr;
-  delete form7_;
-  form7_ = nullptr;
-  delete form6_;
-  form6_ = nullptr;
-  delete form4_;
-  form4_ = nullptr;
-  delete form3_;
-  form3_ = nullptr;
-  delete form2_;
-  form2_ = nullptr;
-  delete form1_;
-  form1_ = nullptr;
+  gui::destroyWindow(form9_);
+  gui::destroyWindow(form10_);
+  gui::destroyWindow(form8_);
+  gui::destroyWindow(form5_);
+  gui::destroyWindow(form7_);
+  gui::destroyWindow(form6_);
+  gui::destroyWindow(form4_);
+  gui::destroyWindow(form3_);
+  gui::destroyWindow(form2_);
+  gui::destroyWindow(form1_);
   Material = atten::DisplayedMaterial();
   SelectedDataPath.clear();
   EnlargedViewUsed = 0;

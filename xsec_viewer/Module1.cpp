@@ -7,6 +7,7 @@
 #include "Form7.h"
 #include "Form8.h"
 #include "Form9.h"
+#include "WindowSlot.h"
 
 namespace quilbo::xsec_viewer {
 
@@ -24,55 +25,31 @@ Form8* Module1::form8_ = nullptr;
 Form9* Module1::form9_ = nullptr;
 Form10* Module1::form10_ = nullptr;
 
-Form1* Module1::form1() {
-  if (!form1_) form1_ = new Form1();
-  return form1_;
-}
-Form2* Module1::form2() {
-  if (!form2_) form2_ = new Form2();
-  return form2_;
-}
-Form3* Module1::form3() {
-  if (!form3_) form3_ = new Form3();
-  return form3_;
-}
+Form1* Module1::form1() { return gui::windowIn(form1_); }
+Form2* Module1::form2() { return gui::windowIn(form2_); }
+Form3* Module1::form3() { return gui::windowIn(form3_); }
 Form7* Module1::form7() {
-  if (!form7_) {
-    form7_ = new Form7(Form7::Viewer::CrossSection, [] { return form3()->image(); });
-  }
-  return form7_;
+  return gui::windowIn(form7_, [] {
+    return new Form7(Form7::Viewer::CrossSection, [] { return form3()->image(); });
+  });
 }
-Form8* Module1::form8() {
-  if (!form8_) form8_ = new Form8();
-  return form8_;
-}
+Form8* Module1::form8() { return gui::windowIn(form8_); }
 Form9* Module1::form9() {
-  if (!form9_) form9_ = new Form9(Form9::Viewer::CrossSection);
-  return form9_;
+  return gui::windowIn(form9_, [] { return new Form9(Form9::Viewer::CrossSection); });
 }
-Form10* Module1::form10() {
-  if (!form10_) form10_ = new Form10();
-  return form10_;
-}
+Form10* Module1::form10() { return gui::windowIn(form10_); }
 
 void Module1::ResetEnlargedView() { form3()->ResetEnlargedView(); }
 void Module1::AddToEnlargedView() { form3()->AddToEnlargedView(); }
 
 void Module1::destroyAll() {
-  delete form1_;
-  form1_ = nullptr;
-  delete form2_;
-  form2_ = nullptr;
-  delete form3_;
-  form3_ = nullptr;
-  delete form7_;
-  form7_ = nullptr;
-  delete form8_;
-  form8_ = nullptr;
-  delete form9_;
-  form9_ = nullptr;
-  delete form10_;
-  form10_ = nullptr;
+  gui::destroyWindow(form1_);
+  gui::destroyWindow(form2_);
+  gui::destroyWindow(form3_);
+  gui::destroyWindow(form7_);
+  gui::destroyWindow(form8_);
+  gui::destroyWindow(form9_);
+  gui::destroyWindow(form10_);
   Material = xsec::DisplayedMaterial();
   SelectedDataPath.clear();
   EnlargedViewUsed = 0;

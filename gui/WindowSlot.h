@@ -1,0 +1,27 @@
+#pragma once
+#include <utility>
+
+namespace quilbo::gui {
+
+// A program's windows are made on first use and kept for the whole run: the window in
+// `slot`, made by `make()` (or default-constructed) when there is none yet.
+template <class Window>
+Window* windowIn(Window*& slot) {
+  if (!slot) slot = new Window();
+  return slot;
+}
+
+template <class Window, class Make>
+Window* windowIn(Window*& slot, Make&& make) {
+  if (!slot) slot = std::forward<Make>(make)();
+  return slot;
+}
+
+// Deletes the window in `slot` and empties the slot.
+template <class Window>
+void destroyWindow(Window*& slot) {
+  delete slot;
+  slot = nullptr;
+}
+
+}  // namespace quilbo::gui
