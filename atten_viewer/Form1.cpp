@@ -15,6 +15,7 @@
 #include "Form4.h"
 #include "Form6.h"
 #include "Form7.h"
+#include "MainWindowPieces.h"
 #include "ModalBoxes.h"
 #include "Module1.h"
 #include "ProgramControl.h"
@@ -36,30 +37,6 @@ const QString kMixtureFolder = QStringLiteral("mu_mix");
 
 QString listPattern(atten::MaterialCategory category) {
   return QString::fromStdString(atten::mixtureListPattern(category));
-}
-
-QPixmap exitIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::white, 3));
-  p.drawRect(5, 4, 14, 24);
-  p.drawLine(14, 16, 28, 16);
-  p.drawLine(28, 16, 23, 11);
-  p.drawLine(28, 16, 23, 21);
-  return pixmap;
-}
-
-QPixmap smallPicture() {
-  QPixmap pixmap(28, 28);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(0, 160, 255));
-  p.setPen(QPen(QColor(0, 0, 128), 2));
-  p.drawEllipse(2, 2, 24, 24);
-  return pixmap;
 }
 
 }  // namespace
@@ -84,29 +61,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Elements"),
             twipsRect(165, 840, 1185, 345), font);
 
-  const char* optionTexts[3] = {"Human tissues", "Phantom substances", "Others"};
-  const int optionTops[3] = {840, 1260, 1680};
-  const int optionWidths[3] = {2535, 3255, 2655};
-  const int optionHeights[3] = {315, 345, 315};
-  for (int k = 1; k <= 3; ++k) {
-    auto* option = new QRadioButton(QString::fromLatin1(optionTexts[k - 1]), this);
-    option->setObjectName(QStringLiteral("Option%1").arg(k));
-    option->setGeometry(twipsRect(2280, optionTops[k - 1], optionWidths[k - 1], optionHeights[k - 1]));
-    option->setFont(font);
-    options_[k] = option;
-  }
-  options_[3]->setChecked(true);
+  options_ = makeCategoryOptions(this, 2280, {840, 1260, 1680}, {2535, 3255, 2655},
+                                 {315, 345, 315}, font);
 
-  file1_ = new FileList(this);
-  file1_->setObjectName(QStringLiteral("File1"));
-  file1_->setGeometry(twipsRect(120, 1200, 1695, 8925));
-  file1_->setFont(listFont);
+  file1_ = makeFileList(this, QStringLiteral("File1"), twipsRect(120, 1200, 1695, 8925), listFont);
   file1_->setPattern(QStringLiteral("*.mut"));
 
-  file2_ = new FileList(this);
-  file2_->setObjectName(QStringLiteral("File2"));
-  file2_->setGeometry(twipsRect(1920, 2040, 3855, 8070));
-  file2_->setFont(listFont);
+  file2_ = makeFileList(this, QStringLiteral("File2"), twipsRect(1920, 2040, 3855, 8070), listFont);
   file2_->setPattern(listPattern(atten::MaterialCategory::Others));
 
   QPushButton* command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete"),
@@ -137,11 +98,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   auto* picture2 = new QLabel(this);
   picture2->setObjectName(QStringLiteral("Picture2"));
   picture2->setGeometry(twipsRect(4920, 13320, 480, 480));
-  picture2->setPixmap(smallPicture());
+  picture2->setPixmap(roundPicture(QColor(0, 160, 255), QColor(0, 0, 128)));
   picture2->setToolTip(QStringLiteral("   woo   "));
   QPushButton* command1 = makeButton(this, QStringLiteral("Command1"), QString(),
                                      twipsRect(120, 13440, 735, 615), font, QColor(0, 128, 0));
-  command1->setIcon(exitIcon());
+  command1->setIcon(exitPicture());
   command1->setIconSize(QSize(32, 32));
   command1->setToolTip(QStringLiteral(" bye "));
   QPushButton* command6 =
@@ -166,10 +127,7 @@ bool Form1::Form1_Form_Load() {
     Module1::form10()->show();
     return false;
   };
-  if (!startMarkerReadable()) return fail();
-  const std::optional<QString> userName = readUserName();
-  if (!userName) return fail();
-  setWindowTitle(QStringLiteral("  ") + *userName);
+  if (!takeStartUpCaption(this)) return fail();
   Module1::SelectedDataPath.clear();
   text1_->clear();
   text2_->clear();
@@ -273,25 +231,7 @@ void Form1::Form1_Command6_Click() {
 }
 
 void Form1::Form1_Command3_Click() {
-  const QString path = Module1::SelectedDataPath;
-  if (path.isEmpty()) return;
-  if (path.left(6) == kElementFolder) {
-    modalBoxes().message(QStringLiteral(" This file cannot be deleted "),
-                         ModalBoxes::Icon::Exclamation);
-    return;
-  }
-  // The question names the file that is deleted, also when a category switch has left
-  // the mixture list with another selection or none.
-  const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-  const auto answer = modalBoxes().message(
-      QStringLiteral(" really erase ") + fileName + QStringLiteral(" ? "),
-      ModalBoxes::Icon::None, ModalBoxes::Buttons::OkCancel);
-  if (answer != ModalBoxes::Answer::Ok) return;
-  if (!QFile::remove(path)) {
-    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be deleted ").arg(path),
-                         ModalBoxes::Icon::Exclamation);
-    return;
-  }
+  if (!deleteChosenFile(Module1::SelectedDataPath, kElementFolder)) return;
   text1_->clear();
   text2_->clear();
   file2_->refresh();
@@ -313,9 +253,7 @@ void Form1::exitToLauncher() {
   // The exchange files of the equal-interval table go; a missing one is no failure.
   QFile::remove(QStringLiteral("B2F.dat"));
   QFile::remove(QStringLiteral("F2B.dat"));
-  // A launcher that cannot be started does not keep the viewer running.
-  startProgram(QStringLiteral("Quilbo_V7L"));
-  endProgram();
+  returnToLauncher();
 }
 
 }  // namespace quilbo::atten_viewer

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <array>
 
 class QLineEdit;
 class QPushButton;
@@ -53,7 +54,7 @@ class Form1 : public QWidget {
 
   gui::FileList* file1_ = nullptr;
   gui::FileList* file2_ = nullptr;
-  QRadioButton* options_[4] = {};  // Option1 to Option3
+  std::array<QRadioButton*, 4> options_{};  // Option1 to Option3
   QLineEdit* text1_ = nullptr;
   QLineEdit* text2_ = nullptr;
   QPushButton* command2_ = nullptr;

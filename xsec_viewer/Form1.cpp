@@ -17,6 +17,7 @@
 #include "Form7.h"
 #include "Form8.h"
 #include "Form9.h"
+#include "MainWindowPieces.h"
 #include "ModalBoxes.h"
 #include "Module1.h"
 #include "ProgramControl.h"
@@ -39,30 +40,6 @@ QString densityText(double densityGcm3) {
   return QString::fromStdString(text::formatNumber(densityGcm3, "#0.000###"));
 }
 
-QPixmap exitIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::white, 3));
-  p.drawRect(5, 4, 14, 24);
-  p.drawLine(14, 16, 28, 16);
-  p.drawLine(28, 16, 23, 11);
-  p.drawLine(28, 16, 23, 21);
-  return pixmap;
-}
-
-QPixmap smallPicture() {
-  QPixmap pixmap(28, 28);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(255, 200, 0));
-  p.setPen(QPen(QColor(128, 0, 0), 2));
-  p.drawEllipse(2, 2, 24, 24);
-  return pixmap;
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -78,28 +55,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Elements"),
             twipsRect(480, 720, 1185, 345), font);
 
-  file1_ = new FileList(this);
-  file1_->setObjectName(QStringLiteral("File1"));
-  file1_->setGeometry(twipsRect(120, 1200, 1815, 9780));
-  file1_->setFont(gothic);
+  file1_ = makeFileList(this, QStringLiteral("File1"), twipsRect(120, 1200, 1815, 9780), gothic);
   file1_->setPattern(QStringLiteral("*.ele"));
 
-  const char* optionTexts[3] = {"Human tissues", "Phantom substances", "Others"};
-  const int optionTops[3] = {720, 1080, 1440};
-  const int optionWidths[3] = {3255, 3255, 2655};
-  for (int k = 1; k <= 3; ++k) {
-    auto* option = new QRadioButton(QString::fromLatin1(optionTexts[k - 1]), this);
-    option->setObjectName(QStringLiteral("Option%1").arg(k));
-    option->setGeometry(twipsRect(2400, optionTops[k - 1], optionWidths[k - 1], 315));
-    option->setFont(font);
-    options_[k] = option;
-  }
-  options_[3]->setChecked(true);
+  options_ = makeCategoryOptions(this, 2400, {720, 1080, 1440}, {3255, 3255, 2655},
+                                 {315, 315, 315}, font);
 
-  file2_ = new FileList(this);
-  file2_->setObjectName(QStringLiteral("File2"));
-  file2_->setGeometry(twipsRect(2160, 1800, 3615, 9210));
-  file2_->setFont(gothic);
+  file2_ = makeFileList(this, QStringLiteral("File2"), twipsRect(2160, 1800, 3615, 9210), gothic);
 
   makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Selected material"),
             twipsRect(240, 11280, 2145, 345), font);
@@ -130,13 +92,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   command4->setToolTip(QStringLiteral("化合物・混合物データの作成"));
   QPushButton* command1 = makeButton(this, QStringLiteral("Command1"), QString(),
                                      twipsRect(240, 13560, 615, 615), font, QColor(0, 128, 0));
-  command1->setIcon(exitIcon());
+  command1->setIcon(exitPicture());
   command1->setIconSize(QSize(32, 32));
   command1->setToolTip(QStringLiteral(" bye, see you again "));
   auto* picture2 = new QLabel(this);
   picture2->setObjectName(QStringLiteral("Picture2"));
   picture2->setGeometry(twipsRect(4440, 13560, 480, 480));
-  picture2->setPixmap(smallPicture());
+  picture2->setPixmap(roundPicture(QColor(255, 200, 0), QColor(128, 0, 0)));
   picture2->setToolTip(QStringLiteral(" don't touch me ! "));
 
   connect(file1_, &FileList::fileSelected, this, [this] { Form1_File1_Click(); });
@@ -156,10 +118,7 @@ bool Form1::Form1_Form_Load() {
     Module1::form9()->show();
     return false;
   };
-  if (!startMarkerReadable()) return fail();
-  const std::optional<QString> userName = readUserName();
-  if (!userName) return fail();
-  setWindowTitle(QStringLiteral("  ") + *userName);
+  if (!takeStartUpCaption(this)) return fail();
   Module1::SelectedDataPath.clear();
   text1_->clear();
   text2_->clear();
@@ -255,25 +214,7 @@ void Form1::Form1_Command2_Click() {
 }
 
 void Form1::Form1_Command3_Click() {
-  const QString& path = Module1::SelectedDataPath;
-  if (path.isEmpty()) return;
-  if (path.left(3) == kElementFolder) {
-    modalBoxes().message(QStringLiteral(" This file cannot be deleted "),
-                         ModalBoxes::Icon::Exclamation);
-    return;
-  }
-  // The question names the file that is deleted, also when a category switch has left
-  // the material list without a selection.
-  const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-  const auto answer = modalBoxes().message(
-      QStringLiteral(" really erase ") + fileName + QStringLiteral(" ? "),
-      ModalBoxes::Icon::None, ModalBoxes::Buttons::OkCancel);
-  if (answer != ModalBoxes::Answer::Ok) return;
-  if (!QFile::remove(path)) {
-    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be deleted ").arg(path),
-                         ModalBoxes::Icon::Exclamation);
-    return;
-  }
+  if (!deleteChosenFile(Module1::SelectedDataPath, kElementFolder)) return;
   text1_->clear();
   text2_->clear();
   file2_->refresh();
@@ -302,9 +243,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::exitToLauncher() {
-  // A launcher that cannot be started does not keep the viewer running.
-  startProgram(QStringLiteral("Quilbo_V7L"));
-  endProgram();
+  returnToLauncher();
 }
 
 }  // namespace quilbo::xsec_viewer
