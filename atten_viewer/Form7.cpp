@@ -11,6 +11,7 @@
 #include "Form2.h"
 #include "Form5.h"
 #include "Form8.h"
+#include "FormPieces.h"
 #include "ModalBoxes.h"
 #include "Module1.h"
 #include "WindowLook.h"
@@ -67,38 +68,25 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
 
   // List heading over the columns of the data lines (11, 9, 9 and 9 characters joined by
   // two blanks).
-  struct Heading {
-    const char* name;
-    const char* text;
-    int left, top, width, height;
-    double points;
-  };
-  const Heading headings[] = {
-      {"Label3", "Photon", 240, 0, 1095, 375, 18},
-      {"Label4", "energy", 240, 360, 1095, 375, 18},
-      {"Label5", "MeV", 360, 720, 855, 345, 14.25},
-      {"Label6", "\u03bc/\u03c1", 1920, 360, 1095, 405, 18},
-      {"Label7", "\u03bc  /\u03c1", 3360, 360, 1215, 405, 18},
-      {"Label8", "tr", 3600, 480, 315, 345, 14.25},
-      {"Label9", "\u03bc  /\u03c1", 4920, 360, 1215, 405, 18},
-      {"Label10", "en", 5160, 480, 375, 345, 14.25},
-      {"Label15", "cm", 3360, 780, 375, 345, 14.25},
-      {"Label17", "2", 3720, 720, 195, 255, 9.75},
-      {"Label18", "/g", 3900, 780, 375, 345, 14.25},
-  };
-  for (const Heading& h : headings) {
-    makeLabel(this, QString::fromLatin1(h.name), QString::fromUtf8(h.text),
-              twipsRect(h.left, h.top, h.width, h.height), windowFont(h.points), blue, true);
-  }
+  makeLabels(this,
+             {
+                 {"Label3", "Photon", 240, 0, 1095, 375, 18},
+                 {"Label4", "energy", 240, 360, 1095, 375, 18},
+                 {"Label5", "MeV", 360, 720, 855, 345, 14.25},
+                 {"Label6", "\u03bc/\u03c1", 1920, 360, 1095, 405, 18},
+                 {"Label7", "\u03bc  /\u03c1", 3360, 360, 1215, 405, 18},
+                 {"Label8", "tr", 3600, 480, 315, 345, 14.25},
+                 {"Label9", "\u03bc  /\u03c1", 4920, 360, 1215, 405, 18},
+                 {"Label10", "en", 5160, 480, 375, 345, 14.25},
+                 {"Label15", "cm", 3360, 780, 375, 345, 14.25},
+                 {"Label17", "2", 3720, 720, 195, 255, 9.75},
+                 {"Label18", "/g", 3900, 780, 375, 345, 14.25},
+             },
+             blue, true);
 
-  list1_ = new QListWidget(this);
-  list1_->setObjectName(QStringLiteral("List1"));
-  list1_->setGeometry(twipsRect(210, 1200, 6495, 8895));
-  list1_->setFont(windowFont(14.25, false, false, kProportionalGothic));
-  list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) Form7_List1_Click();
-  });
+  list1_ = makeDataLineList(this, twipsRect(210, 1200, 6495, 8895),
+                            windowFont(14.25, false, false, kProportionalGothic),
+                            [this] { Form7_List1_Click(); });
 
   struct Row {
     const char* label;
@@ -130,11 +118,8 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
     arrows[r] = makeButton(this, QString::fromLatin1(row.button), QStringLiteral("\u21d2"),
                            twipsRect(2880, row.top, 495, 390), windowFont(9.75),
                            QColor(255, 255, 0));
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("Text%1").arg(row.box));
-    box->setGeometry(twipsRect(3360, row.top, 2175, 495));
-    box->setFont(gothic);
-    box->setStyleSheet(QStringLiteral("background-color: %1;").arg(lightCyan.name()));
+    QLineEdit* box = makeValueBox(this, QStringLiteral("Text%1").arg(row.box),
+                                  twipsRect(3360, row.top, 2175, 495), gothic, lightCyan);
     if (*row.tip) box->setToolTip(QString::fromLatin1(row.tip));
     texts_[row.box] = box;
     QLabel* unit = makeLabel(this, QString::fromLatin1(row.unitLabel), QString::fromLatin1(row.unit),

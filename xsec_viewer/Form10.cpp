@@ -11,6 +11,7 @@
 
 #include "Form2.h"
 #include "Form8.h"
+#include "FormPieces.h"
 #include "ModalBoxes.h"
 #include "Module1.h"
 #include "WindowLook.h"
@@ -69,31 +70,24 @@ Form10::Form10(QWidget* parent) : QWidget(parent) {
   picture2->setToolTip(QStringLiteral("　触るな！　"));
 
   // List heading, in the columns of the list rows (a blank, then 9 + 5 x 10 characters).
-  struct Heading {
-    const char* name;
-    const char* text;
-    int left, top, width, height;
-    double points;
-  };
-  const Heading headings[] = {
-      {"Label7", "Photon", 240, 480, 1095, 255, 9.75},
-      {"Label8", "energy", 240, 720, 1095, 255, 9.75},
-      {"Label9", "MeV", 360, 1200, 735, 255, 9.75},
-      {"Label10", "Scattering", 1800, 480, 2040, 255, 9.75},
-      {"Label12", "Coherent", 1440, 840, 1215, 255, 9.75},
-      {"Label13", "Incoherent", 2640, 840, 1215, 255, 9.75},
-      {"Label14", "Photo-Electric", 3720, 480, 1455, 255, 9.75},
-      {"Label15", "Absorption", 3840, 840, 1215, 255, 9.75},
-      {"Label16", "Pair Production", 5520, 480, 1935, 255, 9.75},
-      {"Label17", "in Nuclear  in Electron", 5160, 720, 2655, 255, 9.75},
-      {"Label18", "Field", 5520, 960, 615, 255, 9.75},
-      {"Label19", "Field", 6720, 960, 615, 255, 9.75},
-  };
-  for (const Heading& h : headings) {
-    makeLabel(this, QString::fromLatin1(h.name), QString::fromLatin1(h.text),
-              twipsRect(h.left, h.top, h.width, h.height), windowFont(h.points), blue)
-        ->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  }
+  const std::vector<QLabel*> headings = makeLabels(
+      this,
+      {
+          {"Label7", "Photon", 240, 480, 1095, 255, 9.75},
+          {"Label8", "energy", 240, 720, 1095, 255, 9.75},
+          {"Label9", "MeV", 360, 1200, 735, 255, 9.75},
+          {"Label10", "Scattering", 1800, 480, 2040, 255, 9.75},
+          {"Label12", "Coherent", 1440, 840, 1215, 255, 9.75},
+          {"Label13", "Incoherent", 2640, 840, 1215, 255, 9.75},
+          {"Label14", "Photo-Electric", 3720, 480, 1455, 255, 9.75},
+          {"Label15", "Absorption", 3840, 840, 1215, 255, 9.75},
+          {"Label16", "Pair Production", 5520, 480, 1935, 255, 9.75},
+          {"Label17", "in Nuclear  in Electron", 5160, 720, 2655, 255, 9.75},
+          {"Label18", "Field", 5520, 960, 615, 255, 9.75},
+          {"Label19", "Field", 6720, 960, 615, 255, 9.75},
+      },
+      blue);
+  for (QLabel* heading : headings) heading->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   // The unit under each value column: "cm", a raised "2", "/g".
   const int unitLefts[5] = {1560, 2760, 3960, 5160, 6360};
   int unitLabel = 40;
@@ -106,17 +100,11 @@ Form10::Form10(QWidget* parent) : QWidget(parent) {
               twipsRect(left + 435, 1200, 330, 285), windowFont(9.75), blue);
   }
 
-  list1_ = new QListWidget(this);
-  list1_->setObjectName(QStringLiteral("List1"));
-  list1_->setGeometry(twipsRect(120, 1560, 7695, 8460));
   QFont listFont = windowFont(12, false, false, kGothic);
   listFont.setStyleHint(QFont::Monospace);
   listFont.setFixedPitch(true);
-  list1_->setFont(listFont);
-  list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) Form10_List1_Click();
-  });
+  list1_ = makeDataLineList(this, twipsRect(120, 1560, 7695, 8460), listFont,
+                            [this] { Form10_List1_Click(); });
 
   struct Row {
     const char* label;
@@ -150,11 +138,8 @@ Form10::Form10(QWidget* parent) : QWidget(parent) {
     label->setStyleSheet(QStringLiteral("background-color: %1;").arg(lightYellow.name()));
     rowLabels_[labelIndex++] = label;
 
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("Text%1").arg(r.box));
-    box->setGeometry(twipsRect(4920, r.top, 1815, 420));
-    box->setFont(boxFont);
-    box->setStyleSheet(QStringLiteral("background-color: %1;").arg(lightCyan.name()));
+    QLineEdit* box = makeValueBox(this, QStringLiteral("Text%1").arg(r.box),
+                                  twipsRect(4920, r.top, 1815, 420), boxFont, lightCyan);
     box->setToolTip(QString::fromUtf8(r.tip));
     texts_[r.box] = box;
 

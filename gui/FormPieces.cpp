@@ -1,0 +1,46 @@
+#include "FormPieces.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "WindowLook.h"
+
+namespace quilbo::gui {
+
+std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<LabelSpec> specs,
+                                const QColor& color, bool transparent) {
+  std::vector<QLabel*> labels;
+  for (const LabelSpec& s : specs) {
+    labels.push_back(makeLabel(parent, QString::fromLatin1(s.name), QString::fromUtf8(s.text),
+                               twipsRect(s.left, s.top, s.width, s.height), windowFont(s.points),
+                               color, transparent));
+  }
+  return labels;
+}
+
+QLineEdit* makeValueBox(QWidget* parent, const QString& name, const QRect& rect,
+                        const QFont& font, const QColor& background) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(rect);
+  box->setFont(font);
+  box->setStyleSheet(QStringLiteral("background-color: %1;").arg(background.name()));
+  return box;
+}
+
+QListWidget* makeDataLineList(QWidget* parent, const QRect& rect, const QFont& font,
+                              std::function<void()> rowClicked) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QStringLiteral("List1"));
+  list->setGeometry(rect);
+  list->setFont(font);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  QObject::connect(list, &QListWidget::currentRowChanged, parent,
+                   [rowClicked = std::move(rowClicked)](int row) {
+                     if (row >= 0) rowClicked();
+                   });
+  return list;
+}
+
+}  // namespace quilbo::gui
