@@ -1,6 +1,5 @@
 #include "Form3.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
 
 #include "CoefficientCharts.h"
@@ -20,37 +19,31 @@ namespace {
 constexpr double kTextPoints = 20.0;
 constexpr double kExponentPoints = 12.0;
 
+gui::EnlargedView::Look form3Look() {
+  gui::EnlargedView::Look look;
+  look.widthTwips = 12405;
+  look.heightTwips = 12975;
+  look.picture = gui::twipsRect(0, 0, 12375, 12975);
+  look.backColor = charts::backgroundColor();
+  look.foreColor = charts::frameColor();
+  look.scaleLeft = -1.5;
+  look.scaleTop = 16.6;
+  look.scaleWidth = 13.5;
+  look.scaleHeight = -18.5;
+  look.saveButton = gui::twipsRect(120, 12480, 3255, 450);
+  look.closeButton = gui::twipsRect(10800, 12480, 1455, 450);
+  return look;
+}
+
 }  // namespace
 
-Form3::Form3(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form3"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  gui::setFixedClientSize(this, 12405, 12975);
-
-  picture1_ = new DrawingSurface(this);
-  picture1_->setObjectName(QStringLiteral("Picture1"));
-  picture1_->setGeometry(gui::twipsRect(0, 0, 12375, 12975));
-  picture1_->setBackColor(charts::backgroundColor());
-  picture1_->setForeColor(charts::frameColor());
-  picture1_->setFontName(QStringLiteral("Times New Roman"));
-  picture1_->setScale(-1.5, 16.6, 13.5, -18.5);
-  picture1_->clear();
-
-  const QFont buttonFont = gui::windowFont(15.75);
-  command1_ = gui::makeButton(this, QStringLiteral("Command1"),
-                              QStringLiteral("Save as a BMP image"),
-                              gui::twipsRect(120, 12480, 3255, 450), buttonFont, gui::buttonFace());
-  command2_ = gui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Close"),
-                              gui::twipsRect(10800, 12480, 1455, 450), buttonFont,
-                              gui::buttonFace());
-  connect(command1_, &QPushButton::clicked, this, [this] { Form3_Command1_Click(); });
-  connect(command2_, &QPushButton::clicked, this, [this] { Form3_Command2_Click(); });
-  gui::centreOnScreen(this);
+Form3::Form3(QWidget* parent) : EnlargedView(form3Look(), parent) {
+  connect(command1(), &QPushButton::clicked, this, [this] { Form3_Command1_Click(); });
+  connect(command2(), &QPushButton::clicked, this, [this] { Form3_Command2_Click(); });
 }
 
 void Form3::ResetEnlargedView() {
-  DrawingSurface& s = *picture1_;
+  DrawingSurface& s = *picture1();
   s.setDrawStyle(DrawingSurface::DrawStyle::Solid);
   s.clear();
   s.setDrawWidth(1);
@@ -66,7 +59,7 @@ void Form3::ResetEnlargedView() {
 void Form3::AddToEnlargedView() {
   const atten::DisplayedMaterial& m = Module1::Material;
   const charts::ChartData d = charts::chartData(m);
-  DrawingSurface& s = *picture1_;
+  DrawingSurface& s = *picture1();
   s.setDrawWidth(2);
   for (charts::Curve curve : charts::kCurves) {
     charts::drawCoefficientCurve(s, d, curve);
@@ -89,14 +82,5 @@ void Form3::Form3_Command2_Click() {
   ResetEnlargedView();
   hide();
 }
-
-void Form3::closeEvent(QCloseEvent* event) {
-  // The close box empties the view as "Close" does, so a flag of 0 always goes with an
-  // empty view and the graph window's button is usable again.
-  Form3_Command2_Click();
-  event->accept();
-}
-
-QImage Form3::image() const { return picture1_->image(); }
 
 }  // namespace quilbo::atten_viewer

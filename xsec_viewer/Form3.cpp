@@ -1,6 +1,5 @@
 #include "Form3.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
 
 #include "DrawingSurface.h"
@@ -23,38 +22,32 @@ constexpr double kTextPoints = 20.0;
 constexpr double kExponentPoints = 10.0;
 constexpr double kRingRadius = 0.03;
 
+gui::EnlargedView::Look form3Look() {
+  gui::EnlargedView::Look look;
+  look.widthTwips = 13710;
+  look.heightTwips = 12930;
+  look.picture = gui::twipsRect(0, 0, 13695, 12975);
+  look.backColor = charts::backgroundColor();
+  look.foreColor = gui::paletteColor(15);
+  look.scaleLeft = -1.5;
+  look.scaleTop = 19.1;
+  look.scaleWidth = 13.5;
+  look.scaleHeight = -21.0;
+  look.saveButton = gui::twipsRect(120, 12360, 3255, 450);
+  look.closeButton = gui::twipsRect(12120, 12360, 1455, 450);
+  return look;
+}
+
 }  // namespace
 
-Form3::Form3(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form3"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  gui::setFixedClientSize(this, 13710, 12930);
-
-  picture1_ = new DrawingSurface(this);
-  picture1_->setObjectName(QStringLiteral("Picture1"));
-  picture1_->setGeometry(gui::twipsRect(0, 0, 13695, 12975));
-  picture1_->setBackColor(charts::backgroundColor());
-  picture1_->setForeColor(gui::paletteColor(15));
-  picture1_->setFontName(QStringLiteral("Times New Roman"));
-  picture1_->setScale(-1.5, 19.1, 13.5, -21.0);
-  picture1_->clear();
-
-  const QFont buttonFont = gui::windowFont(15.75);
-  command1_ = gui::makeButton(this, QStringLiteral("Command1"),
-                              QStringLiteral("Save as a BMP image"),
-                              gui::twipsRect(120, 12360, 3255, 450), buttonFont, gui::buttonFace());
-  command2_ = gui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Close"),
-                              gui::twipsRect(12120, 12360, 1455, 450), buttonFont,
-                              gui::buttonFace());
-  connect(command1_, &QPushButton::clicked, this, &Form3::Form3_Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &Form3::Form3_Command2_Click);
-  gui::centreOnScreen(this);
+Form3::Form3(QWidget* parent) : EnlargedView(form3Look(), parent) {
+  connect(command1(), &QPushButton::clicked, this, &Form3::Form3_Command1_Click);
+  connect(command2(), &QPushButton::clicked, this, &Form3::Form3_Command2_Click);
 }
 
 void Form3::ResetEnlargedView() {
   setWindowTitle(QString());
-  DrawingSurface& s = *picture1_;
+  DrawingSurface& s = *picture1();
   s.clear();
   s.setDrawWidth(1);
   charts::drawCrossSectionGrid(s);
@@ -73,7 +66,7 @@ void Form3::ResetEnlargedView() {
 void Form3::AddToEnlargedView() {
   const xsec::DisplayedMaterial& m = Module1::Material;
   if (m.PointCount < 1) return;  // nothing loaded: the view stays as it is
-  DrawingSurface& s = *picture1_;
+  DrawingSurface& s = *picture1();
   s.setDrawStyle(DrawingSurface::DrawStyle::InsideSolid);
   s.setDrawWidth(2);
   for (Curve curve : charts::kAllCurves) {
@@ -115,14 +108,5 @@ void Form3::Form3_Command2_Click() {
   Module1::EnlargedViewUsed = 0;
   Module1::form2()->EnableCommand1(QStringLiteral("Enlarged View"));
 }
-
-void Form3::closeEvent(QCloseEvent* event) {
-  // The close box empties the view as "Close" does, so a flag of 0 always goes with an
-  // empty view and the graph window's button is usable again.
-  Form3_Command2_Click();
-  event->accept();
-}
-
-QImage Form3::image() const { return picture1_->image(); }
 
 }  // namespace quilbo::xsec_viewer

@@ -1,19 +1,12 @@
 #pragma once
-#include <QImage>
-#include <QWidget>
-
-class QPushButton;
-
-namespace quilbo::gui {
-class DrawingSurface;
-}
+#include "EnlargedView.h"
 
 namespace quilbo::xsec_viewer {
 
 // The enlarged comparison view: a large copy of the cross-section chart on which the
 // curves of several materials pile up; from the second material on every drawn point of
 // the new curves carries a small ring. The caption lists the materials.
-class Form3 : public QWidget {
+class Form3 : public gui::EnlargedView {
   Q_OBJECT
  public:
   explicit Form3(QWidget* parent = nullptr);
@@ -29,21 +22,8 @@ class Form3 : public QWidget {
   // "Close": empties the view and hides it; the graph window's button comes back.
   void Form3_Command2_Click();
 
-  // The picture of Picture1 (the persistent image), which the bitmap save dialog writes.
-  QImage image() const;
-
-  gui::DrawingSurface* picture1() const { return picture1_; }
-  QPushButton* command1() const { return command1_; }
-  QPushButton* command2() const { return command2_; }
-
  protected:
-  // The window's close box acts as "Close".
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  gui::DrawingSurface* picture1_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
+  void closeBoxPressed() override { Form3_Command2_Click(); }
 };
 
 }  // namespace quilbo::xsec_viewer
