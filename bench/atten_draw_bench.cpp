@@ -11,6 +11,7 @@
 #include "Form3.h"
 #include "Form7.h"
 #include "Module1.h"
+#include "ViewerBench.h"
 
 using quilbo::atten_viewer::Module1;
 
@@ -62,23 +63,12 @@ void BM_MouseReadout(benchmark::State& state) {
   loadFullMaterial();
   auto* graph = Module1::form2();
   graph->DrawCoefficientChart();
-  bool left = false;
-  for (auto _ : state) {
-    left = !left;
-    graph->Form2_Picture1_MouseMove(left ? 3.0f : 9.0f, 8.0f);
-  }
+  quilbo::bench::alternatingReadout(state, graph);
 }
 BENCHMARK(BM_MouseReadout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Module1::destroyAll();
-  return 0;
+  return quilbo::bench::runViewerBenchmarks<Module1>(argc, argv);
 }
