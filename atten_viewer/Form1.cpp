@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "FileList.h"
+#include "FormPieces.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "Form4.h"
@@ -52,7 +53,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   const QColor lightYellow = buttonFace();
   const QColor blue(0, 0, 255);
   const QString lightCyan = QStringLiteral("background-color: rgb(192, 255, 255);");
-  const QString yellowBox = QStringLiteral("background-color: %1;").arg(lightYellow.name());
 
   makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Mass attenuation, energy-transfer"),
             twipsRect(240, 0, 4875, 405), titleFont, blue);
@@ -74,19 +74,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                                      twipsRect(4560, 9960, 1095, 375), font, lightYellow);
   makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Selected material"),
             twipsRect(240, 10440, 2145, 345), font);
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setGeometry(twipsRect(240, 10800, 5175, 360));
-  text1_->setFont(font);
-  text1_->setStyleSheet(yellowBox);
+  text1_ = makeValueBox(this, QStringLiteral("Text1"), twipsRect(240, 10800, 5175, 360), font, lightYellow);
   makeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Density  ="),
             twipsRect(600, 11400, 1575, 450), font)
       ->setStyleSheet(lightCyan);
-  text2_ = new QLineEdit(this);
-  text2_->setObjectName(QStringLiteral("Text2"));
-  text2_->setGeometry(twipsRect(2160, 11400, 1815, 390));
-  text2_->setFont(font);
-  text2_->setStyleSheet(yellowBox);
+  text2_ = makeValueBox(this, QStringLiteral("Text2"), twipsRect(2160, 11400, 1815, 390), font, lightYellow);
   makeLabel(this, QStringLiteral("Label5"), QStringLiteral("g/cm3"),
             twipsRect(3960, 11400, 1185, 450), font)
       ->setStyleSheet(lightCyan);

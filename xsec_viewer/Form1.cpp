@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "FileList.h"
+#include "FormPieces.h"
 #include "Form10.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -65,18 +66,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
   makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Selected material"),
             twipsRect(240, 11280, 2145, 345), font);
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setGeometry(twipsRect(360, 11640, 5055, 330));
-  text1_->setFont(font);
-  text1_->setStyleSheet(QStringLiteral("background-color: %1;").arg(lightYellow.name()));
+  text1_ = makeValueBox(this, QStringLiteral("Text1"), twipsRect(360, 11640, 5055, 330), font, lightYellow);
   makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Density"),
             twipsRect(1020, 12120, 975, 345), font);
-  text2_ = new QLineEdit(this);
-  text2_->setObjectName(QStringLiteral("Text2"));
-  text2_->setGeometry(twipsRect(2160, 12120, 1695, 300));
-  text2_->setFont(font);
-  text2_->setStyleSheet(QStringLiteral("background-color: %1;").arg(lightYellow.name()));
+  text2_ = makeValueBox(this, QStringLiteral("Text2"), twipsRect(2160, 12120, 1695, 300), font, lightYellow);
   QLabel* unit = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("g/cm3"),
                            twipsRect(3840, 12120, 975, 375), font);
   unit->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 255);"));
