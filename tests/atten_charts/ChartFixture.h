@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "ChartTestBase.h"
 #include "CoefficientCharts.h"
 #include "DrawingSurface.h"
 #include "Form7.h"
 #include "Module1.h"
-#include "ScriptedModalBoxes.h"
-#include "TestFolder.h"
 #include "atten/DisplayedMaterial.h"
 
 namespace quilbo::test {
@@ -46,19 +45,6 @@ inline void loadMaterial(const std::string& name, const std::vector<CoefficientP
   }
   Module1::form7()->prepareForMaterial();
   Module1::form7()->fillList(m);
-}
-
-// An energy whose read-out position ln E + 6.909 is exactly `position` in double
-// precision, so that a pointer can be put exactly halfway between two points.
-inline double energyAtReadoutPosition(double position) {
-  double e = std::exp(position - 6.909);
-  for (int step = 0; step < 100000; ++step) {
-    const double p = std::log(e) + 6.909;
-    if (p == position) return e;
-    e = std::nextafter(e, p < position ? 1e300 : 0.0);
-  }
-  ADD_FAILURE() << "no energy found for the read-out position " << position;
-  return std::exp(position - 6.909);
 }
 
 // The colour of the pixel a user position falls on.
@@ -107,12 +93,6 @@ const std::vector<CoefficientPoint> kMaterial = {
 
 // A test in a fresh working folder with scripted boxes; the viewer's windows and shared
 // state are dropped afterwards.
-class AttenViewerTest : public ::testing::Test {
- protected:
-  void TearDown() override { atten_viewer::Module1::destroyAll(); }
-
-  TestFolder folder_;
-  ScriptedModalBoxes boxes_;
-};
+using AttenViewerTest = ChartTestBase<atten_viewer::Module1>;
 
 }  // namespace quilbo::test
