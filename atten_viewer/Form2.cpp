@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "ChartSurfaces.h"
 #include "CoefficientCharts.h"
 #include "DrawingSurface.h"
 #include "Form3.h"
@@ -33,25 +34,10 @@ constexpr float kCoefficientReadoutTop = 16.1f;
 constexpr float kRatioReadoutTop = 1.0f;
 
 DrawingSurface* makeChart(QWidget* parent, const QString& name, const QRect& rect) {
-  auto* chart = new DrawingSurface(parent);
-  chart->setObjectName(name);
-  chart->setGeometry(rect);
-  chart->setBackColor(charts::backgroundColor());
-  chart->setForeColor(charts::frameColor());
-  chart->setFontName(QStringLiteral("Times New Roman"));
-  chart->clear();
-  return chart;
+  return gui::makeChartSurface(parent, name, rect, charts::backgroundColor(), charts::frameColor());
 }
 
-LineShape* makeCursor(DrawingSurface* chart, const QString& name, const QColor& colour, float x1,
-                      float y1, float x2, float y2) {
-  LineShape* line = chart->addLineShape(name);
-  line->setColor(colour);
-  line->setWidth(1);
-  line->setEnds(x1, y1, x2, y2);
-  line->setVisible(false);
-  return line;
-}
+constexpr auto makeCursor = &gui::makeCursorLine;
 
 // The ratio chart's axis title: the fraction "μen/ρ" over "μtr/ρ", white on navy.
 QPixmap ratioTitlePicture(const QSize& size) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "ChartSurfaces.h"
 #include "DrawingSurface.h"
 #include "WindowLook.h"
 
@@ -14,12 +15,8 @@ EnlargedView::EnlargedView(const Look& look, QWidget* parent) : QWidget(parent) 
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedClientSize(this, look.widthTwips, look.heightTwips);
 
-  picture1_ = new DrawingSurface(this);
-  picture1_->setObjectName(QStringLiteral("Picture1"));
-  picture1_->setGeometry(look.picture);
-  picture1_->setBackColor(look.backColor);
-  picture1_->setForeColor(look.foreColor);
-  picture1_->setFontName(QStringLiteral("Times New Roman"));
+  picture1_ = makeChartSurface(this, QStringLiteral("Picture1"), look.picture, look.backColor,
+                               look.foreColor);
   picture1_->setScale(look.scaleLeft, look.scaleTop, look.scaleWidth, look.scaleHeight);
   picture1_->clear();
 

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "ChartSurfaces.h"
 #include "DrawingSurface.h"
 #include "Form10.h"
 #include "Form2Charts.h"
@@ -27,24 +28,13 @@ constexpr double kFractionTextPoints = 15.75;
 const QColor kCursorColour(255, 255, 0);
 
 DrawingSurface* makeChart(QWidget* parent, const QString& name, const QRect& rect) {
-  auto* chart = new DrawingSurface(parent);
-  chart->setObjectName(name);
-  chart->setGeometry(rect);
-  chart->setBackColor(charts::backgroundColor());
-  chart->setForeColor(gui::paletteColor(15));
-  chart->setFontName(QStringLiteral("Times New Roman"));
-  chart->clear();
-  return chart;
+  return gui::makeChartSurface(parent, name, rect, charts::backgroundColor(),
+                               gui::paletteColor(15));
 }
 
 LineShape* makeCursor(DrawingSurface* chart, const QString& name, float x1, float y1, float x2,
                       float y2) {
-  LineShape* line = chart->addLineShape(name);
-  line->setColor(kCursorColour);
-  line->setWidth(1);
-  line->setEnds(x1, y1, x2, y2);
-  line->setVisible(false);
-  return line;
+  return gui::makeCursorLine(chart, name, kCursorColour, x1, y1, x2, y2);
 }
 
 }  // namespace
