@@ -124,9 +124,7 @@ bool Form1::Form1_Form_Load() {
   text1_->clear();
   text2_->clear();
   command4_->setEnabled(false);
-  if (!QDir(kElementFolder).exists() || !QDir(kMixtureFolder).exists()) return fail();
-  file1_->setPath(kElementFolder);
-  file2_->setPath(kMixtureFolder);
+  if (!openDataFolders(file1_, kElementFolder, file2_, kMixtureFolder)) return fail();
   file2_->setPattern(listPattern(atten::MaterialCategory::Others));
   material_editor::Form6* editor = Module1::form6();
   editor->Form6_Form_Load();

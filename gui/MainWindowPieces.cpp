@@ -1,5 +1,6 @@
 #include "MainWindowPieces.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QRadioButton>
@@ -68,6 +69,14 @@ bool takeStartUpCaption(QWidget* window) {
   const std::optional<QString> userName = readUserName();
   if (!userName) return false;
   window->setWindowTitle(QStringLiteral("  ") + *userName);
+  return true;
+}
+
+bool openDataFolders(FileList* elements, const QString& elementFolder, FileList* materials,
+                     const QString& materialFolder) {
+  if (!QDir(elementFolder).exists() || !QDir(materialFolder).exists()) return false;
+  elements->setPath(elementFolder);
+  materials->setPath(materialFolder);
   return true;
 }
 

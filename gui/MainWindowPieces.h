@@ -37,6 +37,11 @@ std::array<QRadioButton*, 4> makeCategoryOptions(QWidget* parent, int leftTwips,
 // window's caption holds the name and true is returned.
 bool takeStartUpCaption(QWidget* window);
 
+// Lists `elementFolder` in `elements` and `materialFolder` in `materials`; false, with
+// nothing changed, when either folder is missing.
+bool openDataFolders(FileList* elements, const QString& elementFolder, FileList* materials,
+                     const QString& materialFolder);
+
 // "Delete": asks " really erase <file> ? " and deletes the file at `path`. A file in
 // `elementFolder` is refused; a file that cannot be removed is reported. True when the file
 // is gone; an empty path does nothing.

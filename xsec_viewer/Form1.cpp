@@ -116,9 +116,7 @@ bool Form1::Form1_Form_Load() {
   text1_->clear();
   text2_->clear();
   Module1::form10()->startUpState();
-  if (!QDir(kElementFolder).exists() || !QDir(kMaterialFolder).exists()) return fail();
-  file1_->setPath(kElementFolder);
-  file2_->setPath(kMaterialFolder);
+  if (!openDataFolders(file1_, kElementFolder, file2_, kMaterialFolder)) return fail();
   options_[3]->setChecked(true);
   file2_->setPattern(QString::fromStdString(xsec::materialListPattern(xsec::MaterialCategory::Others)));
   if (Module1::PrepareEditors && !Module1::PrepareEditors()) return fail();
