@@ -14,9 +14,9 @@ namespace quilbo::editor {
 // no NUL, not "." or "..".
 bool staysInDataFolder(const std::string& name);
 
-// The name line of a built data file: the whole name, at least 30 characters (the viewers
-// read the line whole), with any line break turned into a blank so the file keeps its
-// lines.
+// The name line of a built data file: the whole name, not cut at 30 characters (the
+// viewers read the line whole), with any line break turned into a blank so the file keeps
+// its lines.
 std::string dataNameLine(const std::string& name);
 
 // Mass fractions from weights on any scale, in their order. Nothing when a weight is
