@@ -69,15 +69,13 @@ void Form8::Form8_Command1_Click() {
   text::TextFileWriter table;
   atten::writeCoefficientCsv(read.material.MaterialName, read.material.Density,
                              atten::columnsOf(read.material), table);
-  const QString path = targetPath(QStringLiteral(".csv"));
-  if (!table.save(path.toStdString())) {
-    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written ").arg(path),
-                         ModalBoxes::Icon::Exclamation);
+  const auto write = [&table](const QString& path) { return table.save(path.toStdString()); };
+  if (!writeTarget(QStringLiteral(".csv"), write,
+                   QStringLiteral(" The file \"%1\" cannot be written "))) {
     return;
   }
   atten::applyRead(read, Module1::Material);
-  modalBoxes().message(QStringLiteral(" Data saved in Excel csv format "));
-  hide();
+  finish(QStringLiteral(" Data saved in Excel csv format "));
 }
 
 void Form8::Form8_Command2_Click() { hide(); }

@@ -81,4 +81,18 @@ QString SaveDialog::targetPath(const QString& extension) const {
   return joinSavePath(file1()->path(), text1_->text(), extension);
 }
 
+bool SaveDialog::writeTarget(const QString& extension,
+                             const std::function<bool(const QString&)>& write,
+                             const QString& failureText) const {
+  const QString path = targetPath(extension);
+  if (write(path)) return true;
+  modalBoxes().message(failureText.arg(path), ModalBoxes::Icon::Exclamation);
+  return false;
+}
+
+void SaveDialog::finish(const QString& doneText) {
+  modalBoxes().message(doneText);
+  hide();
+}
+
 }  // namespace quilbo::gui

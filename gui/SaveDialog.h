@@ -65,6 +65,12 @@ class SaveDialog : public QWidget {
   bool nameIsUsable(const QString& emptyText) const;
   // "<file list's folder>/<name><extension>".
   QString targetPath(const QString& extension) const;
+  // Writes through `write` to targetPath(extension). A failure is told with `failureText`
+  // (its %1 the path) and leaves the dialog open; true when written.
+  bool writeTarget(const QString& extension, const std::function<bool(const QString&)>& write,
+                   const QString& failureText) const;
+  // Tells `doneText` (a plain box) and hides the dialog.
+  void finish(const QString& doneText);
 
  private:
   SaveChain chain_;

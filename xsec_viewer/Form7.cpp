@@ -71,14 +71,14 @@ void Form7::Form7_File1_Click() { chain().takePickedName(text1()); }
 
 void Form7::Form7_Command1_Click() {
   if (!nameIsUsable(QStringLiteral(" Input File name  "))) return;
-  const QString path = targetPath(QStringLiteral(".bmp"));
-  if (!saveBitmap(imageSource_ ? imageSource_() : QImage(), path)) {
-    modalBoxes().message(QStringLiteral(" The image cannot be saved in \"%1\" ").arg(path),
-                         ModalBoxes::Icon::Exclamation);
+  const auto write = [this](const QString& path) {
+    return saveBitmap(imageSource_ ? imageSource_() : QImage(), path);
+  };
+  if (!writeTarget(QStringLiteral(".bmp"), write,
+                   QStringLiteral(" The image cannot be saved in \"%1\" "))) {
     return;
   }
-  modalBoxes().message(QStringLiteral(" Image saved in bitmap format "));
-  hide();
+  finish(QStringLiteral(" Image saved in bitmap format "));
 }
 
 void Form7::Form7_Command2_Click() { hide(); }

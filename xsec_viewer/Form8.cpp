@@ -66,15 +66,13 @@ void Form8::Form8_Command1_Click() {
   }
   text::TextFileWriter table;
   xsec::writeCsvTable(read.material, read.densityGcm3, table);
-  const QString path = targetPath(QStringLiteral(".csv"));
-  if (!table.save(path.toStdString())) {
-    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written ").arg(path),
-                         ModalBoxes::Icon::Exclamation);
+  const auto write = [&table](const QString& path) { return table.save(path.toStdString()); };
+  if (!writeTarget(QStringLiteral(".csv"), write,
+                   QStringLiteral(" The file \"%1\" cannot be written "))) {
     return;
   }
   xsec::applyLoadedMaterial(read.material, Module1::Material, false);
-  modalBoxes().message(QStringLiteral("  Data saved in the Excel csv format "));
-  hide();
+  finish(QStringLiteral("  Data saved in the Excel csv format "));
 }
 
 void Form8::Form8_Command2_Click() { hide(); }
