@@ -124,36 +124,27 @@ bool Form1::Form1_Form_Load() {
   return true;
 }
 
-void Form1::Form1_File1_Click() {
-  const QString path = kElementFolder + QLatin1Char('/') + file1_->fileName();
+void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) {
   const xsec::HeaderReadResult header = xsec::readCrossSectionHeader(path.toStdString());
   if (header.error != xsec::ReadError::None) {
     modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString())),
                          ModalBoxes::Icon::Exclamation);
-    file1_->refresh();
+    clicked->refresh();
     return;
   }
   Module1::SelectedDataPath = path;
   text1_->setText(QString::fromStdString(header.name));
   text2_->setText(densityText(header.densityGcm3));
-  file2_->refresh();
+  other->refresh();
   command2_->setFocus();
 }
 
+void Form1::Form1_File1_Click() {
+  chooseFile(kElementFolder + QLatin1Char('/') + file1_->fileName(), file1_, file2_);
+}
+
 void Form1::Form1_File2_Click() {
-  const QString path = kMaterialFolder + QLatin1Char('/') + file2_->fileName();
-  const xsec::HeaderReadResult header = xsec::readCrossSectionHeader(path.toStdString());
-  if (header.error != xsec::ReadError::None) {
-    modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString())),
-                         ModalBoxes::Icon::Exclamation);
-    file2_->refresh();
-    return;
-  }
-  Module1::SelectedDataPath = path;
-  text1_->setText(QString::fromStdString(header.name));
-  text2_->setText(densityText(header.densityGcm3));
-  file1_->refresh();
-  command2_->setFocus();
+  chooseFile(kMaterialFolder + QLatin1Char('/') + file2_->fileName(), file2_, file1_);
 }
 
 void Form1::Form1_Option1_Click() {

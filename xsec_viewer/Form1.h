@@ -45,6 +45,8 @@ class Form1 : public QWidget {
 
  private:
   void exitToLauncher();
+  // A list click: the header read of `path`, the boxes, the other list re-read.
+  void chooseFile(const QString& path, gui::FileList* clicked, gui::FileList* other);
 
   gui::FileList* file1_ = nullptr;
   gui::FileList* file2_ = nullptr;
