@@ -168,6 +168,20 @@ Form5::Form5(QWidget* parent)
             twipsRect(5115, 135, 1335, 285), font);
   makeLabel(this, QStringLiteral("Label15"), QStringLiteral("keV"), twipsRect(5640, 435, 405, 285),
             font);
+  // The headings in text, lying behind the picture that covers them.
+  const struct {
+    const char* name;
+    const char* text;
+    int left, top, width, height;
+  } headingLabels[] = {{"Label14", "\u03bc/\u03c1", 6720, 60, 900, 345},
+                       {"Label24", "\u03bc  /\u03c1", 7740, 60, 900, 345},
+                       {"Label25", "tr", 7920, 180, 300, 255},
+                       {"Label13", "\u03bc  /\u03c1", 8760, 60, 900, 345},
+                       {"Label12", "en", 8940, 180, 300, 255}};
+  for (const auto& h : headingLabels) {
+    makeLabel(this, QString::fromLatin1(h.name), QString::fromUtf8(h.text),
+              twipsRect(h.left, h.top, h.width, h.height), font);
+  }
   auto* picture1 = new QLabel(this);
   picture1->setObjectName(QStringLiteral("Picture1"));
   picture1->setGeometry(twipsRect(6600, 45, 3210, 390));
