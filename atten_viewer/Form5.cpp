@@ -21,6 +21,7 @@
 #include "ProgramControl.h"
 #include "SavePath.h"
 #include "WindowLook.h"
+#include "WrappingButton.h"
 #include "atten/MaterialColumns.h"
 #include "atten/ResampleRequestFile.h"
 #include "atten/ResampleResultFile.h"
@@ -133,8 +134,11 @@ Form5::Form5(QWidget* parent)
   command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Check"),
                          twipsRect(3480, 4320, 1335, 735), font);
   command3_->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  command5_ = makeButton(this, QStringLiteral("Command5"), QStringLiteral("Interpolation calculation"),
-                         twipsRect(720, 4560, 2295, 735), windowFont(14.25));
+  // The caption is wider than the button and goes onto two lines.
+  command5_ = new WrappingButton(QStringLiteral("Interpolation calculation"), this);
+  command5_->setObjectName(QStringLiteral("Command5"));
+  command5_->setGeometry(twipsRect(720, 4560, 2295, 735));
+  command5_->setFont(windowFont(14.25));
 
   makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Save Forder"),
             twipsRect(360, 5400, 1380, 315), font);

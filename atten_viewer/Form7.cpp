@@ -94,7 +94,9 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
   list1_ = new QListWidget(this);
   list1_->setObjectName(QStringLiteral("List1"));
   list1_->setGeometry(twipsRect(210, 1200, 6495, 8895));
-  list1_->setFont(windowFont(14.25, false, false, kProportionalGothic));
+  // IPAPGothic draws digits wider than the designed face: at 12 points a data line fits
+  // the list and its fields stand under the column headings.
+  list1_->setFont(windowFont(12, false, false, kProportionalGothic));
   list1_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) Form7_List1_Click();

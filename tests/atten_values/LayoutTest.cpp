@@ -3,7 +3,13 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <memory>
 
 #include "FileList.h"
@@ -12,6 +18,7 @@
 #include "Form8.h"
 #include "TestFolder.h"
 #include "WindowLook.h"
+#include "WrappingButton.h"
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Form7;
@@ -174,6 +181,65 @@ TEST(LayoutWindows, HeadingLabelsLieBehindThePicture) {
     EXPECT_LT(children.indexOf(const_cast<QLabel*>(label)),
               children.indexOf(const_cast<QWidget*>(picture)))
         << "stacked under the picture";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What a user must be able to read: a caption drawn whole within its control (a wrapping
+// button may use further lines).
+bool captionFits(const QWidget* w, const QString& text) {
+  const QFontMetrics metrics(w->font());
+  if (qobject_cast<const quilbo::gui::WrappingButton*>(w)) {
+    QStyleOptionButton option;
+    option.initFrom(w);
+    const QRect inner = w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w);
+    return metrics.boundingRect(inner, Qt::AlignCenter | Qt::TextWordWrap, text).height() <=
+           inner.height();
+  }
+  const int margin = qobject_cast<const QAbstractButton*>(w) ? 8 : 0;
+  return metrics.horizontalAdvance(text) + margin <= w->width();
+}
+
+TEST(LayoutWindows, ButtonCaptionsAreNotCut) {
+  quilbo::test::TestFolder folder;
+  Form5 form5;
+  Form7 form7;
+  Form8 form8;
+  for (QWidget* window : {static_cast<QWidget*>(&form5), static_cast<QWidget*>(&form7),
+                          static_cast<QWidget*>(&form8)}) {
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+      if (qobject_cast<const QRadioButton*>(b)) continue;
+      EXPECT_TRUE(captionFits(b, b->text()))
+          << window->objectName().toStdString() << "." << b->objectName().toStdString();
+    }
+  }
+}
+
+// A data line of the values window fits its list, each field under its heading.
+TEST(LayoutWindows, ValuesListRowsFitAndStandUnderTheHeadings) {
+  quilbo::test::TestFolder folder;
+  Form7 form7;
+  const QListWidget* list = form7.list1();
+  const QString row = QStringLiteral("1.00000E-03  9.085E+03  9.052E+03  9.052E+03");
+  const QFontMetrics metrics(list->font());
+  const int inside = list->width() - 2 * list->frameWidth() -
+                     list->verticalScrollBar()->sizeHint().width();
+  EXPECT_LE(metrics.horizontalAdvance(row) + 4, inside);
+  const struct {
+    const char* heading;
+    int firstCharacter;
+  } columns[] = {{"Label6", 13}, {"Label7", 24}, {"Label9", 35}};
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.heading);
+    const QWidget* heading = form7.findChild<QWidget*>(c.heading);
+    ASSERT_NE(heading, nullptr);
+    const int fieldCentre = list->x() + list->frameWidth() +
+                            metrics.horizontalAdvance(row.left(c.firstCharacter)) +
+                            metrics.horizontalAdvance(row.mid(c.firstCharacter, 9)) / 2;
+    EXPECT_NEAR(fieldCentre, heading->geometry().center().x(), 20);
   }
 }
 
