@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,17 +39,20 @@ const QString kWorkerProgram = QStringLiteral("Quilbo6_sub3");
 const QString kMethodChanged =
     QStringLiteral(" The interpolation method was changed: start again with \"OK\" ");
 
-// The picture over the list: the three column headings in italics.
-QPixmap headingPicture() {
+// The picture over the list: the three column headings in italics, each centred at the
+// given x (pixels within the picture) over its column.
+QPixmap headingPicture(const int (&centres)[3]) {
   QPixmap pixmap(214, 26);
   pixmap.fill(QColor(255, 255, 255));
   QPainter p(&pixmap);
   p.setPen(QColor(0, 0, 128));
   QFont italic = windowFont(12, true);
   p.setFont(italic);
-  p.drawText(QRect(0, 0, 70, 26), Qt::AlignCenter, QStringLiteral("\u03bc/\u03c1"));
-  p.drawText(QRect(72, 0, 70, 26), Qt::AlignCenter, QStringLiteral("\u03bctr/\u03c1"));
-  p.drawText(QRect(144, 0, 70, 26), Qt::AlignCenter, QStringLiteral("\u03bcen/\u03c1"));
+  const QString headings[] = {QStringLiteral("\u03bc/\u03c1"), QStringLiteral("\u03bctr/\u03c1"),
+                              QStringLiteral("\u03bcen/\u03c1")};
+  for (int k = 0; k < 3; ++k) {
+    p.drawText(QRect(centres[k] - 35, 0, 70, 26), Qt::AlignCenter, headings[k]);
+  }
   return pixmap;
 }
 
@@ -165,7 +169,8 @@ Form5::Form5(QWidget* parent)
   list1_ = new QListWidget(this);
   list1_->setObjectName(QStringLiteral("List1"));
   list1_->setGeometry(twipsRect(5280, 720, 4575, 10200));
-  QFont listFont = windowFont(9.75, false, false, QStringLiteral("IPAGothic"));
+  // At 9 points a 45-character row fits the list whole.
+  QFont listFont = windowFont(9, false, false, QStringLiteral("IPAGothic"));
   listFont.setFixedPitch(true);
   list1_->setFont(listFont);
   makeLabel(this, QStringLiteral("Label23"), QStringLiteral("Photon energy"),
@@ -189,7 +194,19 @@ Form5::Form5(QWidget* parent)
   auto* picture1 = new QLabel(this);
   picture1->setObjectName(QStringLiteral("Picture1"));
   picture1->setGeometry(twipsRect(6600, 45, 3210, 390));
-  picture1->setPixmap(headingPicture());
+  {
+    // The coefficient fields of a row start at characters 12, 24 and 36 and are 9 wide.
+    const QFontMetrics metrics(listFont);
+    const QString row = QStringLiteral("1.000E+00   4.075E+02   4.070E+02   4.069E+02");
+    const int textLeft = list1_->x() + list1_->frameWidth() + 3 - picture1->x();
+    int centres[3] = {};
+    for (int k = 0; k < 3; ++k) {
+      const int start = 12 + 12 * k;
+      centres[k] = textLeft + metrics.horizontalAdvance(row.left(start)) +
+                   metrics.horizontalAdvance(row.mid(start, 9)) / 2;
+    }
+    picture1->setPixmap(headingPicture(centres));
+  }
   makeLabel(this, QStringLiteral("Label22"), QStringLiteral("cm"), twipsRect(7815, 435, 285, 285),
             font);
   makeLabel(this, QStringLiteral("Label20"), QStringLiteral("2"), twipsRect(8100, 435, 105, 225),

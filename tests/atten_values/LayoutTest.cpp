@@ -243,4 +243,15 @@ TEST(LayoutWindows, ValuesListRowsFitAndStandUnderTheHeadings) {
   }
 }
 
+// A row of the equal-interval table fits its list whole.
+TEST(LayoutWindows, EqualIntervalRowsFitTheList) {
+  quilbo::test::TestFolder folder;
+  Form5 form5;
+  const QListWidget* list = form5.list1();
+  const QString row = QStringLiteral("1.000E+00   4.075E+02   4.070E+02   4.069E+02");
+  const int inside = list->width() - 2 * list->frameWidth() -
+                     list->verticalScrollBar()->sizeHint().width();
+  EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(row) + 4, inside);
+}
+
 }  // namespace
