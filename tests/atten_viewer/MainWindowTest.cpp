@@ -177,6 +177,20 @@ TEST_F(MainWindow, ElementClickDisablesCompositionAndAnElementOkKeepsItDisabled)
   EXPECT_FALSE(Module1::form4()->isVisible());
 }
 
+TEST_F(MainWindow, OkWhileTheEnlargedViewHoldsAMaterialOffersToAddToIt) {
+  Form1* f = startViewer();
+  chooseAndDraw(f, "File2", "Water.muc3");
+  QWidget* graph = Module1::form2();
+  QTest::mouseClick(button(graph, "Command1"), Qt::LeftButton);
+  EXPECT_FALSE(button(graph, "Command1")->isEnabled());
+  chooseAndDraw(f, "File2", "Air.muc3");
+  EXPECT_EQ(button(graph, "Command1")->text(), "Add to Enlarged View");
+  EXPECT_TRUE(button(graph, "Command1")->isEnabled());
+  QTest::mouseClick(button(graph, "Command1"), Qt::LeftButton);
+  EXPECT_EQ(Module1::form3()->windowTitle(),
+            " Water, liquid  Density = 1.000 [g/cm3]  &  Air, dry  Density = 0.001205 [g/cm3]");
+}
+
 TEST_F(MainWindow, OkTwiceListsThePointsOnce) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File1", "20_Ca.mut");
