@@ -191,6 +191,20 @@ TEST_F(MainWindow, OkWhileTheEnlargedViewHoldsAMaterialOffersToAddToIt) {
             " Water, liquid  Density = 1.000 [g/cm3]  &  Air, dry  Density = 0.001205 [g/cm3]");
 }
 
+// A click on the row already chosen is a click too: the header is read again and
+// "Indicate composition" is disabled until the next "OK".
+TEST_F(MainWindow, ClickOnTheChosenRowAgainIsAListClick) {
+  Form1* f = startViewer();
+  chooseAndDraw(f, "File2", "Water.muc3");
+  ASSERT_TRUE(button(f, "Command4")->isEnabled());
+  box(f, "Text1")->setText("typed over");
+  ASSERT_TRUE(clickRow(list(f, "File2"), "Water.muc3"));
+  EXPECT_FALSE(button(f, "Command4")->isEnabled());
+  EXPECT_EQ(box(f, "Text1")->text(), "Water, liquid");
+  EXPECT_EQ(Module1::SelectedDataPath, "mu_mix/Water.muc3");
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(MainWindow, OkTwiceListsThePointsOnce) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File1", "20_Ca.mut");
