@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "SaveChain.h"
 #include "SavePath.h"
 #include "WindowLook.h"
+#include "WrappingButton.h"
 #include "atten/MaterialColumns.h"
 #include "atten/ResampleRequestFile.h"
 #include "atten/ResampleResultFile.h"
@@ -38,17 +40,20 @@ const QString kWorkerProgram = QStringLiteral("Quilbo6_sub3");
 const QString kMethodChanged =
     QStringLiteral(" The interpolation method was changed: start again with \"OK\" ");
 
-// The picture over the list: the three column headings in italics.
-QPixmap headingPicture() {
+// The picture over the list: the three column headings in italics, each centred at the
+// given x (pixels within the picture) over its column.
+QPixmap headingPicture(const int (&centres)[3]) {
   QPixmap pixmap(214, 26);
   pixmap.fill(QColor(255, 255, 255));
   QPainter p(&pixmap);
   p.setPen(QColor(0, 0, 128));
   QFont italic = windowFont(12, true);
   p.setFont(italic);
-  p.drawText(QRect(0, 0, 70, 26), Qt::AlignCenter, QStringLiteral("\u03bc/\u03c1"));
-  p.drawText(QRect(72, 0, 70, 26), Qt::AlignCenter, QStringLiteral("\u03bctr/\u03c1"));
-  p.drawText(QRect(144, 0, 70, 26), Qt::AlignCenter, QStringLiteral("\u03bcen/\u03c1"));
+  const QString headings[] = {QStringLiteral("\u03bc/\u03c1"), QStringLiteral("\u03bctr/\u03c1"),
+                              QStringLiteral("\u03bcen/\u03c1")};
+  for (int k = 0; k < 3; ++k) {
+    p.drawText(QRect(centres[k] - 35, 0, 70, 26), Qt::AlignCenter, headings[k]);
+  }
   return pixmap;
 }
 
@@ -134,8 +139,11 @@ Form5::Form5(QWidget* parent)
   command3_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Check"),
                          twipsRect(3480, 4320, 1335, 735), font);
   command3_->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  command5_ = makeButton(this, QStringLiteral("Command5"), QStringLiteral("Interpolation calculation"),
-                         twipsRect(720, 4560, 2295, 735), windowFont(14.25));
+  // The caption is wider than the button and goes onto two lines.
+  command5_ = new WrappingButton(QStringLiteral("Interpolation calculation"), this);
+  command5_->setObjectName(QStringLiteral("Command5"));
+  command5_->setGeometry(twipsRect(720, 4560, 2295, 735));
+  command5_->setFont(windowFont(14.25));
 
   makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Save Forder"),
             twipsRect(360, 5400, 1380, 315), font);
@@ -159,17 +167,44 @@ Form5::Form5(QWidget* parent)
   list1_ = new QListWidget(this);
   list1_->setObjectName(QStringLiteral("List1"));
   list1_->setGeometry(twipsRect(5280, 720, 4575, 10200));
-  QFont listFont = windowFont(9.75, false, false, QStringLiteral("IPAGothic"));
+  // At 9 points a 45-character row fits the list whole.
+  QFont listFont = windowFont(9, false, false, QStringLiteral("IPAGothic"));
   listFont.setFixedPitch(true);
   list1_->setFont(listFont);
   makeLabel(this, QStringLiteral("Label23"), QStringLiteral("Photon energy"),
             twipsRect(5115, 135, 1335, 285), font);
   makeLabel(this, QStringLiteral("Label15"), QStringLiteral("keV"), twipsRect(5640, 435, 405, 285),
             font);
+  // The headings in text, lying behind the picture that covers them.
+  const struct {
+    const char* name;
+    const char* text;
+    int left, top, width, height;
+  } headingLabels[] = {{"Label14", "\u03bc/\u03c1", 6720, 60, 900, 345},
+                       {"Label24", "\u03bc  /\u03c1", 7740, 60, 900, 345},
+                       {"Label25", "tr", 7920, 180, 300, 255},
+                       {"Label13", "\u03bc  /\u03c1", 8760, 60, 900, 345},
+                       {"Label12", "en", 8940, 180, 300, 255}};
+  for (const auto& h : headingLabels) {
+    makeLabel(this, QString::fromLatin1(h.name), QString::fromUtf8(h.text),
+              twipsRect(h.left, h.top, h.width, h.height), font);
+  }
   auto* picture1 = new QLabel(this);
   picture1->setObjectName(QStringLiteral("Picture1"));
   picture1->setGeometry(twipsRect(6600, 45, 3210, 390));
-  picture1->setPixmap(headingPicture());
+  {
+    // The coefficient fields of a row start at characters 12, 24 and 36 and are 9 wide.
+    const QFontMetrics metrics(listFont);
+    const QString row = QStringLiteral("1.000E+00   4.075E+02   4.070E+02   4.069E+02");
+    const int textLeft = list1_->x() + list1_->frameWidth() + 3 - picture1->x();
+    int centres[3] = {};
+    for (int k = 0; k < 3; ++k) {
+      const int start = 12 + 12 * k;
+      centres[k] = textLeft + metrics.horizontalAdvance(row.left(start)) +
+                   metrics.horizontalAdvance(row.mid(start, 9)) / 2;
+    }
+    picture1->setPixmap(headingPicture(centres));
+  }
   makeLabel(this, QStringLiteral("Label22"), QStringLiteral("cm"), twipsRect(7815, 435, 285, 285),
             font);
   makeLabel(this, QStringLiteral("Label20"), QStringLiteral("2"), twipsRect(8100, 435, 105, 225),

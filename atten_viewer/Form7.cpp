@@ -84,8 +84,10 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
              },
              blue, true);
 
+  // IPAPGothic draws digits wider than the designed face: at 12 points a data line fits
+  // the list and its fields stand under the column headings.
   list1_ = makeDataLineList(this, twipsRect(210, 1200, 6495, 8895),
-                            windowFont(14.25, false, false, kProportionalGothic),
+                            windowFont(12, false, false, kProportionalGothic),
                             [this] { Form7_List1_Click(); });
 
   struct Row {

@@ -1,6 +1,7 @@
 #include "FileList.h"
 
 #include <QDir>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace quilbo::gui {
@@ -41,6 +42,14 @@ void FileList::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     if (!hadCurrent && currentIndex().isValid()) setCurrentRow(-1);
   }
+}
+
+void FileList::mousePressEvent(QMouseEvent* event) {
+  const int before = currentRow();
+  QListWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton || before < 0 || currentRow() != before) return;
+  const QListWidgetItem* hit = itemAt(event->position().toPoint());
+  if (hit && row(hit) == before) emit fileSelected(hit->text());
 }
 
 QString FileList::fileName() const {

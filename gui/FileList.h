@@ -6,8 +6,8 @@ namespace quilbo::gui {
 
 // A file list: the names (with extension) of the files of one folder that match a
 // pattern such as "*.ele", matched without regard to letter case and sorted by name.
-// Selecting a row (a click or an arrow key) emits fileSelected; refreshing clears the
-// selection without a signal.
+// Selecting a row (a click or an arrow key) emits fileSelected, and so does a click on
+// the row already selected; refreshing clears the selection without a signal.
 class FileList : public QListWidget {
   Q_OBJECT
  public:
@@ -33,6 +33,8 @@ class FileList : public QListWidget {
  protected:
   // Taking the focus selects nothing (a list view would make its first row current).
   void focusInEvent(QFocusEvent* event) override;
+  // A click on the selected row is a click as well, though the selection stays.
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   QString path_;

@@ -7,6 +7,7 @@ bash "$here/scripts/install-deps.sh"
 # The core and the console worker build without Qt: proof that the core stays Qt-free.
 cmake -S "$here" -B "$build/no-qt" -DQUILBO_WITH_QT=OFF -DQUILBO_BUILD_TESTS=OFF > /dev/null
 cmake --build "$build/no-qt" -j"$(nproc)"
-bash "$here/scripts/build.sh" -DQUILBO_BUILD_TESTS=ON
+# The benchmarks are built too (not run), so they keep compiling.
+bash "$here/scripts/build.sh" -DQUILBO_BUILD_TESTS=ON -DQUILBO_BUILD_BENCH=ON
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -84,7 +84,7 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
 
   // Slots used: 1 up to the whole part of the count box, at least one, at most 15.
   const double count = text::parseLenient(request.countText);
-  if (!(count >= 1) || count >= editor::kMaxSlots + 1) return fail();
+  if (!(count >= 1) || count > editor::kMaxSlots) return fail();
   const int n = static_cast<int>(std::floor(count));
 
   std::vector<ElementTable> element;

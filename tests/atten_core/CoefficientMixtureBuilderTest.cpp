@@ -147,6 +147,22 @@ TEST_F(MixtureBuilderTest, CountBoxIsReadAgainAndCutToItsWholePart) {
   EXPECT_NE(s.find("\r\n02\r\n01 0.500000\r\n08 0.500000\r\n"), std::string::npos) << s;
 }
 
+// Fifteen slots are the most; a count box above 15, even by a fraction, is an error.
+TEST_F(MixtureBuilderTest, CountAboveFifteenTakesTheErrorPath) {
+  const std::vector<std::pair<std::string, double>> fifteen(15, {"08_O.mut", 1});
+  const struct {
+    const char* count;
+    bool saved;
+  } cases[] = {{"15", true}, {"15.9", false}, {"15.0001", false}, {"16", false}};
+  for (const auto& c : cases) {
+    const MixtureOutcome out = CoefficientMixtureBuilder::build(request(fifteen, "Many", c.count));
+    EXPECT_EQ(out.saved(), c.saved) << c.count;
+    if (!c.saved) {
+      EXPECT_EQ(out.message.text, " There is an error in the input data ! ") << c.count;
+    }
+  }
+}
+
 TEST_F(MixtureBuilderTest, CategoryChoosesTheExtension) {
   MixtureRequest r = request({{"08_O.mut", 1}}, "Water");
   r.category = atten::MaterialCategory::HumanTissues;

@@ -177,6 +177,34 @@ TEST_F(MainWindow, ElementClickDisablesCompositionAndAnElementOkKeepsItDisabled)
   EXPECT_FALSE(Module1::form4()->isVisible());
 }
 
+TEST_F(MainWindow, OkWhileTheEnlargedViewHoldsAMaterialOffersToAddToIt) {
+  Form1* f = startViewer();
+  chooseAndDraw(f, "File2", "Water.muc3");
+  QWidget* graph = Module1::form2();
+  QTest::mouseClick(button(graph, "Command1"), Qt::LeftButton);
+  EXPECT_FALSE(button(graph, "Command1")->isEnabled());
+  chooseAndDraw(f, "File2", "Air.muc3");
+  EXPECT_EQ(button(graph, "Command1")->text(), "Add to Enlarged View");
+  EXPECT_TRUE(button(graph, "Command1")->isEnabled());
+  QTest::mouseClick(button(graph, "Command1"), Qt::LeftButton);
+  EXPECT_EQ(Module1::form3()->windowTitle(),
+            " Water, liquid  Density = 1.000 [g/cm3]  &  Air, dry  Density = 0.001205 [g/cm3]");
+}
+
+// A click on the row already chosen is a click too: the header is read again and
+// "Indicate composition" is disabled until the next "OK".
+TEST_F(MainWindow, ClickOnTheChosenRowAgainIsAListClick) {
+  Form1* f = startViewer();
+  chooseAndDraw(f, "File2", "Water.muc3");
+  ASSERT_TRUE(button(f, "Command4")->isEnabled());
+  box(f, "Text1")->setText("typed over");
+  ASSERT_TRUE(clickRow(list(f, "File2"), "Water.muc3"));
+  EXPECT_FALSE(button(f, "Command4")->isEnabled());
+  EXPECT_EQ(box(f, "Text1")->text(), "Water, liquid");
+  EXPECT_EQ(Module1::SelectedDataPath, "mu_mix/Water.muc3");
+  EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(MainWindow, OkTwiceListsThePointsOnce) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File1", "20_Ca.mut");

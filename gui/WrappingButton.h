@@ -1,10 +1,10 @@
 #pragma once
 #include <QPushButton>
 
-namespace quilbo::launcher {
+namespace quilbo::gui {
 
 // A command button whose caption wraps onto further lines when it is wider than the
-// button.
+// button. With the focus it acts on Enter as on a click, like the buttons of makeButton.
 class WrappingButton : public QPushButton {
   Q_OBJECT
  public:
@@ -12,6 +12,7 @@ class WrappingButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
-}  // namespace quilbo::launcher
+}  // namespace quilbo::gui

@@ -1,9 +1,10 @@
 #include "WrappingButton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace quilbo::launcher {
+namespace quilbo::gui {
 
 void WrappingButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -18,4 +19,12 @@ void WrappingButton::paintEvent(QPaintEvent*) {
   painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-}  // namespace quilbo::launcher
+void WrappingButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnabled()) click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+}  // namespace quilbo::gui
