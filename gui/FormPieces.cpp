@@ -8,10 +8,10 @@
 
 namespace quilbo::gui {
 
-std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<LabelSpec> specs,
+std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<LabelEntry> entries,
                                 const QColor& color, bool transparent) {
   std::vector<QLabel*> labels;
-  for (const LabelSpec& s : specs) {
+  for (const LabelEntry& s : entries) {
     labels.push_back(makeLabel(parent, QString::fromLatin1(s.name), QString::fromUtf8(s.text),
                                twipsRect(s.left, s.top, s.width, s.height), windowFont(s.points),
                                color, transparent));

@@ -16,15 +16,15 @@ namespace quilbo::gui {
 
 // One label of a window's label table: control name, text (UTF-8), twips rectangle and
 // point size.
-struct LabelSpec {
+struct LabelEntry {
   const char* name;
   const char* text;
   int left, top, width, height;
   double points;
 };
 
-// Makes the labels of `specs` in order, in the default face at their sizes, in `color`.
-std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<LabelSpec> specs,
+// Makes the labels of `entries` in order, in the default face at their sizes, in `color`.
+std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<LabelEntry> entries,
                                 const QColor& color, bool transparent = false);
 
 // A value box named `name` at `rect` in `font` on a `background` face.
