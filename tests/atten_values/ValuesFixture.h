@@ -11,9 +11,6 @@
 #include "FileList.h"
 #include "Form1.h"
 #include "Module1.h"
-#include "ProgramControl.h"
-#include "ScriptedModalBoxes.h"
-#include "TestFolder.h"
 #include "ViewerTestBase.h"
 #include "text/NumberMask.h"
 
@@ -59,12 +56,10 @@ inline std::vector<MuPoint> ironPoints() {
 
 // A working folder as the launcher leaves it, with two elements and one mixture, and
 // the attenuation viewer started.
-class ValuesTest : public ::testing::Test {
+class ValuesTest : public ViewerTestBase<quilbo::atten_viewer::Module1> {
  protected:
   void SetUp() override {
-    quilbo::gui::setEndProgramHook([] {});
-    folder.write("Start.dat", "Start\r\n");
-    folder.write("ele/User.txt", "Nora Lind\r\n");
+    ViewerTestBase::SetUp();
     folder.write("mu_ele/08_O.mut", coefficientFile("Oxygen  O", 0.001429, oxygenPoints()));
     folder.write("mu_ele/26_Fe.mut", coefficientFile("Iron  Fe", 7.874, ironPoints()));
     folder.write("mu_mix/Rust.muc3",
@@ -74,22 +69,12 @@ class ValuesTest : public ::testing::Test {
     main->show();
   }
 
-  void TearDown() override {
-    quilbo::atten_viewer::Module1::destroyAll();
-    quilbo::gui::setEndProgramHook(nullptr);
-  }
-
-  // Clicks the row showing `text` in a list; false when there is none.
-  static bool clickRow(QListWidget* list, const QString& text) { return clickListRow(list, text); }
-
   // Picks a file in the element list (File1) or the mixture list (File2) and presses "OK".
   void load(const char* list, const QString& file) {
     ASSERT_TRUE(clickRow(main->findChild<quilbo::gui::FileList*>(list), file));
     QTest::mouseClick(main->findChild<QPushButton*>("Command2"), Qt::LeftButton);
   }
 
-  TestFolder folder;
-  ScriptedModalBoxes boxes;
   quilbo::atten_viewer::Form1* main = nullptr;
 };
 
