@@ -1,0 +1,129 @@
+// The handovers between the programs: the launcher's menu starts a viewer from the
+// working folder and ends; a viewer's exit starts the launcher again and ends.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "ProgramControl.h"
+#include "ScriptedModalBoxes.h"
+#include "SystemFolder.h"
+#include "atten_viewer/Form1.h"
+#include "atten_viewer/Module1.h"
+#include "launcher/Form11.h"
+#include "launcher/Launcher.h"
+#include "xsec_viewer/Form1.h"
+#include "xsec_viewer/Module1.h"
+
+namespace quilbo::test {
+namespace {
+
+const char kMarker[] = "Start\r\n";
+
+class HandoverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gui::setEndProgramHook([this] { ++endCount; });
+    folder.write("ele/User.txt", "Ada Tester\r\n");
+  }
+  void TearDown() override {
+    folder.endAll();
+    gui::setEndProgramHook(nullptr);
+  }
+
+  static void click(QWidget* window, const char* name) {
+    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  SystemFolder folder;
+  ScriptedModalBoxes boxes;
+  int endCount = 0;
+};
+
+TEST_F(HandoverTest, LauncherWithRegisteredNameWritesStartMarkerAndStaysOpen) {
+  QProcess launcher;
+  launcher.setWorkingDirectory(QString::fromStdString(folder.path()));
+  launcher.start(folder.absolute(QStringLiteral("Quilbo_V7L")), {});
+  ASSERT_TRUE(launcher.waitForStarted(10000));
+  EXPECT_TRUE(waitUntil([&] { return folder.read("Start.dat") == kMarker; }));
+  EXPECT_EQ(launcher.state(), QProcess::Running);
+  launcher.terminate();
+  launcher.waitForFinished(5000);
+}
+
+struct MenuCase {
+  const char* button;
+  const char* viewer;
+};
+
+class MenuHandoverTest : public HandoverTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuHandoverTest, MenuButtonStartsViewerInWorkingFolderAndEndsLauncher) {
+  folder.write("Start.dat", kMarker);
+  launcher::Launcher launcher;
+  launcher.start();
+  ASSERT_TRUE(launcher.form11().isVisible());
+
+  click(&launcher.form11(), GetParam().button);
+
+  EXPECT_EQ(endCount, 1);
+  EXPECT_TRUE(boxes.shown().empty());
+  const QString viewer = QString::fromLatin1(GetParam().viewer);
+  const pid_t pid = folder.waitForStart(viewer);
+  ASSERT_NE(pid, 0) << GetParam().viewer << " was not started";
+  std::error_code ec;
+  EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/cwd", ec).string(),
+            folder.path());
+  // The viewer checks the marker the launcher leaves behind.
+  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothViewers, MenuHandoverTest,
+                         ::testing::Values(MenuCase{"Command1", "Quilbo7L_sub1"},
+                                           MenuCase{"Command2", "Quilbo7L_sub2"}));
+
+TEST_F(HandoverTest, CrossSectionViewerExitStartsLauncherAgain) {
+  folder.write("Start.dat", kMarker);
+  folder.copySupplied("ele/26_Fe.ele");
+  xsec_viewer::Form1* form1 = xsec_viewer::Module1::form1();
+  ASSERT_TRUE(form1->Form1_Form_Load());
+  form1->show();
+  QFile::remove(QStringLiteral("Start.dat"));  // the launcher's own start writes it again
+
+  click(form1, "Command1");
+
+  EXPECT_EQ(endCount, 1);
+  EXPECT_FALSE(form1->isVisible());
+  EXPECT_NE(folder.waitForStart(QStringLiteral("Quilbo_V7L")), 0);
+  EXPECT_TRUE(waitUntil([&] { return folder.read("Start.dat") == kMarker; }));
+  xsec_viewer::Module1::destroyAll();
+}
+
+TEST_F(HandoverTest, AttenuationViewerExitRemovesExchangeFilesAndStartsLauncherAgain) {
+  folder.write("Start.dat", kMarker);
+  folder.copySupplied("mu_ele/26_Fe.mut");
+  folder.write("B2F.dat", "mu_ele/26_Fe.mut\r\n500.0\r\n000.5\r\n");
+  folder.write("F2B.dat", " .10000E+01  .9085E+04  .9052E+04  .9052E+04\r\n");
+  atten_viewer::Form1* form1 = atten_viewer::Module1::form1();
+  ASSERT_TRUE(form1->Form1_Form_Load());
+  form1->show();
+  QFile::remove(QStringLiteral("Start.dat"));
+
+  click(form1, "Command1");
+
+  EXPECT_EQ(endCount, 1);
+  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists("F2B.dat"));
+  EXPECT_NE(folder.waitForStart(QStringLiteral("Quilbo_V7L")), 0);
+  EXPECT_TRUE(waitUntil([&] { return folder.read("Start.dat") == kMarker; }));
+  atten_viewer::Module1::destroyAll();
+}
+
+}  // namespace
+}  // namespace quilbo::test

@@ -1,0 +1,41 @@
+// The spline worker on a supplied element file, started as the attenuation viewer
+// starts it: by file name, from the working folder, with the request in B2F.dat.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <sstream>
+#include <string>
+
+#include "SystemFolder.h"
+
+namespace quilbo::test {
+namespace {
+
+TEST(WorkerSystemTest, SuppliedIronFileGivesOneResultLinePerGridEnergy) {
+  SystemFolder folder;
+  folder.copySupplied("mu_ele/26_Fe.mut");
+  folder.write("B2F.dat", "mu_ele/26_Fe.mut\r\n500.0\r\n000.5\r\n");
+
+  QProcess worker;
+  worker.setWorkingDirectory(QString::fromStdString(folder.path()));
+  worker.start(folder.absolute(QStringLiteral("Quilbo6_sub3")), {});
+  ASSERT_TRUE(worker.waitForFinished(20000));
+  EXPECT_EQ(worker.exitCode(), 0);
+
+  std::istringstream result(folder.read("F2B.dat"));
+  std::string line;
+  std::string first;
+  std::string last;
+  int lines = 0;
+  while (std::getline(result, line)) {
+    if (lines++ == 0) first = line;
+    last = line;
+  }
+  // 1 keV to 500 keV in steps of 0.5 keV; the grid's first energy is a tabulated one.
+  EXPECT_EQ(lines, 999);
+  EXPECT_EQ(first, " .10000E+01  .9085E+04  .9052E+04  .9052E+04\r");
+  EXPECT_EQ(last.substr(0, 11), " .50000E+03");
+}
+
+}  // namespace
+}  // namespace quilbo::test
