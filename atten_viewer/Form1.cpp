@@ -25,7 +25,7 @@
 #include "atten/CoefficientFile.h"
 #include "atten/MaterialCaption.h"
 #include "atten/MaterialCategory.h"
-#include "xsec_viewer/Form9.h"
+#include "viewer_windows/StartNotice.h"
 
 namespace quilbo::atten_viewer {
 

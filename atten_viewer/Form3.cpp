@@ -8,7 +8,7 @@
 #include "ModalBoxes.h"
 #include "Module1.h"
 #include "WindowLook.h"
-#include "xsec_viewer/Form7.h"
+#include "viewer_windows/BitmapSaveDialog.h"
 
 namespace quilbo::atten_viewer {
 

@@ -10,8 +10,8 @@
 #include "Form8.h"
 #include "MixtureBuild.h"
 #include "WindowSlot.h"
-#include "xsec_viewer/Form7.h"
-#include "xsec_viewer/Form9.h"
+#include "viewer_windows/BitmapSaveDialog.h"
+#include "viewer_windows/StartNotice.h"
 
 namespace quilbo::atten_viewer {
 

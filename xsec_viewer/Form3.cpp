@@ -5,7 +5,7 @@
 #include "DrawingSurface.h"
 #include "Form2.h"
 #include "Form2Charts.h"
-#include "Form7.h"
+#include "viewer_windows/BitmapSaveDialog.h"
 #include "ModalBoxes.h"
 #include "Module1.h"
 #include "WindowLook.h"

@@ -4,9 +4,9 @@
 #include "Form10.h"
 #include "Form2.h"
 #include "Form3.h"
-#include "Form7.h"
+#include "viewer_windows/BitmapSaveDialog.h"
 #include "Form8.h"
-#include "Form9.h"
+#include "viewer_windows/StartNotice.h"
 #include "WindowSlot.h"
 
 namespace quilbo::xsec_viewer {

@@ -6,7 +6,7 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "WindowLook.h"
-#include "xsec_viewer/Form7.h"
+#include "viewer_windows/BitmapSaveDialog.h"
 
 using quilbo::atten_viewer::Form2;
 using quilbo::atten_viewer::Form3;

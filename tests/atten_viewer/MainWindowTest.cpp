@@ -8,7 +8,7 @@
 #include "Form4.h"
 #include "Form6.h"
 #include "Form7.h"
-#include "xsec_viewer/Form9.h"
+#include "viewer_windows/StartNotice.h"
 
 using quilbo::atten_viewer::Form1;
 using quilbo::atten_viewer::Module1;

@@ -9,7 +9,7 @@
 #include "Form2.h"
 #include "Form2Charts.h"
 #include "Form3.h"
-#include "Form7.h"
+#include "viewer_windows/BitmapSaveDialog.h"
 #include "FileList.h"
 #include "WindowLook.h"
 

@@ -8,7 +8,7 @@
 #include "Form10.h"
 #include "Form2.h"
 #include "Form3.h"
-#include "Form9.h"
+#include "viewer_windows/StartNotice.h"
 #include "ViewerFixture.h"
 
 using quilbo::gui::FileList;

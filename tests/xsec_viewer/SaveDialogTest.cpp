@@ -7,7 +7,7 @@
 #include "FileList.h"
 #include "FolderList.h"
 #include "Form10.h"
-#include "Form7.h"
+#include "viewer_windows/BitmapSaveDialog.h"
 #include "Form8.h"
 #include "SavePath.h"
 #include "ViewerFixture.h"

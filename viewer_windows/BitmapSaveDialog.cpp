@@ -1,4 +1,4 @@
-#include "Form7.h"
+#include "BitmapSaveDialog.h"
 
 #include <QLineEdit>
 #include <QSaveFile>

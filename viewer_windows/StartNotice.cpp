@@ -1,4 +1,4 @@
-#include "Form9.h"
+#include "StartNotice.h"
 
 #include <QCloseEvent>
 #include <QLabel>
