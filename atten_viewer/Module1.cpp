@@ -28,8 +28,8 @@ Form5* Module1::form5_ = nullptr;
 material_editor::Form6* Module1::form6_ = nullptr;
 Form7* Module1::form7_ = nullptr;
 Form8* Module1::form8_ = nullptr;
-xsec_viewer::Form7* Module1::form9_ = nullptr;
-xsec_viewer::Form9* Module1::form10_ = nullptr;
+Form9* Module1::form9_ = nullptr;
+Form10* Module1::form10_ = nullptr;
 
 Form1* Module1::form1() { return gui::windowIn(form1_); }
 Form2* Module1::form2() { return gui::windowIn(form2_); }
@@ -47,15 +47,14 @@ material_editor::Form6* Module1::form6() {
 }
 Form7* Module1::form7() { return gui::windowIn(form7_); }
 Form8* Module1::form8() { return gui::windowIn(form8_); }
-xsec_viewer::Form7* Module1::form9() {
+Form9* Module1::form9() {
   return gui::windowIn(form9_, [] {
-    return new xsec_viewer::Form7(xsec_viewer::Form7::Viewer::Attenuation,
-                                  [] { return form3()->image(); });
+    return new Form9(Form9::Viewer::Attenuation, [] { return form3()->image(); });
   });
 }
-xsec_viewer::Form9* Module1::form10() {
+Form10* Module1::form10() {
   return gui::windowIn(form10_, [] {
-    return new xsec_viewer::Form9(xsec_viewer::Form9::Viewer::Attenuation);
+    return new Form10(Form10::Viewer::Attenuation);
   });
 }
 

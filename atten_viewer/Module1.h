@@ -7,10 +7,10 @@
 namespace quilbo::material_editor {
 class Form6;
 }
-namespace quilbo::xsec_viewer {
-class Form7;
-class Form9;
-}  // namespace quilbo::xsec_viewer
+namespace quilbo::viewer_windows {
+class BitmapSaveDialog;
+class StartNotice;
+}  // namespace quilbo::viewer_windows
 
 namespace quilbo::atten_viewer {
 
@@ -21,6 +21,8 @@ class Form4;
 class Form5;
 class Form7;
 class Form8;
+using Form9 = viewer_windows::BitmapSaveDialog;  // the windows both viewers show
+using Form10 = viewer_windows::StartNotice;
 
 // The shared state of the attenuation viewer: the displayed material, the chosen file,
 // the enlarged-view flag, the element slots of the editor window, and the program's
@@ -46,8 +48,8 @@ class Module1 {
   static material_editor::Form6* form6();  // material editor window
   static Form7* form7();                   // values-at-one-energy window
   static Form8* form8();                   // CSV dialog
-  static xsec_viewer::Form7* form9();      // bitmap save dialog ("Image save")
-  static xsec_viewer::Form9* form10();     // start notice
+  static Form9* form9();                   // bitmap save dialog ("Image save")
+  static Form10* form10();                 // start notice
 
   // The enlarged view's procedure: empties the view, draws its axes and sets
   // EnlargedViewUsed to 0 (carried out by Form3).
@@ -67,8 +69,8 @@ class Module1 {
   static material_editor::Form6* form6_;
   static Form7* form7_;
   static Form8* form8_;
-  static xsec_viewer::Form7* form9_;
-  static xsec_viewer::Form9* form10_;
+  static Form9* form9_;
+  static Form10* form10_;
 };
 
 }  // namespace quilbo::atten_viewer

@@ -6,7 +6,7 @@
 #include "ModalBoxes.h"
 #include "WindowLook.h"
 
-namespace quilbo::xsec_viewer {
+namespace quilbo::viewer_windows {
 
 using namespace quilbo::gui;
 
@@ -24,8 +24,8 @@ bool saveBitmap(const QImage& image, const QString& path) {
   return file.commit();
 }
 
-SaveDialog::Look form7Look(Form7::Viewer viewer) {
-  const bool xs = viewer == Form7::Viewer::CrossSection;
+SaveDialog::Look dialogLook(BitmapSaveDialog::Viewer viewer) {
+  const bool xs = viewer == BitmapSaveDialog::Viewer::CrossSection;
   SaveDialog::Look look;
   look.objectName = xs ? QStringLiteral("Form7") : QStringLiteral("Form9");
   look.title = xs ? QStringLiteral("Image Save") : QStringLiteral("Image save");
@@ -53,8 +53,9 @@ SaveDialog::Look form7Look(Form7::Viewer viewer) {
 
 }  // namespace
 
-Form7::Form7(Viewer viewer, std::function<QImage()> imageSource, QWidget* parent)
-    : SaveDialog(form7Look(viewer),
+BitmapSaveDialog::BitmapSaveDialog(Viewer viewer, std::function<QImage()> imageSource,
+                                   QWidget* parent)
+    : SaveDialog(dialogLook(viewer),
                  {[this] { Form7_Drive1_Change(); }, [this] { Form7_Dir1_Change(); },
                   [this] { Form7_File1_Click(); }, [this] { Form7_Command1_Click(); },
                   [this] { Form7_Command2_Click(); }},
@@ -63,13 +64,13 @@ Form7::Form7(Viewer viewer, std::function<QImage()> imageSource, QWidget* parent
   chain().startAtWorkingFolder();
 }
 
-void Form7::Form7_Drive1_Change() { chain().followDrive(); }
+void BitmapSaveDialog::Form7_Drive1_Change() { chain().followDrive(); }
 
-void Form7::Form7_Dir1_Change() { chain().followFolder(); }
+void BitmapSaveDialog::Form7_Dir1_Change() { chain().followFolder(); }
 
-void Form7::Form7_File1_Click() { chain().takePickedName(text1()); }
+void BitmapSaveDialog::Form7_File1_Click() { chain().takePickedName(text1()); }
 
-void Form7::Form7_Command1_Click() {
+void BitmapSaveDialog::Form7_Command1_Click() {
   if (!nameIsUsable(QStringLiteral(" Input File name  "))) return;
   const auto write = [this](const QString& path) {
     return saveBitmap(imageSource_ ? imageSource_() : QImage(), path);
@@ -81,6 +82,6 @@ void Form7::Form7_Command1_Click() {
   finish(QStringLiteral(" Image saved in bitmap format "));
 }
 
-void Form7::Form7_Command2_Click() { hide(); }
+void BitmapSaveDialog::Form7_Command2_Click() { hide(); }
 
-}  // namespace quilbo::xsec_viewer
+}  // namespace quilbo::viewer_windows

@@ -9,11 +9,11 @@
 #include "ProgramControl.h"
 #include "WindowLook.h"
 
-namespace quilbo::xsec_viewer {
+namespace quilbo::viewer_windows {
 
 using namespace quilbo::gui;
 
-Form9::Form9(Viewer viewer, QWidget* parent) : QWidget(parent) {
+StartNotice::StartNotice(Viewer viewer, QWidget* parent) : QWidget(parent) {
   setObjectName(viewer == Viewer::CrossSection ? QStringLiteral("Form9")
                                                : QStringLiteral("Form10"));
   setWindowTitle(programTitle());
@@ -36,15 +36,15 @@ Form9::Form9(Viewer viewer, QWidget* parent) : QWidget(parent) {
   centreOnScreen(this);
 }
 
-void Form9::Form9_Command1_Click() { endProgram(); }
+void StartNotice::Form9_Command1_Click() { endProgram(); }
 
-void Form9::closeEvent(QCloseEvent* event) {
+void StartNotice::closeEvent(QCloseEvent* event) {
   // The close box ends the program as "OK" does; otherwise it would run on with no window.
   event->accept();
   endProgram();
 }
 
-void Form9::paintEvent(QPaintEvent* event) {
+void StartNotice::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   // Shape1: red rounded frame, border width 3, around the label.
   QPainter p(this);
@@ -54,4 +54,4 @@ void Form9::paintEvent(QPaintEvent* event) {
   p.drawRoundedRect(QRectF(twipsRect(360, 240, 5775, 855)).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
 }
 
-}  // namespace quilbo::xsec_viewer
+}  // namespace quilbo::viewer_windows

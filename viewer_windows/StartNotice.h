@@ -1,15 +1,17 @@
 #pragma once
 #include <QWidget>
 
-namespace quilbo::xsec_viewer {
+namespace quilbo::viewer_windows {
 
 // The start notice: shown alone when a viewer was not started from the launcher. Its
-// "OK" and its close box end the program. The same window serves both viewers.
-class Form9 : public QWidget {
+// "OK" and its close box end the program. The same window serves both viewers: the
+// cross-section viewer's Form9 and the attenuation viewer's Form10; the handler keeps the
+// cross-section viewer's name.
+class StartNotice : public QWidget {
   Q_OBJECT
  public:
   enum class Viewer { CrossSection, Attenuation };
-  explicit Form9(Viewer viewer, QWidget* parent = nullptr);
+  explicit StartNotice(Viewer viewer, QWidget* parent = nullptr);
 
   void Form9_Command1_Click();
 
@@ -18,4 +20,4 @@ class Form9 : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace quilbo::xsec_viewer
+}  // namespace quilbo::viewer_windows

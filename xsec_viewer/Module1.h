@@ -4,14 +4,19 @@
 
 #include "xsec/DisplayedMaterial.h"
 
+namespace quilbo::viewer_windows {
+class BitmapSaveDialog;
+class StartNotice;
+}  // namespace quilbo::viewer_windows
+
 namespace quilbo::xsec_viewer {
 
 class Form1;
 class Form2;
 class Form3;
-class Form7;
+using Form7 = viewer_windows::BitmapSaveDialog;  // the windows both viewers show
 class Form8;
-class Form9;
+using Form9 = viewer_windows::StartNotice;
 class Form10;
 
 // The shared state of the cross-section viewer: the displayed material, the chosen file,

@@ -193,7 +193,7 @@ TEST_F(EnlargedView, SavedBitmapHoldsTheViewAtItsSize) {
   loadMaterial(" Flat", kFlat);
   addMaterial(" Flat");
   view_->command1()->click();
-  quilbo::xsec_viewer::Form7* dialog = Module1::form9();
+  quilbo::viewer_windows::BitmapSaveDialog* dialog = Module1::form9();
   ASSERT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->objectName(), QStringLiteral("Form9"));
   EXPECT_EQ(dialog->text1()->text(), QString());

@@ -14,7 +14,7 @@
 
 using quilbo::gui::FileList;
 using quilbo::gui::ModalBoxes;
-using quilbo::xsec_viewer::Form7;
+using quilbo::viewer_windows::BitmapSaveDialog;
 using quilbo::xsec_viewer::Form8;
 using quilbo::xsec_viewer::Module1;
 namespace fs = std::filesystem;
@@ -185,7 +185,8 @@ class BitmapDialog : public quilbo::test::ViewerTest {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(QColor(0, 0, 128));
     picture.setPixelColor(5, 7, QColor(255, 255, 0));
-    dialog = std::make_unique<Form7>(Form7::Viewer::CrossSection, [picture] { return picture; });
+    dialog = std::make_unique<BitmapSaveDialog>(BitmapSaveDialog::Viewer::CrossSection,
+                                                [picture] { return picture; });
     ASSERT_TRUE(dialog->dir1()->setPath(QString::fromStdString(folder.path() + "/pictures")));
     dialog->prepareAndShow();
   }
@@ -195,7 +196,7 @@ class BitmapDialog : public quilbo::test::ViewerTest {
   }
   void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
 
-  std::unique_ptr<Form7> dialog;
+  std::unique_ptr<BitmapSaveDialog> dialog;
 };
 
 TEST_F(BitmapDialog, SavesThePictureAsBmpAndHides) {
@@ -244,7 +245,7 @@ TEST_F(BitmapDialog, UnwritableFolderLeavesNoFileAndTheDialogStays) {
 }
 
 TEST_F(BitmapDialog, AttenuationViewersCopyHasItsOwnCaption) {
-  Form7 other(Form7::Viewer::Attenuation, [] { return QImage(); });
+  BitmapSaveDialog other(BitmapSaveDialog::Viewer::Attenuation, [] { return QImage(); });
   EXPECT_EQ(other.windowTitle(), "Image save");
   EXPECT_EQ(other.objectName(), "Form9");
   // No picture to write: a message, no file.
