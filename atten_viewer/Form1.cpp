@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "atten_viewer/Form1.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -11,14 +11,14 @@
 
 #include "FileList.h"
 #include "FormPieces.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
+#include "atten_viewer/Form2.h"
+#include "atten_viewer/Form3.h"
+#include "atten_viewer/Form4.h"
 #include "Form6.h"
 #include "Form7.h"
 #include "MainWindowPieces.h"
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "atten_viewer/Module1.h"
 #include "ProgramControl.h"
 #include "StartCheck.h"
 #include "WindowLook.h"

@@ -1,4 +1,4 @@
-#include "Form2.h"
+#include "atten_viewer/Form2.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +10,10 @@
 #include "ChartSurfaces.h"
 #include "CoefficientCharts.h"
 #include "DrawingSurface.h"
-#include "Form3.h"
+#include "atten_viewer/Form3.h"
 #include "Form7.h"
 #include "LineShape.h"
-#include "Module1.h"
+#include "atten_viewer/Module1.h"
 #include "WindowLook.h"
 #include "text/NumberMask.h"
 

@@ -1,12 +1,12 @@
-#include "Form3.h"
+#include "atten_viewer/Form3.h"
 
 #include <QPushButton>
 
 #include "CoefficientCharts.h"
 #include "DrawingSurface.h"
-#include "Form2.h"
+#include "atten_viewer/Form2.h"
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "atten_viewer/Module1.h"
 #include "WindowLook.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 

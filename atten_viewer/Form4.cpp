@@ -1,4 +1,4 @@
-#include "Form4.h"
+#include "atten_viewer/Form4.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "DrawingSurface.h"
-#include "Module1.h"
+#include "atten_viewer/Module1.h"
 #include "WindowLook.h"
 #include "atten/ElementSymbol.h"
 #include "text/NumberMask.h"

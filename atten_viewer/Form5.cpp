@@ -1,4 +1,4 @@
-#include "Form5.h"
+#include "atten_viewer/Form5.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +18,7 @@
 #include "FileList.h"
 #include "FolderList.h"
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "atten_viewer/Module1.h"
 #include "ProgramControl.h"
 #include "SaveChain.h"
 #include "SavePath.h"

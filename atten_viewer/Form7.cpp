@@ -8,12 +8,12 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "Form2.h"
-#include "Form5.h"
-#include "Form8.h"
+#include "atten_viewer/Form2.h"
+#include "atten_viewer/Form5.h"
+#include "atten_viewer/Form8.h"
 #include "FormPieces.h"
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "atten_viewer/Module1.h"
 #include "WindowLook.h"
 #include "atten/CoefficientLookup.h"
 #include "atten/DisplayedMaterial.h"

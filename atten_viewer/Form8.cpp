@@ -1,9 +1,9 @@
-#include "Form8.h"
+#include "atten_viewer/Form8.h"
 
 #include <QLineEdit>
 
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "atten_viewer/Module1.h"
 #include "WindowLook.h"
 #include "atten/CoefficientCsv.h"
 #include "atten/CoefficientFile.h"

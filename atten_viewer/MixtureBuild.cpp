@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-#include "Form1.h"
+#include "atten_viewer/Form1.h"
 #include "Form6.h"
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "atten_viewer/Module1.h"
 #include "atten/CoefficientMixtureBuilder.h"
 
 namespace quilbo::atten_viewer {

@@ -1,8 +1,8 @@
 // Quilbo7L_sub2: the attenuation viewer.
 #include <QApplication>
 
-#include "Form1.h"
-#include "Module1.h"
+#include "atten_viewer/Form1.h"
+#include "atten_viewer/Module1.h"
 #include "ProgramControl.h"
 
 using quilbo::atten_viewer::Module1;

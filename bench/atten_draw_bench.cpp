@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Form2.h"
-#include "Form3.h"
+#include "atten_viewer/Form2.h"
+#include "atten_viewer/Form3.h"
 #include "Form7.h"
-#include "Module1.h"
+#include "atten_viewer/Module1.h"
 #include "ViewerBench.h"
 
 using quilbo::atten_viewer::Module1;

@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "Form10.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Module1.h"
+#include "xsec_viewer/Form2.h"
+#include "xsec_viewer/Form3.h"
+#include "xsec_viewer/Module1.h"
 #include "ViewerBench.h"
 
 using quilbo::xsec_viewer::Module1;

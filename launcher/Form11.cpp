@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "Form2.h"
-#include "Form5.h"
+#include "launcher/Form2.h"
+#include "launcher/Form5.h"
 #include "LabelWidth.h"
 #include "Launcher.h"
 #include "ModalBoxes.h"

@@ -1,4 +1,4 @@
-#include "Form4.h"
+#include "launcher/Form4.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "Form11.h"
-#include "Form5.h"
+#include "launcher/Form5.h"
 #include "LabelWidth.h"
 #include "Launcher.h"
 #include "LauncherFiles.h"

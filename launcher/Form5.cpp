@@ -1,4 +1,4 @@
-#include "Form5.h"
+#include "launcher/Form5.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "Form11.h"
-#include "Form4.h"
+#include "launcher/Form4.h"
 #include "LabelWidth.h"
 #include "Launcher.h"
 #include "LauncherFiles.h"

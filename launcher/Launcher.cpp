@@ -3,9 +3,9 @@
 #include <QtGlobal>
 
 #include "Form11.h"
-#include "Form2.h"
-#include "Form4.h"
-#include "Form5.h"
+#include "launcher/Form2.h"
+#include "launcher/Form4.h"
+#include "launcher/Form5.h"
 #include "LauncherFiles.h"
 #include "ProgramControl.h"
 

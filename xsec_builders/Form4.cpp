@@ -1,4 +1,4 @@
-#include "Form4.h"
+#include "xsec_builders/Form4.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,13 +1,13 @@
-#include "Form5.h"
+#include "xsec_builders/Form5.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "Form1.h"
-#include "Form4.h"
+#include "xsec_viewer/Form1.h"
+#include "xsec_builders/Form4.h"
 #include "Form6.h"
 #include "LabelFit.h"
-#include "Module1.h"
+#include "xsec_viewer/Module1.h"
 #include "NewDataWindows.h"
 #include "WindowLook.h"
 

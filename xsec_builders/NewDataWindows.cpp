@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "Form1.h"
-#include "Form4.h"
-#include "Form5.h"
+#include "xsec_viewer/Form1.h"
+#include "xsec_builders/Form4.h"
+#include "xsec_builders/Form5.h"
 #include "Form6.h"
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "xsec_viewer/Module1.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/MixtureBuilder.h"
 

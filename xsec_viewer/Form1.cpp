@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "xsec_viewer/Form1.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,14 +13,14 @@
 #include "FileList.h"
 #include "FormPieces.h"
 #include "Form10.h"
-#include "Form2.h"
-#include "Form3.h"
+#include "xsec_viewer/Form2.h"
+#include "xsec_viewer/Form3.h"
 #include "viewer_windows/BitmapSaveDialog.h"
-#include "Form8.h"
+#include "xsec_viewer/Form8.h"
 #include "viewer_windows/StartNotice.h"
 #include "MainWindowPieces.h"
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "xsec_viewer/Module1.h"
 #include "ProgramControl.h"
 #include "StartCheck.h"
 #include "WindowLook.h"

@@ -9,11 +9,11 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "Form2.h"
-#include "Form8.h"
+#include "xsec_viewer/Form2.h"
+#include "xsec_viewer/Form8.h"
 #include "FormPieces.h"
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "xsec_viewer/Module1.h"
 #include "WindowLook.h"
 #include "text/LenientNumber.h"
 #include "text/NumberMask.h"

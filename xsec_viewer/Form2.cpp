@@ -1,4 +1,4 @@
-#include "Form2.h"
+#include "xsec_viewer/Form2.h"
 
 #include <QPushButton>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "Form10.h"
 #include "Form2Charts.h"
 #include "LineShape.h"
-#include "Module1.h"
+#include "xsec_viewer/Module1.h"
 #include "WindowLook.h"
 
 namespace quilbo::xsec_viewer {

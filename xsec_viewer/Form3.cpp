@@ -1,13 +1,13 @@
-#include "Form3.h"
+#include "xsec_viewer/Form3.h"
 
 #include <QPushButton>
 
 #include "DrawingSurface.h"
-#include "Form2.h"
+#include "xsec_viewer/Form2.h"
 #include "Form2Charts.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "xsec_viewer/Module1.h"
 #include "WindowLook.h"
 
 namespace quilbo::xsec_viewer {

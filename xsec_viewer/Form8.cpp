@@ -1,9 +1,9 @@
-#include "Form8.h"
+#include "xsec_viewer/Form8.h"
 
 #include <QLineEdit>
 
 #include "ModalBoxes.h"
-#include "Module1.h"
+#include "xsec_viewer/Module1.h"
 #include "WindowLook.h"
 #include "text/TextFileWriter.h"
 #include "xsec/CrossSectionFile.h"

@@ -1,11 +1,11 @@
-#include "Module1.h"
+#include "xsec_viewer/Module1.h"
 
-#include "Form1.h"
+#include "xsec_viewer/Form1.h"
 #include "Form10.h"
-#include "Form2.h"
-#include "Form3.h"
+#include "xsec_viewer/Form2.h"
+#include "xsec_viewer/Form3.h"
 #include "viewer_windows/BitmapSaveDialog.h"
-#include "Form8.h"
+#include "xsec_viewer/Form8.h"
 #include "viewer_windows/StartNotice.h"
 #include "WindowSlot.h"
 

@@ -1,8 +1,8 @@
 // Quilbo7L_sub1: the cross-section viewer.
 #include <QApplication>
 
-#include "Form1.h"
-#include "Module1.h"
+#include "xsec_viewer/Form1.h"
+#include "xsec_viewer/Module1.h"
 #include "NewDataWindows.h"
 #include "ProgramControl.h"
 

@@ -12,7 +12,7 @@
 #include "CoefficientCharts.h"
 #include "DrawingSurface.h"
 #include "Form7.h"
-#include "Module1.h"
+#include "atten_viewer/Module1.h"
 #include "atten/DisplayedMaterial.h"
 
 namespace quilbo::test {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "ChartFixture.h"
-#include "Form2.h"
-#include "Form3.h"
+#include "atten_viewer/Form2.h"
+#include "atten_viewer/Form3.h"
 #include "LineShape.h"
 #include "WindowLook.h"
 

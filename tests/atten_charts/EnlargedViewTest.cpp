@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ChartFixture.h"
-#include "Form2.h"
-#include "Form3.h"
+#include "atten_viewer/Form2.h"
+#include "atten_viewer/Form3.h"
 #include "WindowLook.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 

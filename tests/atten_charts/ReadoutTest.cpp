@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ChartFixture.h"
-#include "Form2.h"
+#include "atten_viewer/Form2.h"
 #include "LineShape.h"
 
 using quilbo::atten_viewer::Form2;

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "ChartFixture.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
+#include "atten_viewer/Form1.h"
+#include "atten_viewer/Form2.h"
+#include "atten_viewer/Form3.h"
 #include "LineShape.h"
 
 using quilbo::atten_viewer::Module1;

@@ -5,9 +5,9 @@
 
 #include "FileList.h"
 #include "FolderList.h"
-#include "Form4.h"
+#include "atten_viewer/Form4.h"
 #include "Form7.h"
-#include "Form8.h"
+#include "atten_viewer/Form8.h"
 #include "ValuesFixture.h"
 
 using quilbo::atten_viewer::Form8;

@@ -8,7 +8,7 @@
 
 #include "FileList.h"
 #include "FolderList.h"
-#include "Form5.h"
+#include "atten_viewer/Form5.h"
 #include "Form7.h"
 #include "ValuesFixture.h"
 #include "atten/IntervalTable.h"

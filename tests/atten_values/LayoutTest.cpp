@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "FileList.h"
-#include "Form5.h"
+#include "atten_viewer/Form5.h"
 #include "Form7.h"
-#include "Form8.h"
+#include "atten_viewer/Form8.h"
 #include "TestFolder.h"
 #include "WindowLook.h"
 #include "WrappingButton.h"

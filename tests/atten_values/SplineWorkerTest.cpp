@@ -8,7 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "Form5.h"
+#include "atten_viewer/Form5.h"
 #include "Form7.h"
 #include "ValuesFixture.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "FileList.h"
-#include "Form1.h"
-#include "Module1.h"
+#include "atten_viewer/Form1.h"
+#include "atten_viewer/Module1.h"
 #include "ViewerTestBase.h"
 #include "text/NumberMask.h"
 

@@ -3,11 +3,11 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "Form2.h"
+#include "atten_viewer/Form2.h"
 #include "LineShape.h"
-#include "Form5.h"
+#include "atten_viewer/Form5.h"
 #include "Form7.h"
-#include "Form8.h"
+#include "atten_viewer/Form8.h"
 #include "ValuesFixture.h"
 
 using quilbo::gui::ModalBoxes;

@@ -9,8 +9,8 @@
 
 #include "CoefficientFixture.h"
 #include "FileList.h"
-#include "Form1.h"
-#include "Module1.h"
+#include "atten_viewer/Form1.h"
+#include "atten_viewer/Module1.h"
 #include "ViewerTestBase.h"
 
 namespace quilbo::test {

@@ -2,7 +2,7 @@
 
 #include "AttenViewerFixture.h"
 #include "DrawingSurface.h"
-#include "Form4.h"
+#include "atten_viewer/Form4.h"
 
 using quilbo::atten_viewer::Form1;
 using quilbo::atten_viewer::Form4;

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "AttenViewerFixture.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
+#include "atten_viewer/Form2.h"
+#include "atten_viewer/Form3.h"
+#include "atten_viewer/Form4.h"
 #include "Form6.h"
 #include "Form7.h"
 #include "viewer_windows/StartNotice.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "Form11.h"
-#include "Form2.h"
-#include "Form4.h"
-#include "Form5.h"
+#include "launcher/Form2.h"
+#include "launcher/Form4.h"
+#include "launcher/Form5.h"
 #include "Launcher.h"
 #include "ScriptedModalBoxes.h"
 #include "TestFolder.h"

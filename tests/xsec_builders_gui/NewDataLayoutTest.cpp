@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "Form4.h"
-#include "Form5.h"
+#include "xsec_builders/Form4.h"
+#include "xsec_builders/Form5.h"
 #include "WindowLook.h"
 #include "editor/ElementSlots.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ChartTestBase.h"
-#include "Module1.h"
+#include "xsec_viewer/Module1.h"
 #include "xsec/DisplayedMaterial.h"
 
 namespace quilbo::test {

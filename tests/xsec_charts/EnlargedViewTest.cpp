@@ -6,9 +6,9 @@
 
 #include "ChartFixture.h"
 #include "DrawingSurface.h"
-#include "Form2.h"
+#include "xsec_viewer/Form2.h"
 #include "Form2Charts.h"
-#include "Form3.h"
+#include "xsec_viewer/Form3.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "FileList.h"
 #include "WindowLook.h"

@@ -8,7 +8,7 @@
 #include "ChartFixture.h"
 #include "DrawingSurface.h"
 #include "Form10.h"
-#include "Form2.h"
+#include "xsec_viewer/Form2.h"
 #include "Form2Charts.h"
 #include "LineShape.h"
 #include "WindowLook.h"

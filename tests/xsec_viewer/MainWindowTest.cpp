@@ -6,8 +6,8 @@
 
 #include "FileList.h"
 #include "Form10.h"
-#include "Form2.h"
-#include "Form3.h"
+#include "xsec_viewer/Form2.h"
+#include "xsec_viewer/Form3.h"
 #include "viewer_windows/StartNotice.h"
 #include "ViewerFixture.h"
 

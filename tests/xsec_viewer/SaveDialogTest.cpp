@@ -8,7 +8,7 @@
 #include "FolderList.h"
 #include "Form10.h"
 #include "viewer_windows/BitmapSaveDialog.h"
-#include "Form8.h"
+#include "xsec_viewer/Form8.h"
 #include "SavePath.h"
 #include "ViewerFixture.h"
 

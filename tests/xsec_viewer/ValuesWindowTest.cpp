@@ -5,10 +5,10 @@
 #include "FileList.h"
 #include "FolderList.h"
 #include "Form10.h"
-#include "Form2.h"
+#include "xsec_viewer/Form2.h"
 #include "xsec/MaterialLookup.h"
 #include <cmath>
-#include "Form8.h"
+#include "xsec_viewer/Form8.h"
 #include "ViewerFixture.h"
 
 using quilbo::gui::FileList;

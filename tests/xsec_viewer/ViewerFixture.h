@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "CrossSectionFixture.h"
-#include "Form1.h"
-#include "Module1.h"
+#include "xsec_viewer/Form1.h"
+#include "xsec_viewer/Module1.h"
 #include "ViewerTestBase.h"
 
 namespace quilbo::test {
