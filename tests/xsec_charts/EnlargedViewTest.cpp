@@ -21,6 +21,7 @@ using quilbo::xsec_viewer::Form2;
 using quilbo::xsec_viewer::Form3;
 using quilbo::xsec_viewer::Module1;
 namespace charts = quilbo::xsec_viewer::charts;
+namespace chart = quilbo::chart;
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(EnlargedView, FirstMaterialTakesTheGraphCaptionWithoutRings) {
   EXPECT_EQ(view().image().pixelColor(view().pixelAt(5.75, charts::crossSectionY(0.01))),
             kCoherent);
   // No ring at point 4 of the coherent curve, none in black anywhere.
-  EXPECT_EQ(countIn(view(), charts::chartX(1.0), charts::crossSectionY(0.01), 4, kWhite), 0);
+  EXPECT_EQ(countIn(view(), chart::chartX(1.0), charts::crossSectionY(0.01), 4, kWhite), 0);
   EXPECT_EQ(countAll(view().image(), kBlack), 0);
   // The energy labels are drawn now.
   EXPECT_LT(countIn(view(), 6.8, -0.4, 6, kBackground), 13 * 13);
@@ -127,9 +128,9 @@ TEST_F(EnlargedView, SecondMaterialGetsRingsAndJoinsTheCaption) {
   EXPECT_EQ(form3_->windowTitle(), kTitle1 + QStringLiteral("  & ") + kTitle2);
   EXPECT_EQ(Module1::EnlargedViewUsed, 1);
   // White rings on the partial curves, black ones on the total, at points 2 to 5.
-  EXPECT_GT(countIn(view(), charts::chartX(1.0), charts::crossSectionY(0.01), 4, kWhite), 0);
-  EXPECT_GT(countIn(view(), charts::chartX(1.0), charts::crossSectionY(0.111), 4, kBlack), 0);
-  EXPECT_GT(countIn(view(), charts::chartX(0.1), charts::crossSectionY(0.111), 4, kBlack), 0);
+  EXPECT_GT(countIn(view(), chart::chartX(1.0), charts::crossSectionY(0.01), 4, kWhite), 0);
+  EXPECT_GT(countIn(view(), chart::chartX(1.0), charts::crossSectionY(0.111), 4, kBlack), 0);
+  EXPECT_GT(countIn(view(), chart::chartX(0.1), charts::crossSectionY(0.111), 4, kBlack), 0);
   // Point 1 gets no ring.
   EXPECT_EQ(countIn(view(), 0.0, charts::crossSectionY(1e3 + 1.01), 4, kBlack), 0);
 }
@@ -142,10 +143,10 @@ TEST_F(EnlargedView, PointsAbove100MeVAreNeitherDrawnNorRinged) {
   addMaterial(kTitle1, high);
   addMaterial(kTitle2, high);
   const double totalY = charts::crossSectionY(1.11);
-  EXPECT_GT(countIn(view(), charts::chartX(100.0), totalY, 4, kBlack), 0);
-  EXPECT_EQ(countIn(view(), charts::chartX(150.0), totalY, 4, kBlack), 0);
-  EXPECT_EQ(countIn(view(), charts::chartX(150.0), totalY, 4, kWhite), 0);
-  EXPECT_EQ(countIn(view(), charts::chartX(150.0), charts::crossSectionY(0.01), 4, kCoherent), 0);
+  EXPECT_GT(countIn(view(), chart::chartX(100.0), totalY, 4, kBlack), 0);
+  EXPECT_EQ(countIn(view(), chart::chartX(150.0), totalY, 4, kBlack), 0);
+  EXPECT_EQ(countIn(view(), chart::chartX(150.0), totalY, 4, kWhite), 0);
+  EXPECT_EQ(countIn(view(), chart::chartX(150.0), charts::crossSectionY(0.01), 4, kCoherent), 0);
 }
 
 TEST_F(EnlargedView, ThirdMaterialExtendsTheCaptionAgain) {
