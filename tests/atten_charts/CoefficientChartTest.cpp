@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "DesignGeometry.h"
 #include "ChartFixture.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -38,11 +39,11 @@ TEST_F(GraphWindow, HasItsControlsAtTheirPlaces) {
   EXPECT_EQ(form2_->size(), QSize(722, 960));
   EXPECT_EQ(form2_->pos(), QPoint(866, 26));
   EXPECT_EQ(form2_->picture1()->objectName(), QStringLiteral("Picture1"));
-  EXPECT_EQ(form2_->picture1()->geometry(), quilbo::gui::twipsRect(120, 120, 10575, 10215));
-  EXPECT_EQ(form2_->picture2()->geometry(), quilbo::gui::twipsRect(120, 10440, 10575, 3855));
+  EXPECT_EQ(form2_->picture1()->geometry(), quilbo::test::designRect(120, 120, 10575, 10215));
+  EXPECT_EQ(form2_->picture2()->geometry(), quilbo::test::designRect(120, 10440, 10575, 3855));
   // The button, the axis title and the ratio box sit inside the charts.
   EXPECT_EQ(form2_->command1()->parentWidget(), form2_->picture1());
-  EXPECT_EQ(form2_->command1()->geometry(), quilbo::gui::twipsRect(0, 9720, 2775, 375));
+  EXPECT_EQ(form2_->command1()->geometry(), quilbo::test::designRect(0, 9720, 2775, 375));
   EXPECT_EQ(form2_->picture3()->parentWidget(), form2_->picture2());
   EXPECT_EQ(form2_->picture3()->geometry(), QRect(0, 48, 49, 46));
   EXPECT_EQ(form2_->text1()->parentWidget(), form2_->picture2());

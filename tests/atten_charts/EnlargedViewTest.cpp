@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "DesignGeometry.h"
 #include "ChartFixture.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -55,11 +56,11 @@ class EnlargedView : public AttenViewerTest {
 
 TEST_F(EnlargedView, HasItsControlsAtTheirPlaces) {
   EXPECT_EQ(view_->size(), QSize(827, 865));
-  EXPECT_EQ(view_->picture1()->geometry(), quilbo::gui::twipsRect(0, 0, 12375, 12975));
+  EXPECT_EQ(view_->picture1()->geometry(), quilbo::test::designRect(0, 0, 12375, 12975));
   EXPECT_EQ(view_->command1()->text(), QStringLiteral("Save as a BMP image"));
-  EXPECT_EQ(view_->command1()->geometry(), quilbo::gui::twipsRect(120, 12480, 3255, 450));
+  EXPECT_EQ(view_->command1()->geometry(), quilbo::test::designRect(120, 12480, 3255, 450));
   EXPECT_EQ(view_->command2()->text(), QStringLiteral("Close"));
-  EXPECT_EQ(view_->command2()->geometry(), quilbo::gui::twipsRect(10800, 12480, 1455, 450));
+  EXPECT_EQ(view_->command2()->geometry(), quilbo::test::designRect(10800, 12480, 1455, 450));
   EXPECT_EQ(view_->picture1()->scaleTop(), 16.6f);
   EXPECT_EQ(view_->picture1()->scaleHeight(), -18.5f);
 }

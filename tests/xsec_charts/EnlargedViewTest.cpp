@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "DesignGeometry.h"
 #include "ChartFixture.h"
 #include "DrawingSurface.h"
 #include "Form2.h"
@@ -87,12 +88,12 @@ TEST_F(EnlargedView, IsAFixedDialogWithItsControls) {
   EXPECT_TRUE(form3_->windowFlags() & Qt::Dialog);
   EXPECT_EQ(form3_->minimumSize(), form3_->maximumSize());
   EXPECT_EQ(view().objectName(), QStringLiteral("Picture1"));
-  EXPECT_EQ(view().geometry(), quilbo::gui::twipsRect(0, 0, 13695, 12975));
+  EXPECT_EQ(view().geometry(), quilbo::test::designRect(0, 0, 13695, 12975));
   EXPECT_EQ(form3_->command1()->text(), QStringLiteral("Save as a BMP image"));
   EXPECT_EQ(form3_->command1()->objectName(), QStringLiteral("Command1"));
   EXPECT_EQ(form3_->command2()->text(), QStringLiteral("Close"));
   EXPECT_EQ(form3_->command2()->objectName(), QStringLiteral("Command2"));
-  EXPECT_EQ(form3_->command2()->geometry(), quilbo::gui::twipsRect(12120, 12360, 1455, 450));
+  EXPECT_EQ(form3_->command2()->geometry(), quilbo::test::designRect(12120, 12360, 1455, 450));
 }
 
 TEST_F(EnlargedView, ResetDrawsTheEmptyFrameWithEmptyCaption) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "DesignGeometry.h"
 #include "ChartFixture.h"
 #include "DrawingSurface.h"
 #include "Form10.h"
@@ -87,10 +88,10 @@ TEST_F(GraphWindow, HasItsControlsAtTheirPlaces) {
   EXPECT_EQ(form2_->size(), QSize(682, 960));
   ASSERT_NE(form2_->findChild<DrawingSurface*>(QStringLiteral("Picture1")), nullptr);
   ASSERT_NE(form2_->findChild<DrawingSurface*>(QStringLiteral("Picture2")), nullptr);
-  EXPECT_EQ(form2_->picture1()->geometry(), quilbo::gui::twipsRect(120, 0, 9975, 9495));
-  EXPECT_EQ(form2_->picture2()->geometry(), quilbo::gui::twipsRect(120, 10080, 9975, 4215));
+  EXPECT_EQ(form2_->picture1()->geometry(), quilbo::test::designRect(120, 0, 9975, 9495));
+  EXPECT_EQ(form2_->picture2()->geometry(), quilbo::test::designRect(120, 10080, 9975, 4215));
   EXPECT_EQ(form2_->command1()->objectName(), QStringLiteral("Command1"));
-  EXPECT_EQ(form2_->command1()->geometry(), quilbo::gui::twipsRect(240, 9480, 2655, 450));
+  EXPECT_EQ(form2_->command1()->geometry(), quilbo::test::designRect(240, 9480, 2655, 450));
   for (int k = 1; k <= 4; ++k) {
     ASSERT_NE(form2_->line(k), nullptr);
     EXPECT_EQ(form2_->line(k)->objectName(), QStringLiteral("Line%1").arg(k));
