@@ -2,13 +2,14 @@
 #include <optional>
 #include <string>
 
+#include "workfolder/WorkingFolder.h"
+
 namespace quilbo::launcher {
 
-// The two small files through which the launcher talks to the viewers, both relative
-// to the working folder.
-inline constexpr const char* kUserNameFile = "ele/User.txt";
-inline constexpr const char* kStartMarkerFile = "Start.dat";
-inline constexpr const char* kUserNameFolder = "ele";
+// The two small files through which the launcher talks to the viewers.
+using workfolder::kStartMarkerFile;
+using workfolder::kUserNameFile;
+using workfolder::kUserNameFolder;
 
 // The registered name as the launcher shows it at start-up: the first item of the
 // name file (its first line up to the first comma). Nothing when the folder or the

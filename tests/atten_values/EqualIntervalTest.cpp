@@ -13,6 +13,10 @@
 #include "ValuesFixture.h"
 #include "atten/IntervalTable.h"
 #include "spline/ResampleResult.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Module1;
@@ -62,7 +66,7 @@ TEST_F(EqualInterval, OpensWithPresetsAndTheMaterialTitle) {
 TEST_F(EqualInterval, LinearTableFromPresetsListsAndSaves) {
   press("Command4");
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
   EXPECT_TRUE(button("Command5")->isEnabled());
   EXPECT_FALSE(button("Command3")->isEnabled());
   press("Command5");
@@ -177,7 +181,7 @@ TEST_F(EqualInterval, SplineOkWritesTheRequest) {
   setBoxes("20", "0.5");
   press("Command4");
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_EQ(folder.read("B2F.dat"), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  EXPECT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
   EXPECT_TRUE(button("Command5")->isEnabled());
 }
 
@@ -187,7 +191,7 @@ TEST_F(EqualInterval, SplineRequestMustHoldOneDecimal) {
   press("Command4");
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
-  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
   EXPECT_FALSE(button("Command5")->isEnabled());
 }
 
@@ -202,17 +206,17 @@ TEST_F(EqualInterval, SplineRequestRefusesPathTheWorkerCannotRead) {
   press("Command4");
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("too long"));
-  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
 }
 
 TEST_F(EqualInterval, SplineWithoutWorkerProgramSaysSoAndKeepsCheckDisabled) {
   chooseSpline();
   press("Command4");
-  folder.write("F2B.dat", "an older result\r\n");
+  folder.write(kResultFile, "an older result\r\n");
   press("Command5");
   ASSERT_EQ(messages(), QStringList{" The program Quilbo6_sub3 cannot be started "});
   EXPECT_FALSE(button("Command3")->isEnabled());
-  EXPECT_FALSE(folder.exists("F2B.dat"));  // an older result never passes for this one
+  EXPECT_FALSE(folder.exists(kResultFile));  // an older result never passes for this one
 }
 
 std::string result(int records, float step) {
@@ -232,7 +236,7 @@ TEST_F(EqualInterval, CheckListsTheSplineResult) {
   press("Command4");
   press("Command5");
   ASSERT_TRUE(messages().isEmpty());
-  folder.write("F2B.dat", result(5, 0.5f));
+  folder.write(kResultFile, result(5, 0.5f));
   press("Command3");
   EXPECT_TRUE(messages().isEmpty());
   ASSERT_EQ(window->list1()->count(), 5);
@@ -249,10 +253,10 @@ TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
   press("Command3");  // no F2B.dat yet
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("not finished"));
-  folder.write("F2B.dat", result(4, 0.5f));
+  folder.write(kResultFile, result(4, 0.5f));
   press("Command3");
   EXPECT_TRUE(messages()[1].contains("not finished"));
-  folder.write("F2B.dat", result(20, 0.1f));  // an earlier request's grid
+  folder.write(kResultFile, result(20, 0.1f));  // an earlier request's grid
   press("Command3");
   EXPECT_TRUE(messages()[2].contains("does not belong"));
   EXPECT_EQ(window->list1()->count(), 0);
@@ -260,9 +264,9 @@ TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
 }
 
 TEST_F(EqualInterval, AcceptedOkRemovesAnOlderResult) {
-  folder.write("F2B.dat", result(999, 0.5f));
+  folder.write(kResultFile, result(999, 0.5f));
   press("Command4");
-  EXPECT_FALSE(folder.exists("F2B.dat"));
+  EXPECT_FALSE(folder.exists(kResultFile));
 }
 
 TEST_F(EqualInterval, MethodChangedBetweenStepsIsRefused) {
@@ -278,7 +282,7 @@ TEST_F(EqualInterval, MethodChangedBetweenStepsIsRefused) {
   chooseLinear();
   press("Command5");
   chooseSpline();
-  folder.write("F2B.dat", result(999, 0.5f));
+  folder.write(kResultFile, result(999, 0.5f));
   press("Command3");
   EXPECT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(window->list1()->count(), 0);

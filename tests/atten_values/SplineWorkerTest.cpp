@@ -11,6 +11,10 @@
 #include "Form5.h"
 #include "Form7.h"
 #include "ValuesFixture.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Module1;
@@ -44,11 +48,11 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
   window->findChild<QRadioButton*>("Option2")->setChecked(true);
   window->text(4)->setText("20");
   press("Command4");
-  ASSERT_EQ(folder.read("B2F.dat"), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  ASSERT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
   press("Command5");
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   // The worker replaces F2B.dat only once its whole table is written.
-  QTRY_VERIFY_WITH_TIMEOUT(folder.exists("F2B.dat"), 30000);
+  QTRY_VERIFY_WITH_TIMEOUT(folder.exists(kResultFile), 30000);
   press("Command3");
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   QListWidget* list = window->list1();

@@ -2,6 +2,9 @@
 
 #include "TestFolder.h"
 #include "text/SequentialReader.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kUserNameFile;
 
 using quilbo::text::fixedField;
 using quilbo::text::SequentialReader;
@@ -66,8 +69,8 @@ TEST(SequentialReader, NumberItemsEndAtBlankCommaOrLineEnd) {
 TEST(SequentialReader, OpenFailsForMissingFileAndReadsAnExistingOne) {
   quilbo::test::TestFolder folder;
   EXPECT_FALSE(SequentialReader::open("missing.txt").has_value());
-  folder.write("ele/User.txt", "Nora Lind\r\n");
-  auto r = SequentialReader::open("ele/User.txt");
+  folder.write(kUserNameFile, "Nora Lind\r\n");
+  auto r = SequentialReader::open(kUserNameFile);
   ASSERT_TRUE(r.has_value());
   std::string item;
   ASSERT_TRUE(r->readItem(item));

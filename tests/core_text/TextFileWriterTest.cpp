@@ -4,6 +4,9 @@
 
 #include "TestFolder.h"
 #include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
 
 using quilbo::text::TextFileWriter;
 
@@ -13,8 +16,8 @@ TEST(TextFileWriter, EndsEveryLineWithCrLf) {
   quilbo::test::TestFolder folder;
   TextFileWriter w;
   w.writeLine("Start");
-  ASSERT_TRUE(w.save("Start.dat"));
-  EXPECT_EQ(folder.read("Start.dat"), "Start\r\n");
+  ASSERT_TRUE(w.save(kStartMarkerFile));
+  EXPECT_EQ(folder.read(kStartMarkerFile), "Start\r\n");
 }
 
 TEST(TextFileWriter, ReplacesAnExistingFileAndLeavesNoTemporaryFile) {

@@ -5,6 +5,10 @@
 #include <optional>
 
 #include "LauncherTest.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 namespace quilbo::test {
 namespace {
@@ -50,8 +54,8 @@ TEST_F(FirstRunTest, CancelHidesDialogAndKeepsStartWindow) {
   EXPECT_FALSE(form5().isVisible());
   EXPECT_TRUE(form4().isVisible());
   EXPECT_FALSE(form11().isVisible());
-  EXPECT_FALSE(folder.exists("ele/User.txt"));
-  EXPECT_FALSE(folder.exists("Start.dat"));
+  EXPECT_FALSE(folder.exists(kUserNameFile));
+  EXPECT_FALSE(folder.exists(kStartMarkerFile));
 }
 
 TEST_F(FirstRunTest, EmptyNameAsksForOneAndWritesNothing) {
@@ -68,8 +72,8 @@ TEST_F(FirstRunTest, EmptyNameAsksForOneAndWritesNothing) {
   EXPECT_TRUE(box.title.isEmpty()) << "no title of its own";
   EXPECT_TRUE(form5().isVisible());
   EXPECT_FALSE(form11().isVisible());
-  EXPECT_FALSE(folder.exists("ele/User.txt"));
-  EXPECT_FALSE(folder.exists("Start.dat"));
+  EXPECT_FALSE(folder.exists(kUserNameFile));
+  EXPECT_FALSE(folder.exists(kStartMarkerFile));
 }
 
 TEST_F(FirstRunTest, ClosingDialogWritesNothing) {
@@ -78,8 +82,8 @@ TEST_F(FirstRunTest, ClosingDialogWritesNothing) {
   form5().close();
   EXPECT_FALSE(form5().isVisible());
   EXPECT_TRUE(form4().isVisible());
-  EXPECT_FALSE(folder.exists("ele/User.txt"));
-  EXPECT_FALSE(folder.exists("Start.dat"));
+  EXPECT_FALSE(folder.exists(kUserNameFile));
+  EXPECT_FALSE(folder.exists(kStartMarkerFile));
   EXPECT_EQ(endCalls, 0);
 }
 
@@ -102,8 +106,8 @@ TEST_P(RegistrationTest, WritesBothFilesAndShowsWholeName) {
   click(form5(), "Command1");
 
   EXPECT_TRUE(boxes.shown().empty());
-  EXPECT_EQ(folder.read("ele/User.txt"), c.fileBytes);
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kUserNameFile), c.fileBytes);
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   EXPECT_EQ(menuName("Label2"), c.typed) << "the menu shows the name as typed";
   EXPECT_EQ(menuName("Label4"), c.typed);
   EXPECT_TRUE(form11().isVisible());
@@ -136,12 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 TEST_F(FirstRunTest, RegistrationReplacesAnOlderNameFile) {
-  folder.write("ele/User.txt", "\r\n");  // unreadable as a name: a first run
+  folder.write(kUserNameFile, "\r\n");  // unreadable as a name: a first run
   openDialog();
   typeName(QStringLiteral("Nora Lind"));
   click(form5(), "Command1");
-  EXPECT_EQ(folder.read("ele/User.txt"), "Nora Lind\r\n");
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kUserNameFile), "Nora Lind\r\n");
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
 }
 
 // "OK" when a file cannot be written: a message naming it, the dialog stays with its
@@ -161,7 +165,7 @@ class RegistrationFailureTest : public FirstRunTest,
 TEST_P(RegistrationFailureTest, SaysWhichFileAndChangesNothing) {
   const FailureCase& c = GetParam();
   c.prepare(folder);
-  const bool markerWasFolder = std::filesystem::is_directory("Start.dat");
+  const bool markerWasFolder = std::filesystem::is_directory(kStartMarkerFile);
   openDialog();
   typeName(QStringLiteral("New Name"));
   click(form5(), "Command1");
@@ -177,35 +181,35 @@ TEST_P(RegistrationFailureTest, SaysWhichFileAndChangesNothing) {
   EXPECT_EQ(endCalls, 0);
 
   if (c.nameFileAfter) {
-    EXPECT_EQ(folder.read("ele/User.txt"), *c.nameFileAfter);
+    EXPECT_EQ(folder.read(kUserNameFile), *c.nameFileAfter);
   } else {
-    EXPECT_FALSE(std::filesystem::is_regular_file("ele/User.txt"));
+    EXPECT_FALSE(std::filesystem::is_regular_file(kUserNameFile));
   }
   if (markerWasFolder) {
-    EXPECT_TRUE(std::filesystem::is_directory("Start.dat"));
+    EXPECT_TRUE(std::filesystem::is_directory(kStartMarkerFile));
   } else {
-    EXPECT_FALSE(folder.exists("Start.dat"));
+    EXPECT_FALSE(folder.exists(kStartMarkerFile));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegistrationFailureTest,
     ::testing::Values(
-        FailureCase{"NoEleFolder", [](const TestFolder&) {}, "ele/User.txt", std::nullopt},
-        FailureCase{"NameFileIsAFolder", [](const TestFolder& f) { f.makeFolder("ele/User.txt"); },
-                    "ele/User.txt", std::nullopt},
+        FailureCase{"NoEleFolder", [](const TestFolder&) {}, kUserNameFile, std::nullopt},
+        FailureCase{"NameFileIsAFolder", [](const TestFolder& f) { f.makeFolder(kUserNameFile); },
+                    kUserNameFile, std::nullopt},
         FailureCase{"MarkerFailsWithoutOldName",
                     [](const TestFolder& f) {
                       f.makeFolder("ele");
-                      f.makeFolder("Start.dat");
+                      f.makeFolder(kStartMarkerFile);
                     },
-                    "Start.dat", std::nullopt},
+                    kStartMarkerFile, std::nullopt},
         FailureCase{"MarkerFailsOldNamePutBack",
                     [](const TestFolder& f) {
-                      f.write("ele/User.txt", "Old Name\r\n");
-                      f.makeFolder("Start.dat");
+                      f.write(kUserNameFile, "Old Name\r\n");
+                      f.makeFolder(kStartMarkerFile);
                     },
-                    "Start.dat", std::string("Old Name\r\n")}),
+                    kStartMarkerFile, std::string("Old Name\r\n")}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
 TEST_F(FirstRunTest, OkSucceedsOnceTheFolderIsThere) {
@@ -218,8 +222,8 @@ TEST_F(FirstRunTest, OkSucceedsOnceTheFolderIsThere) {
   folder.makeFolder("ele");
   click(form5(), "Command1");
   EXPECT_EQ(boxes.shown().size(), 1u) << "no further message";
-  EXPECT_EQ(folder.read("ele/User.txt"), "Nora Lind\r\n");
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kUserNameFile), "Nora Lind\r\n");
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   EXPECT_TRUE(form11().isVisible());
   EXPECT_FALSE(form5().isVisible());
 }

@@ -18,6 +18,10 @@
 
 #include "TestFolder.h"
 #include "spline/FortranNumber.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 namespace fs = std::filesystem;
 using quilbo::spline::formatEField;
@@ -131,11 +135,11 @@ std::array<double, 3> valuesOf(const std::string& record) {
 TEST(SplineWorker, PresetRequestGives999RecordsFrom1To500KeV) {
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
-  folder.write("B2F.dat", request("mu_ele\\01_X.mut", "500.0", "000.5"));
-  folder.write("F2B.dat", kOlderResult);
+  folder.write(kRequestFile, request("mu_ele\\01_X.mut", "500.0", "000.5"));
+  folder.write(kResultFile, kOlderResult);
   const WorkerRun run = runWorker();
   expectNormalEnd(run);
-  const auto lines = records(folder.read("F2B.dat"));
+  const auto lines = records(folder.read(kResultFile));
   ASSERT_EQ(lines.size(), 999u);
   // The first grid energy is the first tabulated one: its record reproduces the data line.
   EXPECT_EQ(lines.front(), " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
@@ -147,18 +151,18 @@ TEST(SplineWorker, PresetRequestGives999RecordsFrom1To500KeV) {
   // Between 400 and 500 keV the table's own points are reproduced where the grid meets them.
   EXPECT_EQ(lines[798], " .40000E+03  .8308E-01  .3923E-01  .3704E-01");
   EXPECT_EQ(lines[998], " .50000E+03  .7867E-01  .3579E-01  .3364E-01");
-  // Only F2B.dat was added or changed: no temporary file is left behind.
+  // Only the result was added or changed: no temporary file is left behind.
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(folder.path())) names.insert(e.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"B2F.dat", "F2B.dat", "mu_ele"}));
+  EXPECT_EQ(names, (std::set<std::string>{kRequestFile, kResultFile, "mu_ele"}));
 }
 
 TEST(SplineWorker, Upper100WithStep01Gives991Records) {
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
-  folder.write("B2F.dat", request("mu_ele/01_X.mut", "100.0", "000.1"));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "100.0", "000.1"));
   expectNormalEnd(runWorker());
-  const auto lines = records(folder.read("F2B.dat"));
+  const auto lines = records(folder.read(kResultFile));
   ASSERT_EQ(lines.size(), 991u);
   EXPECT_EQ(lines[1].substr(0, 11), " .11000E+01");
   EXPECT_EQ(lines.back(), " .10000E+03  .2919E+00  .2410E+00  .2384E+00");
@@ -167,9 +171,9 @@ TEST(SplineWorker, Upper100WithStep01Gives991Records) {
 TEST(SplineWorker, GridEnergyOnAnEdgeTakesTheValueBelowTheEdge) {
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
-  folder.write("B2F.dat", request("mu_ele/01_X.mut", "040.0", "000.5"));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "040.0", "000.5"));
   expectNormalEnd(runWorker());
-  const auto lines = records(folder.read("F2B.dat"));
+  const auto lines = records(folder.read(kResultFile));
   ASSERT_EQ(lines.size(), 79u);
   // 30 keV is grid energy 59: the line below the edge, not the one above.
   EXPECT_EQ(lines[58], " .30000E+02  .9261E+00  .8672E+00  .8642E+00");
@@ -192,9 +196,9 @@ const std::vector<std::string> kShortSegments{
 TEST(SplineWorker, TwoPointSegmentGivesThePowerLawAndThreePointsTheParabola) {
   TestFolder folder;
   folder.write("mu_mix/short.muc3", dataFile(kShortSegments));
-  folder.write("B2F.dat", request("mu_mix/short.muc3", "020.0", "000.5"));
+  folder.write(kRequestFile, request("mu_mix/short.muc3", "020.0", "000.5"));
   expectNormalEnd(runWorker());
-  const auto lines = records(folder.read("F2B.dat"));
+  const auto lines = records(folder.read(kResultFile));
   ASSERT_EQ(lines.size(), 39u);
   const std::array<double, 3> scale{1.0, 0.9, 0.8};
   for (std::size_t i = 1; i <= lines.size(); ++i) {
@@ -230,9 +234,9 @@ TEST(SplineWorker, ReadsADataPathOfThirtyCharactersWholeAndDropsThe31st) {
   for (const std::string& line : {path, path + "X", path + "   "}) {
     TestFolder folder;
     folder.write(path, dataFile(kMaterial));
-    folder.write("B2F.dat", request(line, "010.0", "001.0"));
+    folder.write(kRequestFile, request(line, "010.0", "001.0"));
     expectNormalEnd(runWorker());
-    const auto lines = records(folder.read("F2B.dat"));
+    const auto lines = records(folder.read(kResultFile));
     ASSERT_EQ(lines.size(), 10u) << line;
     EXPECT_EQ(lines[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
   }
@@ -241,8 +245,8 @@ TEST(SplineWorker, ReadsADataPathOfThirtyCharactersWholeAndDropsThe31st) {
 TEST(SplineWorker, ResultThatCannotBeWrittenEndsWithStatus1) {
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
-  folder.write("B2F.dat", request("mu_ele/01_X.mut", "500.0", "000.5"));
-  folder.makeFolder("F2B.dat");
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "500.0", "000.5"));
+  folder.makeFolder(kResultFile);
   const WorkerRun run = runWorker();
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console, kBanner);
@@ -250,12 +254,12 @@ TEST(SplineWorker, ResultThatCannotBeWrittenEndsWithStatus1) {
 }
 
 // Every failure: status 1, the banner and a one-line message, and the folder exactly as it
-// was (an older F2B.dat untouched, no new file of any name).
+// was (an older result untouched, no new file of any name).
 struct FailureCase {
   const char* name;
-  const char* requestText;  // nullptr: no B2F.dat
+  const char* requestText;  // nullptr: no request file
   std::string dataText;
-  const char* messagePart;
+  std::string messagePart;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -290,8 +294,8 @@ TEST_P(SplineWorkerFailure, LeavesTheOlderResultAndEndsWithStatus1) {
   const FailureCase& c = GetParam();
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", c.dataText);
-  if (c.requestText) folder.write("B2F.dat", c.requestText);
-  folder.write("F2B.dat", kOlderResult);
+  if (c.requestText) folder.write(kRequestFile, c.requestText);
+  folder.write(kResultFile, kOlderResult);
   const auto before = snapshot(folder);
   const WorkerRun run = runWorker();
   EXPECT_EQ(run.status, 1);
@@ -300,7 +304,7 @@ TEST_P(SplineWorkerFailure, LeavesTheOlderResultAndEndsWithStatus1) {
   EXPECT_EQ(run.errors.rfind("error: ", 0), 0u) << run.errors;
   EXPECT_NE(run.errors.find(c.messagePart), std::string::npos) << run.errors;
   EXPECT_EQ(snapshot(folder), before);
-  EXPECT_EQ(folder.read("F2B.dat"), kOlderResult);
+  EXPECT_EQ(folder.read(kResultFile), kOlderResult);
 }
 
 const std::string kGood = dataFile(kMaterial);
@@ -309,7 +313,7 @@ const char* const kRequest = "mu_ele/01_X.mut\r\n500.0\r\n000.5\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Table, SplineWorkerFailure,
     ::testing::Values(
-        FailureCase{"NoRequest", nullptr, kGood, "B2F.dat: cannot be read"},
+        FailureCase{"NoRequest", nullptr, kGood, std::string(kRequestFile) + ": cannot be read"},
         FailureCase{"EmptyRequest", "", kGood, "ends before the data path"},
         FailureCase{"RequestWithoutStep", "mu_ele/01_X.mut\r\n500.0\r\n", kGood, "ends before the energy step"},
         FailureCase{"UpperEnergyNotANumber", "mu_ele/01_X.mut\r\nfive\r\n000.5\r\n", kGood, "not a number"},
@@ -354,9 +358,9 @@ TEST(SplineWorker, OnePointSegmentThatNoGridEnergyChoosesIsHarmless) {
   lines.push_back(lines.back());
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", dataFile(lines));
-  folder.write("B2F.dat", request("mu_ele/01_X.mut", "300.0", "000.5"));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "300.0", "000.5"));
   expectNormalEnd(runWorker());
-  const auto out = records(folder.read("F2B.dat"));
+  const auto out = records(folder.read(kResultFile));
   ASSERT_EQ(out.size(), 599u);
   EXPECT_EQ(out.back(), " .30000E+03  .9203E-01  .4688E-01  .4462E-01");
 }
