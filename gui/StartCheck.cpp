@@ -15,12 +15,9 @@ bool startMarkerReadable() {
 }
 
 std::optional<QString> readUserName() {
-  const std::optional<std::string> path = workfolder::findUserNameFile();
-  if (!path) return std::nullopt;
-  std::optional<text::SequentialReader> reader = text::SequentialReader::open(*path);
-  std::string line;
-  if (!reader || !reader->readLine(line)) return std::nullopt;
-  return QString::fromStdString(line);
+  const std::optional<std::string> line = workfolder::readUserNameLine();
+  if (!line) return std::nullopt;
+  return QString::fromStdString(*line);
 }
 
 }  // namespace quilbo::gui

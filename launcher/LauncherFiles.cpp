@@ -11,10 +11,11 @@ namespace quilbo::launcher {
 namespace fs = std::filesystem;
 
 std::optional<std::string> readUserName() {
-  auto reader = text::SequentialReader::open(kUserNameFile);
-  if (!reader) return std::nullopt;
+  const std::optional<std::string> line = workfolder::readUserNameLine();
+  if (!line) return std::nullopt;
+  text::SequentialReader reader(*line);
   std::string name;
-  if (!reader->readItem(name) || name.empty()) return std::nullopt;
+  if (!reader.readItem(name) || name.empty()) return std::nullopt;
   return name;
 }
 

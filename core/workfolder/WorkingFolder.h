@@ -18,6 +18,9 @@ inline constexpr const char* kStartMarkerFile = "Start.dat";
 inline constexpr const char* kUserNameFolder = "ele";  // the element folder below
 inline constexpr const char* kUserNameFileName = "User.txt";
 inline constexpr const char* kUserNameFile = "ele/User.txt";
+// The most of the name file's first line that is read: whatever the file holds, a start
+// reads no more.
+inline constexpr std::size_t kUserNameReadWidth = 1024;
 
 // The spline worker's request, written by the attenuation viewer.
 inline constexpr const char* kRequestFile = "B2F.dat";
@@ -52,5 +55,10 @@ std::optional<std::string> findIgnoringCase(const std::string& folder, const std
 
 // The user-name file as it is spelled on disk; nothing when there is none.
 std::optional<std::string> findUserNameFile();
+
+// The first line of the user-name file without its end, at most kUserNameReadWidth bytes
+// of it (a UTF-8 character is never cut); nothing when the file is missing, cannot be
+// read or is empty. Nothing past that line is read.
+std::optional<std::string> readUserNameLine();
 
 }  // namespace quilbo::workfolder

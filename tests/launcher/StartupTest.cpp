@@ -85,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{"NameInUtf8",
                     [](const TestFolder& f) { f.write(kUserNameFile, "J\xC3\xBCrgen M\xC3\xBCller\r\n"); },
                     QStringLiteral("J\u00FCrgen M\u00FCller")},
+        StartupCase{"NameFileInLowerCase", [](const TestFolder& f) { f.write("ele/user.txt", "Nora Lind\r\n"); },
+                    QStringLiteral("Nora Lind")},
+        StartupCase{"NameFileOf100MB",
+                    [](const TestFolder& f) {
+                      f.write(kUserNameFile, "Nora Lind\r\n");
+                      std::filesystem::resize_file(kUserNameFile, 100u * 1024u * 1024u);
+                    },
+                    QStringLiteral("Nora Lind")},
         StartupCase{"OldMarkerReplaced",
                     [](const TestFolder& f) {
                       f.write(kUserNameFile, "Nora Lind\r\n");

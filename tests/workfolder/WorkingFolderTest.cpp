@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BytesRead.h"
 #include "TestFolder.h"
 #include "workfolder/WorkingFolder.h"
 
@@ -62,6 +64,53 @@ TEST(UserNameLookup, NothingWhenTheFolderIsAFile) {
 TEST(WorkingFolderNames, NameFileLiesInItsFolder) {
   EXPECT_EQ(std::string(wf::kUserNameFile), wf::pathIn(wf::kUserNameFolder, wf::kUserNameFileName));
   EXPECT_EQ(std::string(wf::kUserNameFolder), wf::kElementFolder);
+}
+
+struct NameLineCase {
+  const char* name;
+  std::string fileBytes;
+  std::optional<std::string> line;
+};
+
+void PrintTo(const NameLineCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kLongName(wf::kUserNameReadWidth - 1, 'a');
+const std::string kEAcute = "\xC3\xA9";
+
+class UserNameLine : public ::testing::TestWithParam<NameLineCase> {};
+
+TEST_P(UserNameLine, IsTheFirstLineAtMostTheReadWidth) {
+  const NameLineCase& c = GetParam();
+  TestFolder folder;
+  folder.write("ele/user.txt", c.fileBytes);
+  EXPECT_EQ(wf::readUserNameLine(), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UserNameLine,
+    ::testing::Values(
+        NameLineCase{"NameAndMoreLines", "Nora Lind, Dr\r\nsomeone else\r\n", "Nora Lind, Dr"},
+        NameLineCase{"WithoutLineEnd", "Nora Lind", "Nora Lind"},
+        NameLineCase{"EmptyFirstLine", "\r\nNora\r\n", ""},
+        NameLineCase{"EmptyFile", "", std::nullopt},
+        NameLineCase{"LongerThanTheReadWidth", kLongName + "bcd\r\n", kLongName + "b"},
+        NameLineCase{"CharacterAcrossTheReadWidth", kLongName + kEAcute + "\r\n", kLongName},
+        NameLineCase{"CharacterEndingAtTheReadWidth", kLongName.substr(1) + kEAcute + "x\r\n",
+                     kLongName.substr(1) + kEAcute}),
+    [](const ::testing::TestParamInfo<NameLineCase>& info) { return std::string(info.param.name); });
+
+TEST(UserNameLine, LargeNameFileIsReadOnlyToItsFirstLine) {
+  TestFolder folder;
+  for (const std::string& first : {std::string("Nora Lind\r\n"), std::string()}) {
+    // 100 MB of zero bytes after the first line, made without writing them.
+    folder.write(wf::kUserNameFile, first);
+    std::filesystem::resize_file(wf::kUserNameFile, 100u * 1024u * 1024u);
+    const std::uint64_t before = quilbo::test::bytesReadSoFar();
+    const std::optional<std::string> line = wf::readUserNameLine();
+    EXPECT_LT(quilbo::test::bytesReadSoFar() - before, 1024u * 1024u);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(*line, first.empty() ? std::string(wf::kUserNameReadWidth, '\0') : "Nora Lind");
+  }
 }
 
 }  // namespace
