@@ -289,7 +289,8 @@ void Form5::Form5_Command4_Click() {
     }
     std::string error;
     if (!atten::writeResampleRequest(atten::kRequestFileName, dataPath, upper, step, &error)) {
-      modalBoxes().message(QStringLiteral(" The file %1 cannot be written ").arg(QString::fromLatin1(atten::kRequestFileName)),
+      modalBoxes().message(QStringLiteral(" The file %1 cannot be written (%2) ")
+                               .arg(QString::fromLatin1(atten::kRequestFileName), QString::fromStdString(error)),
                            ModalBoxes::Icon::Exclamation);
       return;
     }
@@ -370,8 +371,10 @@ void Form5::Form5_Command1_Click() {
   text::TextFileWriter table;
   atten::writeIntervalCsv(*table_, pointCount_, step_, table);
   const QString path = joinSavePath(file1_->path(), texts_[2]->text(), QStringLiteral(".csv"));
-  if (!table.save(path.toStdString())) {
-    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written ").arg(path),
+  std::string why;
+  if (!table.save(path.toStdString(), &why)) {
+    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written (%2) ")
+                             .arg(path, QString::fromStdString(why)),
                          ModalBoxes::Icon::Exclamation);
     return;
   }

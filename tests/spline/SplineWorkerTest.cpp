@@ -457,7 +457,19 @@ INSTANTIATE_TEST_SUITE_P(
                           makeLargeFile(f, "mu_ele/02_Y.mut", "");
                           f.write(kRequestFile, "mu_ele/02_Y.mut\r\n500.0\r\n000.5\r\n");
                         },
-                        "mu_ele/02_Y.mut: ends before the row count"}),
+                        "mu_ele/02_Y.mut: ends before the row count"},
+        UnusualFileCase{"ReadOnlyResult",
+                        [](const TestFolder& f) {
+                          f.write(kRequestFile, "mu_ele/01_X.mut\r\n010.0\r\n001.0\r\n");
+                          fs::permissions(f.path() + "/" + kResultFile, fs::perms::owner_read | fs::perms::group_read);
+                        },
+                        std::string(kResultFile) + " cannot be written: it is read-only"},
+        UnusualFileCase{"FolderTakesNoNewFile",
+                        [](const TestFolder& f) {
+                          f.write(kRequestFile, "mu_ele/01_X.mut\r\n010.0\r\n001.0\r\n");
+                          fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_exec);
+                        },
+                        std::string(kResultFile) + " cannot be written: the working folder is read-only"}),
     [](const ::testing::TestParamInfo<UnusualFileCase>& info) { return std::string(info.param.name); });
 
 TEST(SplineWorker, ReadsNoFurtherThanTheLastDataLine) {
