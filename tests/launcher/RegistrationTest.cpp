@@ -3,6 +3,7 @@
 #include <QTest>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "LauncherTest.h"
 #include "workfolder/WorkingFolder.h"
@@ -58,10 +59,13 @@ TEST_F(FirstRunTest, CancelHidesDialogAndKeepsStartWindow) {
   EXPECT_FALSE(folder.exists(kStartMarkerFile));
 }
 
-TEST_F(FirstRunTest, EmptyNameAsksForOneAndWritesNothing) {
+// Names the next start could not read back are refused as an empty box is.
+class NoNameTest : public FirstRunTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoNameTest, AsksForANameAndWritesNothing) {
   folder.makeFolder("ele");
   openDialog();
-  text1()->clear();
+  text1()->setText(QString::fromUtf8(GetParam()));
   click(form5(), "Command1");
   ASSERT_EQ(boxes.shown().size(), 1u);
   const auto& box = boxes.shown()[0];
@@ -75,6 +79,9 @@ TEST_F(FirstRunTest, EmptyNameAsksForOneAndWritesNothing) {
   EXPECT_FALSE(folder.exists(kUserNameFile));
   EXPECT_FALSE(folder.exists(kStartMarkerFile));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, NoNameTest,
+                         ::testing::Values("", "   ", "\t ", ",Nora", "  , Nora Lind", "\"\", Nora"));
 
 TEST_F(FirstRunTest, ClosingDialogWritesNothing) {
   folder.makeFolder("ele");
@@ -135,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"LeadingBlanks", QStringLiteral("  Nora"), "  Nora\r\n", QStringLiteral("Nora")},
         NameCase{"DigitsAndSigns", QStringLiteral("N0ra-7 #2"), "N0ra-7 #2\r\n", QStringLiteral("N0ra-7 #2")},
         NameCase{"NotAscii", QStringLiteral("J\u00FCrgen M\u00FCller"), "J\xC3\xBCrgen M\xC3\xBCller\r\n",
-                 QStringLiteral("J\u00FCrgen M\u00FCller")},
-        NameCase{"OnlyBlanks", QStringLiteral("   "), "   \r\n", std::nullopt}),
+                 QStringLiteral("J\u00FCrgen M\u00FCller")}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 TEST_F(FirstRunTest, RegistrationReplacesAnOlderNameFile) {
@@ -206,11 +212,52 @@ INSTANTIATE_TEST_SUITE_P(
                     kStartMarkerFile, std::nullopt},
         FailureCase{"MarkerFailsOldNamePutBack",
                     [](const TestFolder& f) {
-                      f.write(kUserNameFile, "Old Name\r\n");
+                      // A first line without a name: the start is a first run.
+                      f.write(kUserNameFile, "\r\nOld Name\r\n");
                       f.makeFolder(kStartMarkerFile);
                     },
-                    kStartMarkerFile, std::string("Old Name\r\n")}),
+                    kStartMarkerFile, std::string("\r\nOld Name\r\n")},
+        FailureCase{"ReadOnlyNameFile",
+                    [](const TestFolder& f) {
+                      f.write(kUserNameFile, "\r\nOld Name\r\n");
+                      std::filesystem::permissions(kUserNameFile, std::filesystem::perms::owner_read);
+                    },
+                    "ele/User.txt cannot be written (it is read-only)", std::string("\r\nOld Name\r\n")},
+        FailureCase{"FolderTakesNoNewFile",
+                    [](const TestFolder& f) {
+                      f.write(kUserNameFile, "\r\nOld Name\r\n");
+                      std::filesystem::permissions("ele", std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_exec);
+                    },
+                    "ele/User.txt cannot be written (the folder \"ele\" is read-only)",
+                    std::string("\r\nOld Name\r\n")},
+        FailureCase{"ReadOnlyWorkingFolder",
+                    [](const TestFolder& f) {
+                      f.write(kUserNameFile, "\r\nOld Name\r\n");
+                      std::filesystem::permissions(f.path(), std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::owner_exec);
+                    },
+                    "Start.dat cannot be written (the working folder is read-only)",
+                    std::string("\r\nOld Name\r\n")}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+
+// A name file whose name differs in letter case is the name file: it is read at the
+// start and replaced under its own name, so that no second file appears.
+TEST_F(FirstRunTest, RegistrationKeepsTheNameFilesOwnSpelling) {
+  folder.write("ele/user.txt", "\r\n");
+  openDialog();
+  typeName(QStringLiteral("Nora Lind"));
+  click(form5(), "Command1");
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(folder.read("ele/user.txt"), "Nora Lind\r\n");
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator("ele")) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"user.txt"});
+  stop();
+  start();
+  EXPECT_TRUE(form11().isVisible());
+  EXPECT_EQ(menuName("Label2"), QStringLiteral("Nora Lind"));
+}
 
 TEST_F(FirstRunTest, OkSucceedsOnceTheFolderIsThere) {
   openDialog();

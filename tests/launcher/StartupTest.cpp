@@ -65,11 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt},
         StartupCase{"NameFileIsAFolder", [](const TestFolder& f) { f.makeFolder(kUserNameFile); },
                     std::nullopt},
-        StartupCase{"MarkerCannotBeWritten",
-                    [](const TestFolder& f) {
-                      f.write(kUserNameFile, "Nora Lind\r\n");
-                      f.makeFolder(kStartMarkerFile);
-                    },
+        StartupCase{"FirstItemEmpty", [](const TestFolder& f) { f.write(kUserNameFile, " , Nora\r\n"); },
                     std::nullopt},
         StartupCase{"NameWithCrLf", [](const TestFolder& f) { f.write(kUserNameFile, "Nora Lind\r\n"); },
                     QStringLiteral("Nora Lind")},
@@ -100,6 +96,52 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     QStringLiteral("Nora Lind")}),
     [](const ::testing::TestParamInfo<StartupCase>& info) { return std::string(info.param.label); });
+
+// A name is read but the marker cannot be written: the launcher says why and ends,
+// instead of offering a registration that would fail the same way.
+struct MarkerCase {
+  const char* label;
+  void (*prepare)(const TestFolder&);
+  const char* reason;
+};
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.label; }
+
+class MarkerFailureTest : public LauncherTest, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(MarkerFailureTest, SaysWhyAndEnds) {
+  const MarkerCase& c = GetParam();
+  folder.write(kUserNameFile, "Nora Lind\r\n");
+  c.prepare(folder);
+  start();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            QStringLiteral(" The start marker Start.dat cannot be written (%1). The programs cannot be started. ")
+                .arg(QString::fromUtf8(c.reason)));
+  EXPECT_EQ(boxes.shown()[0].icon, gui::ModalBoxes::Icon::Exclamation);
+  EXPECT_EQ(visibleWindows(), 0) << "neither the menu nor the first-run window";
+  EXPECT_EQ(startWindowShows, 0);
+  EXPECT_EQ(endCalls, 1);
+  EXPECT_EQ(folder.read(kUserNameFile), "Nora Lind\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkerFailureTest,
+    ::testing::Values(
+        MarkerCase{"ReadOnlyWorkingFolder",
+                   [](const TestFolder& f) {
+                     std::filesystem::permissions(f.path(), std::filesystem::perms::owner_read |
+                                                                std::filesystem::perms::owner_exec);
+                   },
+                   "the working folder is read-only"},
+        MarkerCase{"ReadOnlyMarker",
+                   [](const TestFolder& f) {
+                     f.write(kStartMarkerFile, "Start\r\n");
+                     std::filesystem::permissions(kStartMarkerFile, std::filesystem::perms::owner_read);
+                   },
+                   "it is read-only"},
+        MarkerCase{"FolderInTheMarkersPlace", [](const TestFolder& f) { f.makeFolder(kStartMarkerFile); },
+                   "a folder of that name exists"}),
+    [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.label); });
 
 TEST_F(LauncherTest, FirstRunWritesNoMarker) {
   folder.makeFolder("ele");
