@@ -38,11 +38,10 @@ class SequentialReader {
   // read leniently (no number reads as 0). False at the end of the file.
   bool readNumber(double& value);
 
-  bool atEnd();
-
  private:
   SequentialReader(int fd, std::string content);
 
+  bool atEnd();
   // The character `ahead` places on from the current one; -1 past the end of the file.
   int peek(std::size_t ahead = 0) {
     if (pos_ + ahead < text_.size()) return static_cast<unsigned char>(text_[pos_ + ahead]);

@@ -164,7 +164,6 @@ TEST(SequentialReader, ShortenedLineIsPassedOverByTheNextRead) {
   EXPECT_EQ(line, "");
   ASSERT_TRUE(r.readLine(line, 100));
   EXPECT_EQ(line, "third");
-  EXPECT_TRUE(r.atEnd());
   EXPECT_FALSE(r.readLine(line, 3));
 }
 
@@ -196,7 +195,8 @@ TEST(SequentialReader, FileReadInPiecesGivesWhatTheWholeTextGives) {
       ASSERT_EQ(x, k * 0.5) << k;
     }
   }
-  EXPECT_TRUE(fromFile->atEnd());
+  std::string rest;
+  EXPECT_FALSE(fromFile->readLine(rest));
 }
 
 struct FieldCase {

@@ -12,6 +12,8 @@
 #include "TestFolder.h"
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 using quilbo::workfolder::kStartMarkerFile;
 
@@ -218,12 +220,12 @@ TEST_P(TemporaryName, IsRecognisedForItsTargetOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TemporaryName,
-                         ::testing::Values(TemporaryNameCase{".F2B.dat.tmp-a1B2c3", "F2B.dat", true},
-                                           TemporaryNameCase{".F2B.dat.tmp-a1B2c3", "B2F.dat", false},
-                                           TemporaryNameCase{".F2B.dat.tmp-a1B2c", "F2B.dat", false},
-                                           TemporaryNameCase{".F2B.dat.tmp-a1B2c34", "F2B.dat", false},
-                                           TemporaryNameCase{"F2B.dat.tmp-a1B2c3", "F2B.dat", false},
-                                           TemporaryNameCase{"F2B.dat", "F2B.dat", false}));
+                         ::testing::Values(TemporaryNameCase{".F2B.dat.tmp-a1B2c3", kResultFile, true},
+                                           TemporaryNameCase{".F2B.dat.tmp-a1B2c3", kRequestFile, false},
+                                           TemporaryNameCase{".F2B.dat.tmp-a1B2c", kResultFile, false},
+                                           TemporaryNameCase{".F2B.dat.tmp-a1B2c34", kResultFile, false},
+                                           TemporaryNameCase{"F2B.dat.tmp-a1B2c3", kResultFile, false},
+                                           TemporaryNameCase{kResultFile, kResultFile, false}));
 
 TEST(TextFileWriter, FolderOfTheTargetsNameIsLeftAlone) {
   // A folder where the target would go: refused before anything is made.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "LauncherControls.h"
 #include "LauncherTest.h"
 #include "workfolder/WorkingFolder.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using Icon = gui::ModalBoxes::Icon;
 using Buttons = gui::ModalBoxes::Buttons;
+using namespace quilbo::test::launcher_controls;
 
 // A first run with the name dialog opened by "User-name registration ".
 class FirstRunTest : public LauncherTest {
@@ -23,7 +25,7 @@ class FirstRunTest : public LauncherTest {
   void openDialog() {
     start();
     ASSERT_TRUE(form4().isVisible());
-    click(form4(), "Command1");
+    click(form4(), kStartRegister);
     ASSERT_TRUE(form5().isVisible());
   }
   QLineEdit* text1() { return control<QLineEdit>(form5(), "Text1"); }
@@ -41,9 +43,9 @@ TEST_F(FirstRunTest, RegistrationButtonReplacesWhatTheBoxHeld) {
   folder.makeFolder("ele");
   openDialog();
   typeName(QStringLiteral("Somebody"));
-  control<QPushButton>(form5(), "Command2")->setFocus();
-  click(form5(), "Command2");  // Cancel
-  click(form4(), "Command1");
+  control<QPushButton>(form5(), kNameCancel)->setFocus();
+  click(form5(), kNameCancel);  // Cancel
+  click(form4(), kStartRegister);
   EXPECT_EQ(text1()->text(), QStringLiteral("Nora Lind"));
   EXPECT_EQ(form5().focusWidget(), text1());
 }
@@ -51,7 +53,7 @@ TEST_F(FirstRunTest, RegistrationButtonReplacesWhatTheBoxHeld) {
 TEST_F(FirstRunTest, CancelHidesDialogAndKeepsStartWindow) {
   folder.makeFolder("ele");
   openDialog();
-  click(form5(), "Command2");
+  click(form5(), kNameCancel);
   EXPECT_FALSE(form5().isVisible());
   EXPECT_TRUE(form4().isVisible());
   EXPECT_FALSE(form11().isVisible());
@@ -66,7 +68,7 @@ TEST_P(NoNameTest, AsksForANameAndWritesNothing) {
   folder.makeFolder("ele");
   openDialog();
   text1()->setText(QString::fromUtf8(GetParam()));
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   const auto& box = boxes.shown()[0];
   EXPECT_FALSE(box.isInput);
@@ -110,7 +112,7 @@ TEST_P(RegistrationTest, WritesBothFilesAndShowsWholeName) {
   folder.makeFolder("ele");
   openDialog();
   typeName(c.typed);
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
 
   EXPECT_TRUE(boxes.shown().empty());
   EXPECT_EQ(folder.read(kUserNameFile), c.fileBytes);
@@ -149,7 +151,7 @@ TEST_F(FirstRunTest, RegistrationReplacesAnOlderNameFile) {
   folder.write(kUserNameFile, "\r\n");  // unreadable as a name: a first run
   openDialog();
   typeName(QStringLiteral("Nora Lind"));
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   EXPECT_EQ(folder.read(kUserNameFile), "Nora Lind\r\n");
   EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
 }
@@ -174,7 +176,7 @@ TEST_P(RegistrationFailureTest, SaysWhichFileAndChangesNothing) {
   const bool markerWasFolder = std::filesystem::is_directory(kStartMarkerFile);
   openDialog();
   typeName(QStringLiteral("New Name"));
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
 
   ASSERT_EQ(boxes.shown().size(), 1u);
   const auto& box = boxes.shown()[0];
@@ -247,7 +249,7 @@ TEST_F(FirstRunTest, RegistrationKeepsTheNameFilesOwnSpelling) {
   folder.write("ele/user.txt", "\r\n");
   openDialog();
   typeName(QStringLiteral("Nora Lind"));
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   EXPECT_TRUE(boxes.shown().empty());
   EXPECT_EQ(folder.read("ele/user.txt"), "Nora Lind\r\n");
   std::vector<std::string> names;
@@ -262,12 +264,12 @@ TEST_F(FirstRunTest, RegistrationKeepsTheNameFilesOwnSpelling) {
 TEST_F(FirstRunTest, OkSucceedsOnceTheFolderIsThere) {
   openDialog();
   typeName(QStringLiteral("Nora Lind"));
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   ASSERT_TRUE(form5().isVisible());
 
   folder.makeFolder("ele");
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   EXPECT_EQ(boxes.shown().size(), 1u) << "no further message";
   EXPECT_EQ(folder.read(kUserNameFile), "Nora Lind\r\n");
   EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);

@@ -8,6 +8,7 @@
 #include "BytesRead.h"
 #include "TestFolder.h"
 #include "workfolder/WorkingFolder.h"
+using quilbo::workfolder::kUserNameFile;
 
 namespace {
 
@@ -37,10 +38,10 @@ TEST_P(UserNameLookup, FindsTheFileWhateverItsLetterCase) {
 INSTANTIATE_TEST_SUITE_P(
     Table, UserNameLookup,
     ::testing::Values(
-        LookupCase{"AsTheLauncherWritesIt", {"User.txt"}, {}, "ele/User.txt"},
+        LookupCase{"AsTheLauncherWritesIt", {"User.txt"}, {}, kUserNameFile},
         LookupCase{"AsTheViewersOpenIt", {"user.txt"}, {}, "ele/user.txt"},
         LookupCase{"InCapitals", {"USER.TXT"}, {}, "ele/USER.TXT"},
-        LookupCase{"ExactSpellingWinsOverAnother", {"user.txt", "User.txt"}, {}, "ele/User.txt"},
+        LookupCase{"ExactSpellingWinsOverAnother", {"user.txt", "User.txt"}, {}, kUserNameFile},
         LookupCase{"FirstInNameOrderWithoutTheExactOne", {"user.txt", "USER.txt"}, {}, "ele/USER.txt"},
         LookupCase{"AFolderOfThatNameIsSkipped", {"user.txt"}, {"User.txt"}, "ele/user.txt"},
         LookupCase{"OnlyAFolderOfThatName", {}, {"user.txt"}, std::nullopt},
