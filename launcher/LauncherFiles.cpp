@@ -54,7 +54,8 @@ Previous previousContents(const std::string& path) {
   Previous previous;
   std::error_code ec;
   previous.existed = fs::exists(fs::symlink_status(path, ec));
-  if (!previous.existed) return previous;
+  // Only a regular file is opened: a pipe would hold the open.
+  if (!previous.existed || !fs::is_regular_file(path, ec)) return previous;
   std::ifstream in(path, std::ios::binary);
   if (!in) return previous;
   std::ostringstream bytes;

@@ -1,4 +1,6 @@
 // Registration in the user-name dialog, opened from the start window.
+#include <sys/stat.h>
+
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -206,6 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoEleFolder", [](const TestFolder&) {}, kUserNameFile, std::nullopt},
         FailureCase{"NameFileIsAFolder", [](const TestFolder& f) { f.makeFolder(kUserNameFile); },
                     kUserNameFile, std::nullopt},
+        FailureCase{"NameFileIsAPipe",
+                    [](const TestFolder& f) {
+                      f.makeFolder("ele");
+                      ASSERT_EQ(::mkfifo(kUserNameFile, 0644), 0);
+                    },
+                    "ele/User.txt cannot be written (the present file cannot be read)", std::nullopt},
         FailureCase{"MarkerFailsWithoutOldName",
                     [](const TestFolder& f) {
                       f.makeFolder("ele");
