@@ -10,6 +10,7 @@
 #include "text/NumberMask.h"
 #include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::atten {
 namespace {
@@ -93,7 +94,7 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
     if (file.empty()) return fail();
     const int z = atomicNumberOf(file);
     if (z == 0) return fail();
-    std::optional<ElementTable> table = readElement("mu_ele/" + file, kMaxElementRows);
+    std::optional<ElementTable> table = readElement(workfolder::pathIn(workfolder::kCoefficientElementFolder, file), kMaxElementRows);
     if (!table) return fail();
     element.push_back(std::move(*table));
     outcome.atomicNumber.push_back(z);
@@ -112,7 +113,7 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   if (!(density > 0) || !std::isfinite(density)) return fail();
 
   // The base grid: the hydrogen file's energies, values taken there exactly.
-  const std::optional<ElementTable> hydrogen = readElement(kHydrogenPath, kMaxHydrogenRows);
+  const std::optional<ElementTable> hydrogen = readElement(workfolder::pathIn(workfolder::kCoefficientElementFolder, kHydrogenFile), kMaxHydrogenRows);
   if (!hydrogen) return fail();
   const std::vector<double>& base = hydrogen->energy;
   std::vector<double>& gridEnergy = outcome.gridEnergy;
@@ -184,7 +185,8 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
     }
   }
 
-  outcome.dataPath = "mu_mix/" + request.fileName + mixtureExtension(request.category);
+  outcome.dataPath =
+      workfolder::pathIn(workfolder::kMixtureFolder, request.fileName + mixtureExtension(request.category));
   text::TextFileWriter writer;
   writer.writeLine(editor::dataNameLine(request.materialName));
   writer.writeLine(text::formatNumber(static_cast<double>(rows), "000"));

@@ -9,6 +9,7 @@
 #include "text/NumberMask.h"
 #include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::xsec {
 namespace {
@@ -35,7 +36,7 @@ bool readWholeNumber(text::SequentialReader& reader, int& count) {
 // stored) is moved up by `shiftFactor` times its energy.
 std::optional<ElementTable> readElement(const std::string& fileName, double shiftFactor) {
   if (fileName.empty()) return std::nullopt;
-  auto reader = text::SequentialReader::open("ele/" + fileName);
+  auto reader = text::SequentialReader::open(workfolder::pathIn(workfolder::kElementFolder, fileName));
   if (!reader) return std::nullopt;
   std::string name;
   double density = 0;
@@ -163,7 +164,8 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   }
 
   // The file, written whole to a temporary file in "mix" and renamed over the target.
-  const std::string dataPath = "mix/" + request.fileName + materialExtension(request.category);
+  const std::string dataPath =
+      workfolder::pathIn(workfolder::kMaterialFolder, request.fileName + materialExtension(request.category));
   text::TextFileWriter writer;
   writer.writeLine(editor::dataNameLine(request.materialName));
   writer.writeLine(text::formatNumber(text::parseLenient(request.densityText), "##.######"));

@@ -14,6 +14,10 @@
 #include "ValuesFixture.h"
 #include "atten/IntervalTable.h"
 #include "spline/ResampleResult.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Module1;
@@ -64,7 +68,7 @@ TEST_F(EqualInterval, OpensWithPresetsAndTheMaterialTitle) {
 TEST_F(EqualInterval, LinearTableFromPresetsListsAndSaves) {
   press(kTableOk);
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
   EXPECT_TRUE(button(kTableCalculate)->isEnabled());
   EXPECT_FALSE(button(kTableCheck)->isEnabled());
   press(kTableCalculate);
@@ -179,7 +183,7 @@ TEST_F(EqualInterval, SplineOkWritesTheRequest) {
   setBoxes("20", "0.5");
   press(kTableOk);
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_EQ(folder.read("B2F.dat"), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  EXPECT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
   EXPECT_TRUE(button(kTableCalculate)->isEnabled());
 }
 
@@ -189,7 +193,7 @@ TEST_F(EqualInterval, SplineRequestMustHoldOneDecimal) {
   press(kTableOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
-  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
   EXPECT_FALSE(button(kTableCalculate)->isEnabled());
 }
 
@@ -204,17 +208,17 @@ TEST_F(EqualInterval, SplineRequestRefusesPathTheWorkerCannotRead) {
   press(kTableOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("too long"));
-  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
 }
 
 TEST_F(EqualInterval, SplineWithoutWorkerProgramSaysSoAndKeepsCheckDisabled) {
   chooseSpline();
   press(kTableOk);
-  folder.write("F2B.dat", "an older result\r\n");
+  folder.write(kResultFile, "an older result\r\n");
   press(kTableCalculate);
   ASSERT_EQ(messages(), QStringList{" The program Quilbo6_sub3 cannot be started "});
   EXPECT_FALSE(button(kTableCheck)->isEnabled());
-  EXPECT_FALSE(folder.exists("F2B.dat"));  // an older result never passes for this one
+  EXPECT_FALSE(folder.exists(kResultFile));  // an older result never passes for this one
 }
 
 std::string result(int records, float step) {
@@ -234,7 +238,7 @@ TEST_F(EqualInterval, CheckListsTheSplineResult) {
   press(kTableOk);
   press(kTableCalculate);
   ASSERT_TRUE(messages().isEmpty());
-  folder.write("F2B.dat", result(5, 0.5f));
+  folder.write(kResultFile, result(5, 0.5f));
   press(kTableCheck);
   EXPECT_TRUE(messages().isEmpty());
   ASSERT_EQ(window->list1()->count(), 5);
@@ -251,10 +255,10 @@ TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
   press(kTableCheck);  // no F2B.dat yet
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("not finished"));
-  folder.write("F2B.dat", result(4, 0.5f));
+  folder.write(kResultFile, result(4, 0.5f));
   press(kTableCheck);
   EXPECT_TRUE(messages()[1].contains("not finished"));
-  folder.write("F2B.dat", result(20, 0.1f));  // an earlier request's grid
+  folder.write(kResultFile, result(20, 0.1f));  // an earlier request's grid
   press(kTableCheck);
   EXPECT_TRUE(messages()[2].contains("does not belong"));
   EXPECT_EQ(window->list1()->count(), 0);
@@ -262,9 +266,9 @@ TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
 }
 
 TEST_F(EqualInterval, AcceptedOkRemovesAnOlderResult) {
-  folder.write("F2B.dat", result(999, 0.5f));
+  folder.write(kResultFile, result(999, 0.5f));
   press(kTableOk);
-  EXPECT_FALSE(folder.exists("F2B.dat"));
+  EXPECT_FALSE(folder.exists(kResultFile));
 }
 
 TEST_F(EqualInterval, MethodChangedBetweenStepsIsRefused) {
@@ -280,7 +284,7 @@ TEST_F(EqualInterval, MethodChangedBetweenStepsIsRefused) {
   chooseLinear();
   press(kTableCalculate);
   chooseSpline();
-  folder.write("F2B.dat", result(999, 0.5f));
+  folder.write(kResultFile, result(999, 0.5f));
   press(kTableCheck);
   EXPECT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(window->list1()->count(), 0);

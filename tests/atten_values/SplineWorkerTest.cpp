@@ -12,6 +12,10 @@
 #include "atten_viewer/Form5.h"
 #include "Form7.h"
 #include "ValuesFixture.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Module1;
@@ -46,11 +50,11 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
   window->findChild<QRadioButton*>("Option2")->setChecked(true);
   window->text(4)->setText("20");
   press(kTableOk);
-  ASSERT_EQ(folder.read("B2F.dat"), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  ASSERT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
   press(kTableCalculate);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   // The worker replaces F2B.dat only once its whole table is written.
-  QTRY_VERIFY_WITH_TIMEOUT(folder.exists("F2B.dat"), 30000);
+  QTRY_VERIFY_WITH_TIMEOUT(folder.exists(kResultFile), 30000);
   press(kTableCheck);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   QListWidget* list = window->list1();

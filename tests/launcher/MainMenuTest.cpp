@@ -8,6 +8,10 @@
 
 #include "LauncherControls.h"
 #include "LauncherTest.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 namespace quilbo::test {
 namespace {
@@ -19,7 +23,7 @@ using namespace quilbo::test::launcher_controls;
 class MenuTest : public LauncherTest {
  protected:
   void startWithName(const std::string& nameFile = "Nora Lind\r\n") {
-    folder.write("ele/User.txt", nameFile);
+    folder.write(kUserNameFile, nameFile);
     start();
     ASSERT_TRUE(form11().isVisible());
   }
@@ -56,8 +60,8 @@ TEST_F(MenuTest, NewNameFromMenuChangesBothLabelsAndFiles) {
   click(form5(), kNameOk);
   EXPECT_EQ(menuName("Label2"), QStringLiteral("Ada, Byron"));
   EXPECT_EQ(menuName("Label4"), QStringLiteral("Ada, Byron"));
-  EXPECT_EQ(folder.read("ele/User.txt"), "Ada, Byron\r\n");
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kUserNameFile), "Ada, Byron\r\n");
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   EXPECT_TRUE(form11().isVisible());
   EXPECT_FALSE(form5().isVisible());
   EXPECT_FALSE(form4().isVisible());
@@ -130,14 +134,14 @@ class ExitTest : public LauncherTest, public ::testing::WithParamInterface<ExitC
 
 TEST_P(ExitTest, RemovesMarkerAndEnds) {
   const ExitCase& c = GetParam();
-  if (c.fromMenu) folder.write("ele/User.txt", "Nora Lind\r\n");
+  if (c.fromMenu) folder.write(kUserNameFile, "Nora Lind\r\n");
   start();
   QWidget& window = c.fromMenu ? static_cast<QWidget&>(form11()) : static_cast<QWidget&>(form4());
   ASSERT_TRUE(window.isVisible());
   if (c.markerPresent) {
-    folder.write("Start.dat", kMarker);
+    folder.write(kStartMarkerFile, kMarker);
   } else {
-    std::filesystem::remove("Start.dat");
+    std::filesystem::remove(kStartMarkerFile);
   }
 
   if (c.byButton) {
@@ -145,7 +149,7 @@ TEST_P(ExitTest, RemovesMarkerAndEnds) {
   } else {
     window.close();
   }
-  EXPECT_FALSE(folder.exists("Start.dat"));
+  EXPECT_FALSE(folder.exists(kStartMarkerFile));
   EXPECT_EQ(endCalls, 1);
   EXPECT_TRUE(boxes.shown().empty()) << "a missing marker is no error";
   EXPECT_EQ(visibleWindows(), 0);
@@ -185,7 +189,7 @@ TEST_P(ViewerTest, StartsViewerKeepsMarkerAndEnds) {
 
   EXPECT_EQ(endCalls, 1);
   EXPECT_EQ(visibleWindows(), 0);
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   EXPECT_TRUE(boxes.shown().empty());
   const std::string expected = std::filesystem::canonical(folder.path()).string() + "\n";
   EXPECT_TRUE(QTest::qWaitFor([&] { return folder.read("started.txt") == expected; }, 20000))
@@ -222,7 +226,7 @@ TEST_P(MissingViewerTest, SaysSoAndStays) {
   EXPECT_EQ(boxes.shown()[0].icon, Icon::Exclamation);
   EXPECT_EQ(endCalls, 0);
   EXPECT_TRUE(form11().isVisible());
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   // The menu stays usable.
   click(form11(), kMenuReferences);
   EXPECT_TRUE(form2().isVisible());

@@ -11,6 +11,10 @@
 #include "viewer_windows/StartNotice.h"
 #include "ViewerFixture.h"
 #include "XsecViewerControls.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 using quilbo::gui::FileList;
 using quilbo::xsec_viewer::Form1;
@@ -51,20 +55,20 @@ TEST_P(StartNotice, ShownAloneAndItsOkEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartNotice,
-                         ::testing::Values(StartCase{"NoStartMarker", "Start.dat"},
-                                           StartCase{"NoUserFile", "ele/User.txt"},
+                         ::testing::Values(StartCase{"NoStartMarker", kStartMarkerFile},
+                                           StartCase{"NoUserFile", kUserNameFile},
                                            StartCase{"NoMaterialFolder", "mix"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainWindow, StartNoticeCloseBoxEndsTheProgram) {
-  std::filesystem::remove(std::filesystem::path(folder.path()) / "Start.dat");
+  std::filesystem::remove(std::filesystem::path(folder.path()) / kStartMarkerFile);
   EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
   Module1::form9()->close();
   EXPECT_EQ(endCount, 1);
 }
 
 TEST_F(MainWindow, EmptyStartMarkerFailsTheStart) {
-  folder.write("Start.dat", "");
+  folder.write(kStartMarkerFile, "");
   EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
   EXPECT_TRUE(Module1::form9()->isVisible());
 }
@@ -83,7 +87,7 @@ TEST_F(MainWindow, StartUpCaptionsWithUserNameAndListsBothFolders) {
 }
 
 TEST_F(MainWindow, UserFileNameIsMatchedWithoutLetterCase) {
-  std::filesystem::remove(std::filesystem::path(folder.path()) / "ele/User.txt");
+  std::filesystem::remove(std::filesystem::path(folder.path()) / kUserNameFile);
   folder.write("ele/USER.TXT", "Ann\r\n");
   EXPECT_EQ(startViewer()->windowTitle(), "  Ann");
 }

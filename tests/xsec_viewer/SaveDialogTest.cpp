@@ -91,6 +91,20 @@ TEST_F(CsvDialog, ClickedFileGivesItsNameAndIsReplaced) {
   EXPECT_EQ(folder.read("out/Picture.csv").substr(0, 10), "Iron  Fe\r\n");
 }
 
+TEST_F(CsvDialog, ReadOnlyFileIsNotReplacedAndTheMessageSaysWhy) {
+  folder.write("out/Picture.csv", "old");
+  fs::permissions(fs::path(folder.path()) / "out/Picture.csv", fs::perms::owner_read | fs::perms::group_read);
+  QTest::keyClicks(dialog->text1(), "Picture");
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            QStringLiteral(" The file \"%1\" cannot be written (it is read-only) ")
+                .arg(QString::fromStdString(folder.path() + "/out/Picture.csv")));
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(folder.read("out/Picture.csv"), "old");
+}
+
 TEST_F(CsvDialog, RereadsTheClickedFileIntoTheDisplayedMaterial) {
   folder.write("mix/Dense.mix3", quilbo::test::xsecFile("Dense", "2.5", {{0.001, 1, 1, 20000, 0, 0},
                                                                          {0.01, 1, 1, 12000, 0, 0}}));
