@@ -10,6 +10,7 @@
 #include "text/NumberMask.h"
 #include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
+#include "xsec/PointLookup.h"
 
 namespace quilbo::atten {
 namespace {
@@ -61,6 +62,134 @@ int atomicNumberOf(const std::string& fileName) {
   return static_cast<int>(z);
 }
 
+// One row of the new mixture: its energy and the three coefficients there.
+struct GridRow {
+  double energyMeV = 0;
+  Values value{};
+};
+
+// The element files of slots 1 to n from "mu_ele", with the atomic numbers their names
+// begin with. Nothing when a slot has no file, a name without an atomic number, or a file
+// that cannot be read.
+std::optional<std::vector<ElementTable>> readSlots(const MixtureRequest& request, int n,
+                                                   std::vector<int>& atomicNumber) {
+  std::vector<ElementTable> element;
+  for (int i = 1; i <= n; ++i) {
+    const std::string& file = request.elements.elementFile[static_cast<std::size_t>(i)];
+    if (file.empty()) return std::nullopt;
+    const int z = atomicNumberOf(file);
+    if (z == 0) return std::nullopt;
+    std::optional<ElementTable> table =
+        readElement("mu_ele/" + file, CoefficientMixtureBuilder::kMaxElementRows);
+    if (!table) return std::nullopt;
+    element.push_back(std::move(*table));
+    atomicNumber.push_back(z);
+  }
+  return element;
+}
+
+// The rows on the base grid: at each base energy every element adds its fraction of its
+// own row there, the first row holding that energy exactly (the value below an edge that
+// lies on the grid). Nothing when an element lacks a base energy.
+std::optional<std::vector<GridRow>> baseGridRows(const std::vector<double>& base,
+                                                 const std::vector<ElementTable>& element,
+                                                 const std::vector<double>& fraction) {
+  std::vector<GridRow> rows;
+  for (double e : base) {
+    GridRow row{e, Values{0, 0, 0}};
+    for (std::size_t i = 0; i < element.size(); ++i) {
+      const ElementTable& t = element[i];
+      const auto found = std::find(t.energy.begin(), t.energy.end(), e);
+      if (found == t.energy.end()) return std::nullopt;
+      const Values& v = t.value[static_cast<std::size_t>(found - t.energy.begin())];
+      for (int k = 0; k < 3; ++k) row.value[k] += fraction[i] * v[k];
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// An element's coefficients at energy e on the log-log line through its neighbours,
+// drawn from the upper one (the first row from the second on whose energy is e or more);
+// a coefficient that is 0 at either neighbour is 0. Nothing when e lies above the
+// element's last energy or the line gives no finite value.
+std::optional<Values> interpolatedAt(const ElementTable& t, double e) {
+  const std::size_t rows = t.energy.size();
+  std::size_t m = 1;
+  while (m < rows && t.energy[m] < e) ++m;
+  if (m >= rows) return std::nullopt;
+  Values out{};
+  for (int k = 0; k < 3; ++k) {
+    const double v1 = t.value[m - 1][k];
+    const double v2 = t.value[m][k];
+    const double v = v1 != 0 && v2 != 0 ? xsec::logLogLine(t.energy[m], v2, t.energy[m - 1], v1, e)
+                                        : 0.0;
+    if (!std::isfinite(v)) return std::nullopt;
+    out[k] = v;
+  }
+  return out;
+}
+
+// Appends an edge point for every element energy off the base grid, slot by slot in row
+// order: the element's own row there and the others interpolated. False when the mixture
+// would exceed its rows or an edge lies above another element's last energy.
+bool addEdgePoints(const std::vector<double>& base, const std::vector<ElementTable>& element,
+                   const std::vector<double>& fraction, std::vector<GridRow>& rows) {
+  for (std::size_t i = 0; i < element.size(); ++i) {
+    const ElementTable& t = element[i];
+    for (std::size_t j = 0; j < t.energy.size(); ++j) {
+      const double e = t.energy[j];
+      if (std::find(base.begin(), base.end(), e) != base.end()) continue;
+      if (static_cast<int>(rows.size()) >= CoefficientMixtureBuilder::kMaxGridRows) return false;
+      GridRow row{e, Values{}};
+      for (int k = 0; k < 3; ++k) row.value[k] = fraction[i] * t.value[j][k];
+      for (std::size_t i2 = 0; i2 < element.size(); ++i2) {
+        if (i2 == i) continue;
+        const std::optional<Values> other = interpolatedAt(element[i2], e);
+        if (!other) return false;
+        for (int k = 0; k < 3; ++k) row.value[k] += fraction[i2] * (*other)[k];
+      }
+      rows.push_back(row);
+    }
+  }
+  return true;
+}
+
+// Ascending by energy; rows of equal energy keep their order, so an edge keeps its row
+// below the edge first.
+void sortByEnergy(std::vector<GridRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const GridRow& a, const GridRow& b) { return a.energyMeV < b.energyMeV; });
+}
+
+// A coefficient of 0 could not be drawn on the logarithmic charts.
+bool allPositive(const std::vector<GridRow>& rows) {
+  for (const GridRow& row : rows) {
+    for (double x : row.value) {
+      if (!(x > 0) || !std::isfinite(x)) return false;
+    }
+  }
+  return true;
+}
+
+// The mixture's coefficient data file: name, row count, density, the rows and the
+// composition trailer.
+void writeMixture(const MixtureRequest& request, double density, const std::vector<GridRow>& rows,
+                  const std::vector<int>& atomicNumber, const std::vector<double>& fraction,
+                  text::TextFileWriter& writer) {
+  writer.writeLine(editor::dataNameLine(request.materialName));
+  writer.writeLine(text::formatNumber(static_cast<double>(rows.size()), "000"));
+  writer.writeLine(text::formatNumber(density, "00.000000"));
+  for (const GridRow& row : rows) {
+    writer.writeLine(editor::tableRow(row.energyMeV, row.value, "0.00000E+00", " 0.000E+00"));
+  }
+  writer.writeLine(text::formatNumber(static_cast<double>(atomicNumber.size()), "00"));
+  for (std::size_t i = 0; i < atomicNumber.size(); ++i) {
+    writer.writeLine(text::formatNumber(atomicNumber[i], "00") +
+                     text::formatNumber(fraction[i], " 0.000000"));
+  }
+}
+
 }  // namespace
 
 MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
@@ -73,10 +202,6 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   const auto fail = [&outcome] {
     outcome.status = MixtureOutcome::Status::Failed;
     outcome.message = {" There is an error in the input data ! ", false, "Input Error"};
-    outcome.gridEnergy.clear();
-    outcome.gridValue.clear();
-    outcome.massFraction.clear();
-    outcome.atomicNumber.clear();
     return outcome;
   };
   // The output stays in "mu_mix".
@@ -87,120 +212,42 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   if (!(count >= 1) || count > editor::kMaxSlots) return fail();
   const int n = static_cast<int>(std::floor(count));
 
-  std::vector<ElementTable> element;
-  for (int i = 1; i <= n; ++i) {
-    const std::string& file = request.elements.elementFile[static_cast<std::size_t>(i)];
-    if (file.empty()) return fail();
-    const int z = atomicNumberOf(file);
-    if (z == 0) return fail();
-    std::optional<ElementTable> table = readElement("mu_ele/" + file, kMaxElementRows);
-    if (!table) return fail();
-    element.push_back(std::move(*table));
-    outcome.atomicNumber.push_back(z);
-  }
+  std::vector<int> atomicNumber;
+  const std::optional<std::vector<ElementTable>> element = readSlots(request, n, atomicNumber);
+  if (!element) return fail();
 
   // Mass fractions from the weights, on any scale; a negative weight would write
   // negative coefficients that break the file's fixed columns.
-  std::optional<std::vector<double>> fractions = editor::massFractions(
+  const std::optional<std::vector<double>> fraction = editor::massFractions(
       std::vector<double>(request.elements.elementAmount.begin() + 1,
                           request.elements.elementAmount.begin() + 1 + n));
-  if (!fractions) return fail();
-  std::vector<double>& fraction = outcome.massFraction;
-  fraction = std::move(*fractions);
+  if (!fraction) return fail();
 
   const double density = text::parseLenient(request.densityText);
   if (!(density > 0) || !std::isfinite(density)) return fail();
 
-  // The base grid: the hydrogen file's energies, values taken there exactly.
+  // The base grid: the hydrogen file's energies, values taken there exactly; then the
+  // edge points, all sorted by energy.
   const std::optional<ElementTable> hydrogen = readElement(kHydrogenPath, kMaxHydrogenRows);
   if (!hydrogen) return fail();
-  const std::vector<double>& base = hydrogen->energy;
-  std::vector<double>& gridEnergy = outcome.gridEnergy;
-  std::vector<Values>& gridValue = outcome.gridValue;
-  gridEnergy = base;
-  gridValue.assign(base.size(), Values{0, 0, 0});
-  for (std::size_t j = 0; j < base.size(); ++j) {
-    for (int i = 0; i < n; ++i) {
-      const ElementTable& t = element[static_cast<std::size_t>(i)];
-      const auto row = std::find(t.energy.begin(), t.energy.end(), base[j]);
-      if (row == t.energy.end()) return fail();
-      const Values& v = t.value[static_cast<std::size_t>(row - t.energy.begin())];
-      for (int k = 0; k < 3; ++k) gridValue[j][k] += fraction[static_cast<std::size_t>(i)] * v[k];
-    }
-  }
-
-  // Edge points: every element energy off the base grid, the element's own row there and
-  // the others interpolated on the log-log line through their neighbours.
-  for (int i = 0; i < n; ++i) {
-    const ElementTable& t = element[static_cast<std::size_t>(i)];
-    for (std::size_t j = 0; j < t.energy.size(); ++j) {
-      const double e = t.energy[j];
-      if (std::find(base.begin(), base.end(), e) != base.end()) continue;
-      if (static_cast<int>(gridEnergy.size()) >= kMaxGridRows) return fail();
-      Values point{};
-      for (int k = 0; k < 3; ++k) point[k] = fraction[static_cast<std::size_t>(i)] * t.value[j][k];
-      for (int i2 = 0; i2 < n; ++i2) {
-        if (i2 == i) continue;
-        const ElementTable& o = element[static_cast<std::size_t>(i2)];
-        const std::size_t rows = o.energy.size();
-        std::size_t m = 1;  // the upper neighbour, from the second row on
-        while (m < rows && o.energy[m] < e) ++m;
-        if (m >= rows) return fail();
-        const double e1 = o.energy[m - 1];
-        const double e2 = o.energy[m];
-        for (int k = 0; k < 3; ++k) {
-          const double v1 = o.value[m - 1][k];
-          const double v2 = o.value[m][k];
-          double v = 0;
-          if (v1 != 0 && v2 != 0) {
-            v = std::exp(std::log(v2) -
-                         (std::log(e2) - std::log(e)) * (std::log(v2) - std::log(v1)) /
-                             (std::log(e2) - std::log(e1)));
-          }
-          if (!std::isfinite(v)) return fail();
-          point[k] += fraction[static_cast<std::size_t>(i2)] * v;
-        }
-      }
-      gridEnergy.push_back(e);
-      gridValue.push_back(point);
-    }
-  }
-
-  // Bubble sort by energy; the strict test keeps rows of equal energy in their order.
-  const std::size_t rows = gridEnergy.size();
-  for (std::size_t a = rows; a >= 2; --a) {
-    for (std::size_t j = 0; j + 1 < a; ++j) {
-      if (gridEnergy[j] > gridEnergy[j + 1]) {
-        std::swap(gridEnergy[j], gridEnergy[j + 1]);
-        std::swap(gridValue[j], gridValue[j + 1]);
-      }
-    }
-  }
-
-  // A coefficient of 0 could not be drawn on the logarithmic charts.
-  for (const Values& v : gridValue) {
-    for (double x : v) {
-      if (!(x > 0) || !std::isfinite(x)) return fail();
-    }
-  }
+  std::optional<std::vector<GridRow>> rows = baseGridRows(hydrogen->energy, *element, *fraction);
+  if (!rows || !addEdgePoints(hydrogen->energy, *element, *fraction, *rows)) return fail();
+  sortByEnergy(*rows);
+  if (!allPositive(*rows)) return fail();
 
   outcome.dataPath = "mu_mix/" + request.fileName + mixtureExtension(request.category);
   text::TextFileWriter writer;
-  writer.writeLine(editor::dataNameLine(request.materialName));
-  writer.writeLine(text::formatNumber(static_cast<double>(rows), "000"));
-  writer.writeLine(text::formatNumber(density, "00.000000"));
-  for (std::size_t g = 0; g < rows; ++g) {
-    writer.writeLine(editor::tableRow(gridEnergy[g], gridValue[g], "0.00000E+00", " 0.000E+00"));
-  }
-  writer.writeLine(text::formatNumber(n, "00"));
-  for (int i = 0; i < n; ++i) {
-    writer.writeLine(text::formatNumber(outcome.atomicNumber[static_cast<std::size_t>(i)], "00") +
-                     text::formatNumber(fraction[static_cast<std::size_t>(i)], " 0.000000"));
-  }
+  writeMixture(request, density, *rows, atomicNumber, *fraction, writer);
   if (!writer.save(outcome.dataPath)) return fail();
 
   outcome.status = MixtureOutcome::Status::Saved;
   outcome.message = {" Data saved ", false, "New Data : " + outcome.dataPath};
+  for (const GridRow& row : *rows) {
+    outcome.gridEnergy.push_back(row.energyMeV);
+    outcome.gridValue.push_back(row.value);
+  }
+  outcome.massFraction = *fraction;
+  outcome.atomicNumber = std::move(atomicNumber);
   return outcome;
 }
 

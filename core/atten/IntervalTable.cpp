@@ -49,7 +49,7 @@ bool fillLinearTable(const CoefficientColumns& table, double pointCount, double 
     const double x = 0.001 * gridEnergyKeV(i, stepKeV);
     const int j = xsec::forwardBracket(table.energy, table.pointCount, x);
     for (int k = 0; k < kCoefficientCount; ++k) {
-      out.at(k + 1, i) = xsec::valueInBracket(table.energy, table.coefficient[k], j, x, false);
+      out.at(k + 1, i) = xsec::valueInBracket(table.energy, table.coefficient[k], j, x);
     }
   }
   return true;

@@ -9,6 +9,7 @@
 #include "text/NumberMask.h"
 #include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
+#include "xsec/PointLookup.h"
 
 namespace quilbo::xsec {
 namespace {
@@ -63,8 +64,9 @@ std::optional<ElementTable> readElement(const std::string& fileName, double shif
   return table;
 }
 
-// Slot values at energy E on the log-log line through the bracketing records; a partial
-// that is 0 at either end of the bracket is 0. Nothing when E lies above the last record.
+// Slot values at energy E on the log-log line through the bracketing records, drawn from
+// the lower one; a partial that is 0 at either end of the bracket is 0. Nothing when E
+// lies above the last record.
 std::optional<Partials> interpolate(const ElementTable& t, double E) {
   std::size_t m = 1;  // 0-based: the second record
   while (m < t.energy.size() && t.energy[m] < E) ++m;
@@ -79,9 +81,7 @@ std::optional<Partials> interpolate(const ElementTable& t, double E) {
       out[k] = 0;
       continue;
     }
-    const double lnV1 = std::log(V1);
-    out[k] = std::exp(lnV1 + (std::log(V2) - lnV1) * (std::log(E) - std::log(E1)) /
-                                 (std::log(E2) - std::log(E1)));
+    out[k] = logLogLine(E1, V1, E2, V2, E);
     if (!std::isfinite(out[k])) return std::nullopt;
   }
   return out;

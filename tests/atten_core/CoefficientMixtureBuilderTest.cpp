@@ -112,13 +112,11 @@ TEST_F(MixtureBuilderTest, EdgeOffTheGridBecomesTwoRowsWithTheOthersInterpolated
   ASSERT_EQ(out.gridEnergy.size(), 7u);
   EXPECT_DOUBLE_EQ(out.gridEnergy[1], 0.004038);
   EXPECT_DOUBLE_EQ(out.gridEnergy[2], 0.004038);
-  // Oxygen on the log-log line through its rows at 1 and 10 keV, from the upper one.
+  // Oxygen on the log-log line through its rows at 1 and 10 keV: its values fall as
+  // scale / E, a power law, so the line gives scale / E at the edge energy as well.
   for (int k = 0; k < 3; ++k) {
     const double scale = std::array<double, 3>{4, 3.2, 2.8}[static_cast<std::size_t>(k)];
-    const double v1 = scale / 0.001, v2 = scale / 0.01;
-    const double oxygen = std::exp(std::log(v2) - (std::log(0.01) - std::log(0.004038)) *
-                                                      (std::log(v2) - std::log(v1)) /
-                                                      (std::log(0.01) - std::log(0.001)));
+    const double oxygen = scale / 0.004038;
     const double below = std::array<double, 3>{100, 90, 80}[static_cast<std::size_t>(k)];
     const double above = std::array<double, 3>{900, 800, 700}[static_cast<std::size_t>(k)];
     EXPECT_TRUE(nearlyEqual(out.gridValue[1][static_cast<std::size_t>(k)], 0.5 * below + 0.5 * oxygen)) << k;

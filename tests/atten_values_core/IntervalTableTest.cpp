@@ -12,6 +12,7 @@ using namespace quilbo::atten;
 using quilbo::test::ColumnsFixture;
 using quilbo::test::edgeTable;
 using quilbo::test::nearlyEqual;
+using quilbo::test::powerLaw;
 
 namespace {
 
@@ -76,11 +77,8 @@ TEST(IntervalTable, LinearTableFollowsLogLogBracketRule) {
   // Row 2 (1.5 keV) is the edge energy: the value below the edge.
   EXPECT_TRUE(nearlyEqual(table->at(1, 2), 1500, 1e-12));
   // Row 3 (2 keV) lies above the edge, between 1.5 keV (5000) and 10 keV (30).
-  const double expected =
-      std::exp(std::log(30.0) - (std::log(0.01) - std::log(0.002)) *
-                                    (std::log(30.0) - std::log(5000.0)) /
-                                    (std::log(0.01) - std::log(0.0015)));
-  EXPECT_TRUE(nearlyEqual(table->at(1, 3), expected, 1e-12));
+  EXPECT_TRUE(nearlyEqual(table->at(1, 3), powerLaw(0.0015, 5000, 0.01, 30, 0.002), 1e-12));
+  EXPECT_TRUE(nearlyEqual(table->at(3, 3), powerLaw(0.0015, 4600, 0.01, 20, 0.002), 1e-12));
   // Row 999 is 500 keV.
   EXPECT_TRUE(nearlyEqual(gridEnergyKeV(999, 0.5), 500));
   EXPECT_EQ(table->at(1, 1000), 0);  // beyond the count nothing was written
