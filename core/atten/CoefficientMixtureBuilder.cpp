@@ -8,7 +8,6 @@
 #include "editor/BuilderOutput.h"
 #include "text/LenientNumber.h"
 #include "text/NumberMask.h"
-#include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
 #include "xsec/PointLookup.h"
 
@@ -25,31 +24,21 @@ struct ElementTable {
   std::vector<Values> value;   // cm2/g, in the file's column order
 };
 
-// Name line (skipped), row count, density (skipped), then the rows by position. Nothing
-// when the file cannot be read, its count is not a whole number from 1 to `maxRows`, its
-// rows run out, or a row holds an energy of 0 or less or a negative coefficient.
-std::optional<ElementTable> readElement(const std::string& path, int maxRows) {
-  std::optional<text::SequentialReader> reader = text::SequentialReader::open(path);
-  if (!reader) return std::nullopt;
-  std::string line;
-  double count = 0;
-  double density = 0;
-  if (!reader->readLine(line) || !reader->readNumber(count) || !reader->readNumber(density)) {
+// An element data file read as the viewer reads it, without a trailer: nothing, with
+// the viewer's message naming the file and the line in `fault`, when the viewer would
+// refuse it; nothing when it holds more than `maxRows` rows.
+std::optional<ElementTable> readElement(const std::string& path, int maxRows, std::string& fault) {
+  const FullReadResult read = readCoefficientFile(path, ReadMode::PointsAsRead);
+  if (read.error != ReadError::None) {
+    fault = readErrorText(read.error, path, read.badIndex, read.badLine);
     return std::nullopt;
   }
-  if (!(count >= 1 && count <= maxRows) || count != std::floor(count)) return std::nullopt;
+  const DisplayedMaterial& m = read.material;
+  if (m.PointCount > maxRows) return std::nullopt;
   ElementTable table;
-  const int rows = static_cast<int>(count);
-  for (int j = 0; j < rows; ++j) {
-    if (!reader->readLine(line)) return std::nullopt;
-    const CoefficientPoint p = readPointLine(line);
-    if (!(p.energyMeV > 0) || !std::isfinite(p.energyMeV)) return std::nullopt;
-    const Values v = {p.attenuation, p.transfer, p.absorption};
-    for (double x : v) {
-      if (!(x >= 0) || !std::isfinite(x)) return std::nullopt;
-    }
-    table.energy.push_back(p.energyMeV);
-    table.value.push_back(v);
+  for (int j = 1; j <= m.PointCount; ++j) {
+    table.energy.push_back(m.Energy[j]);
+    table.value.push_back({m.MassAttenuation[j], m.MassEnergyTransfer[j], m.MassEnergyAbsorption[j]});
   }
   return table;
 }
@@ -70,9 +59,10 @@ struct GridRow {
 
 // The element files of slots 1 to n from "mu_ele", with the atomic numbers their names
 // begin with. Nothing when a slot has no file, a name without an atomic number, or a file
-// that cannot be read.
+// that readElement refuses (`fault` says why when it can).
 std::optional<std::vector<ElementTable>> readSlots(const MixtureRequest& request, int n,
-                                                   std::vector<int>& atomicNumber) {
+                                                   std::vector<int>& atomicNumber,
+                                                   std::string& fault) {
   std::vector<ElementTable> element;
   for (int i = 1; i <= n; ++i) {
     const std::string& file = request.elements.elementFile[static_cast<std::size_t>(i)];
@@ -80,7 +70,7 @@ std::optional<std::vector<ElementTable>> readSlots(const MixtureRequest& request
     const int z = atomicNumberOf(file);
     if (z == 0) return std::nullopt;
     std::optional<ElementTable> table =
-        readElement("mu_ele/" + file, CoefficientMixtureBuilder::kMaxElementRows);
+        readElement("mu_ele/" + file, CoefficientMixtureBuilder::kMaxElementRows, fault);
     if (!table) return std::nullopt;
     element.push_back(std::move(*table));
     atomicNumber.push_back(z);
@@ -196,12 +186,13 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   MixtureOutcome outcome;
   if (request.fileName.empty()) {
     outcome.status = MixtureOutcome::Status::NoFileName;
-    outcome.message = {" Input the file name ", true, ""};
+    outcome.message = {" Input the file name ", true, "", ""};
     return outcome;
   }
-  const auto fail = [&outcome] {
+  std::string fault;  // what a file read was refused for
+  const auto fail = [&outcome, &fault] {
     outcome.status = MixtureOutcome::Status::Failed;
-    outcome.message = {" There is an error in the input data ! ", false, "Input Error"};
+    outcome.message = {" There is an error in the input data ! ", false, "Input Error", fault};
     return outcome;
   };
   // The output stays in "mu_mix".
@@ -213,7 +204,8 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   const int n = static_cast<int>(std::floor(count));
 
   std::vector<int> atomicNumber;
-  const std::optional<std::vector<ElementTable>> element = readSlots(request, n, atomicNumber);
+  const std::optional<std::vector<ElementTable>> element =
+      readSlots(request, n, atomicNumber, fault);
   if (!element) return fail();
 
   // Mass fractions from the weights, on any scale; a negative weight would write
@@ -228,7 +220,7 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
 
   // The base grid: the hydrogen file's energies, values taken there exactly; then the
   // edge points, all sorted by energy.
-  const std::optional<ElementTable> hydrogen = readElement(kHydrogenPath, kMaxHydrogenRows);
+  const std::optional<ElementTable> hydrogen = readElement(kHydrogenPath, kMaxHydrogenRows, fault);
   if (!hydrogen) return fail();
   std::optional<std::vector<GridRow>> rows = baseGridRows(hydrogen->energy, *element, *fraction);
   if (!rows || !addEdgePoints(hydrogen->energy, *element, *fraction, *rows)) return fail();
@@ -241,7 +233,7 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   if (!writer.save(outcome.dataPath)) return fail();
 
   outcome.status = MixtureOutcome::Status::Saved;
-  outcome.message = {" Data saved ", false, "New Data : " + outcome.dataPath};
+  outcome.message = {" Data saved ", false, "New Data : " + outcome.dataPath, ""};
   for (const GridRow& row : *rows) {
     outcome.gridEnergy.push_back(row.energyMeV);
     outcome.gridValue.push_back(row.value);

@@ -23,8 +23,10 @@ bool SequentialReader::atLineEnd() const {
 }
 
 void SequentialReader::skipLineEnd() {
+  const std::size_t before = pos_;
   if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
   if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  if (pos_ != before) ++line_;
 }
 
 void SequentialReader::skipBlanks() {
@@ -69,12 +71,19 @@ bool SequentialReader::readItem(std::string& item) {
 }
 
 bool SequentialReader::readNumber(double& value) {
+  LenientField field;
+  if (!readNumberField(field)) return false;
+  value = field.value;
+  return true;
+}
+
+bool SequentialReader::readNumberField(LenientField& field) {
   if (atEnd()) return false;
   // An empty item (a blank line, or nothing before a comma) reads as 0.
   skipBlanks();
   const std::size_t start = pos_;
   while (!atLineEnd() && text_[pos_] != ',' && text_[pos_] != ' ' && text_[pos_] != '\t') ++pos_;
-  value = parseLenient(std::string_view(text_).substr(start, pos_ - start));
+  field = readLenientField(std::string_view(text_).substr(start, pos_ - start));
   skipDelimiter();
   return true;
 }

@@ -9,6 +9,7 @@
 #include "text/NumberMask.h"
 #include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
+#include "xsec/CrossSectionFile.h"
 #include "xsec/PointLookup.h"
 
 namespace quilbo::xsec {
@@ -33,11 +34,20 @@ bool readWholeNumber(text::SequentialReader& reader, int& count) {
 
 // Reads "ele/" + fileName item by item: name, density, record count, the records and the
 // atomic weight. A second line of an edge (the same energy as the record before it, as
-// stored) is moved up by `shiftFactor` times its energy.
-std::optional<ElementTable> readElement(const std::string& fileName, double shiftFactor) {
+// stored) is moved up by `shiftFactor` times its energy. Nothing when the file cannot be
+// read, its count is not from 2 to the most records, or its data are refused as the viewer
+// refuses them (checkPoint) or lack a positive atomic weight; `fault` then says why,
+// naming the file and the line where it can.
+std::optional<ElementTable> readElement(const std::string& fileName, double shiftFactor,
+                                        std::string& fault) {
   if (fileName.empty()) return std::nullopt;
-  auto reader = text::SequentialReader::open("ele/" + fileName);
-  if (!reader) return std::nullopt;
+  const std::string path = "ele/" + fileName;
+  const auto refuse = [&fault, &path](ReadError error, int point, int line) {
+    fault = readErrorText(error, path, point, line);
+    return std::optional<ElementTable>();
+  };
+  auto reader = text::SequentialReader::open(path);
+  if (!reader) return refuse(ReadError::CannotOpen, 0, 0);
   std::string name;
   double density = 0;
   int count = 0;
@@ -46,21 +56,39 @@ std::optional<ElementTable> readElement(const std::string& fileName, double shif
   // Below two records there is no line to interpolate along.
   if (count < 2 || count > MaterialBuilder::kMaxElementRecords) return std::nullopt;
   ElementTable table;
+  EnergyOrder order;
   for (int j = 0; j < count; ++j) {
-    double e = 0;
-    Partials v{};
-    if (!reader->readNumber(e)) return std::nullopt;
-    for (double& x : v) {
-      if (!reader->readNumber(x)) return std::nullopt;
-      if (!(x >= 0) || !std::isfinite(x)) return std::nullopt;
+    const int line = reader->lineNumber();
+    std::array<double, 1 + MaterialBuilder::kPartials> item{};
+    PointFields point;
+    for (double& x : item) {
+      text::LenientField field;
+      if (!reader->readNumberField(field)) return refuse(ReadError::ShortFile, j + 1, line);
+      if (point.damage == ReadError::None && field.damaged()) {
+        point.damage = field.kind == text::FieldKind::NoNumber ? ReadError::NoNumber
+                                                               : ReadError::TooLarge;
+      }
+      x = field.value;
     }
-    if (!(e > 0) || !std::isfinite(e)) return std::nullopt;
+    point.energyMeV = item[0];
+    point.coherent = item[1];
+    point.incoherent = item[2];
+    point.photoElectric = item[3];
+    point.pairNuclear = item[4];
+    point.pairElectron = item[5];
+    const ReadError error = checkPoint(point, order);
+    if (error != ReadError::None) return refuse(error, j + 1, line);
+    double e = point.energyMeV;
     if (j > 0 && e == table.energy.back()) e = e + shiftFactor * e;
     table.energy.push_back(e);
-    table.value.push_back(v);
+    table.value.push_back({item[1], item[2], item[3], item[4], item[5]});
   }
-  if (!reader->readNumber(table.atomicWeight) || !std::isfinite(table.atomicWeight))
-    return std::nullopt;
+  const int weightLine = reader->lineNumber();
+  text::LenientField weight;
+  if (!reader->readNumberField(weight) || weight.damaged() || !(weight.value > 0)) {
+    return refuse(ReadError::NoAtomicWeight, 0, weightLine);
+  }
+  table.atomicWeight = weight.value;
   return table;
 }
 
@@ -113,8 +141,13 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   // Read the elements.
   std::vector<ElementTable> slot;
   for (int i = 1; i <= slotCount; ++i) {
-    auto table = readElement(request.elements.elementFile[i], settings.edgeShiftFactor);
-    if (!table) return fail();
+    std::string fault;
+    auto table = readElement(request.elements.elementFile[i], settings.edgeShiftFactor, fault);
+    if (!table) {
+      fail();
+      outcome.message.detail = fault;
+      return outcome;
+    }
     slot.push_back(std::move(*table));
   }
 
@@ -174,7 +207,7 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   if (!writer.save(dataPath)) return fail();
 
   outcome.status = BuildOutcome::Status::Saved;
-  outcome.message = BuilderMessage{" Data saved ", false, "New Data : " + dataPath};
+  outcome.message = BuilderMessage{" Data saved ", false, "New Data : " + dataPath, ""};
   outcome.dataPath = dataPath;
   outcome.gridEnergy = std::move(grid);
   outcome.gridValue = std::move(material);

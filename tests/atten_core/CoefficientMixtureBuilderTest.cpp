@@ -306,6 +306,51 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FileNameWithBackslash", [](TestFolder&, MixtureRequest& r) { r.fileName = "..\\Bad"; }}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
+// An element file with damage the viewer refuses: the error path, with the viewer's
+// reason naming the file and the line below the box's text.
+struct DamagedElementCase {
+  const char* name;
+  int point;        // the row of oxygen's five that is replaced
+  const char* row;  // its new text: one row or several joined by CR LF
+  int line;
+};
+
+class DamagedElementTest : public MixtureBuilderTest,
+                           public ::testing::WithParamInterface<DamagedElementCase> {};
+
+TEST_P(DamagedElementTest, IsRefusedNamingFileAndLine) {
+  const DamagedElementCase& c = GetParam();
+  std::vector<std::string> rows;
+  for (const MutPoint& p : fallingPoints(kBase, 4)) rows.push_back(mutLine(p));
+  rows[static_cast<std::size_t>(c.point - 1)] = c.row;
+  std::string body;
+  for (const std::string& row : rows) body += row + "\r\n";
+  const auto count = std::count(body.begin(), body.end(), '\n');
+  const std::string text = "Oxygen\r\n00" + std::to_string(count) + "\r\n00.001331\r\n" + body;
+  folder.write("mu_ele/08_O.mut", text);
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"01_H.mut", 1}, {"08_O.mut", 8}}, "Bad"));
+  EXPECT_EQ(out.status, MixtureOutcome::Status::Failed);
+  EXPECT_EQ(out.message.text, " There is an error in the input data ! ");
+  EXPECT_NE(out.message.detail.find("\"mu_ele/08_O.mut\""), std::string::npos) << out.message.detail;
+  EXPECT_NE(out.message.detail.find("(line " + std::to_string(c.line) + ")"), std::string::npos)
+      << out.message.detail;
+  EXPECT_FALSE(folder.exists("mu_mix/Bad.muc3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedElementTest,
+    ::testing::Values(
+        DamagedElementCase{"CoefficientOverflows", 2, "1.00000E-02 9.99E+999 3.200E+02 2.800E+02", 5},
+        DamagedElementCase{"CoefficientWithoutNumber", 3, "1.00000E-01 4.000E+01 xx.xxE-01 2.800E+01", 6},
+        DamagedElementCase{"NegativeCoefficient", 4, "1.00000E+00 4.000E+00 3.200E+00 -2.80E+00", 7},
+        DamagedElementCase{"EnergiesDescend", 3, "5.00000E-03 4.000E+01 3.200E+01 2.800E+01", 6},
+        DamagedElementCase{"ThirdEqualEnergy", 2,
+                           "1.00000E-02 4.000E+02 3.200E+02 2.800E+02\r\n"
+                           "1.00000E-02 5.000E+02 4.200E+02 3.800E+02\r\n"
+                           "1.00000E-02 6.000E+02 5.200E+02 4.800E+02",
+                           7}),
+    [](const ::testing::TestParamInfo<DamagedElementCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace quilbo::test
 
