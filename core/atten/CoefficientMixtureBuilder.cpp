@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "atten/CoefficientFile.h"
 #include "editor/BuilderOutput.h"
@@ -120,26 +121,60 @@ std::optional<Values> interpolatedAt(const ElementTable& t, double e) {
   return out;
 }
 
-// Appends an edge point for every element energy off the base grid, slot by slot in row
-// order: the element's own row there and the others interpolated. False when the mixture
-// would exceed its rows or an edge lies above another element's last energy.
+// The first and the last row of a table at energy e (two rows at an absorption edge, one
+// otherwise); nothing when the table has no row there.
+std::optional<std::pair<std::size_t, std::size_t>> rowsAt(const ElementTable& t, double e) {
+  const auto found = std::find(t.energy.begin(), t.energy.end(), e);
+  if (found == t.energy.end()) return std::nullopt;
+  const std::size_t first = static_cast<std::size_t>(found - t.energy.begin());
+  std::size_t last = first;
+  while (last + 1 < t.energy.size() && t.energy[last + 1] == e) ++last;
+  return std::make_pair(first, last);
+}
+
+// Appends the edge points: a row for every element energy off the base grid, taken slot
+// by slot in row order, and a second row when it is an absorption edge. Below the edge
+// each element adds its own row there (the one below its edge) or, holding no row there,
+// its value interpolated; above the edge each adds its row above its edge, or the same
+// value. The first element holding the energy leads the sums, the others follow in slot
+// order. So elements whose edges share one energy give one pair of rows, below and above
+// all of them, not one pair each. False when the mixture would exceed its rows or an edge
+// lies above another element's last energy.
 bool addEdgePoints(const std::vector<double>& base, const std::vector<ElementTable>& element,
                    const std::vector<double>& fraction, std::vector<GridRow>& rows) {
+  std::vector<double> added;
   for (std::size_t i = 0; i < element.size(); ++i) {
     const ElementTable& t = element[i];
-    for (std::size_t j = 0; j < t.energy.size(); ++j) {
-      const double e = t.energy[j];
+    for (const double e : t.energy) {
       if (std::find(base.begin(), base.end(), e) != base.end()) continue;
-      if (static_cast<int>(rows.size()) >= CoefficientMixtureBuilder::kMaxGridRows) return false;
-      GridRow row{e, Values{}};
-      for (int k = 0; k < 3; ++k) row.value[k] = fraction[i] * t.value[j][k];
+      if (std::find(added.begin(), added.end(), e) != added.end()) continue;
+      added.push_back(e);
+      const std::pair<std::size_t, std::size_t> own = *rowsAt(t, e);
+      bool edge = own.second > own.first;
+      GridRow below{e, Values{}};
+      GridRow above{e, Values{}};
+      for (int k = 0; k < 3; ++k) {
+        below.value[k] = fraction[i] * t.value[own.first][k];
+        above.value[k] = fraction[i] * t.value[own.second][k];
+      }
       for (std::size_t i2 = 0; i2 < element.size(); ++i2) {
         if (i2 == i) continue;
-        const std::optional<Values> other = interpolatedAt(element[i2], e);
-        if (!other) return false;
-        for (int k = 0; k < 3; ++k) row.value[k] += fraction[i2] * (*other)[k];
+        const ElementTable& o = element[i2];
+        const std::optional<std::pair<std::size_t, std::size_t>> at = rowsAt(o, e);
+        const std::optional<Values> other = at ? std::nullopt : interpolatedAt(o, e);
+        if (!at && !other) return false;
+        edge = edge || (at && at->second > at->first);
+        for (int k = 0; k < 3; ++k) {
+          below.value[k] += fraction[i2] * (at ? o.value[at->first][k] : (*other)[k]);
+          above.value[k] += fraction[i2] * (at ? o.value[at->second][k] : (*other)[k]);
+        }
       }
-      rows.push_back(row);
+      const std::size_t adding = edge ? 2 : 1;
+      if (rows.size() + adding > static_cast<std::size_t>(CoefficientMixtureBuilder::kMaxGridRows)) {
+        return false;
+      }
+      rows.push_back(below);
+      if (edge) rows.push_back(above);
     }
   }
   return true;
@@ -152,27 +187,30 @@ void sortByEnergy(std::vector<GridRow>& rows) {
                    [](const GridRow& a, const GridRow& b) { return a.energyMeV < b.energyMeV; });
 }
 
-// A coefficient of 0 could not be drawn on the logarithmic charts.
-bool allPositive(const std::vector<GridRow>& rows) {
+// The mixture's point lines. Nothing when a value does not fit its mask's columns, or a
+// line would not read back as the viewer reads it (checkPoint: a coefficient of 0, which
+// the logarithmic charts cannot draw, energies out of order, a third line at one energy).
+std::optional<std::vector<std::string>> pointLines(const std::vector<GridRow>& rows) {
+  std::vector<std::string> lines;
+  xsec::EnergyOrder order;
   for (const GridRow& row : rows) {
-    for (double x : row.value) {
-      if (!(x > 0) || !std::isfinite(x)) return false;
-    }
+    std::optional<std::string> line =
+        editor::tableRow(row.energyMeV, row.value, "0.00000E+00", " 0.000E+00");
+    if (!line || checkPoint(readPointLine(*line), order) != ReadError::None) return std::nullopt;
+    lines.push_back(std::move(*line));
   }
-  return true;
+  return lines;
 }
 
-// The mixture's coefficient data file: name, row count, density, the rows and the
+// The mixture's coefficient data file: name, row count, density, the point lines and the
 // composition trailer.
-void writeMixture(const MixtureRequest& request, double density, const std::vector<GridRow>& rows,
-                  const std::vector<int>& atomicNumber, const std::vector<double>& fraction,
-                  text::TextFileWriter& writer) {
+void writeMixture(const MixtureRequest& request, double density,
+                  const std::vector<std::string>& lines, const std::vector<int>& atomicNumber,
+                  const std::vector<double>& fraction, text::TextFileWriter& writer) {
   writer.writeLine(editor::dataNameLine(request.materialName));
-  writer.writeLine(text::formatNumber(static_cast<double>(rows.size()), "000"));
+  writer.writeLine(text::formatNumber(static_cast<double>(lines.size()), "000"));
   writer.writeLine(text::formatNumber(density, "00.000000"));
-  for (const GridRow& row : rows) {
-    writer.writeLine(editor::tableRow(row.energyMeV, row.value, "0.00000E+00", " 0.000E+00"));
-  }
+  for (const std::string& line : lines) writer.writeLine(line);
   writer.writeLine(text::formatNumber(static_cast<double>(atomicNumber.size()), "00"));
   for (std::size_t i = 0; i < atomicNumber.size(); ++i) {
     writer.writeLine(text::formatNumber(atomicNumber[i], "00") +
@@ -225,11 +263,12 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   std::optional<std::vector<GridRow>> rows = baseGridRows(hydrogen->energy, *element, *fraction);
   if (!rows || !addEdgePoints(hydrogen->energy, *element, *fraction, *rows)) return fail();
   sortByEnergy(*rows);
-  if (!allPositive(*rows)) return fail();
+  const std::optional<std::vector<std::string>> lines = pointLines(*rows);
+  if (!lines) return fail();
 
   outcome.dataPath = "mu_mix/" + request.fileName + mixtureExtension(request.category);
   text::TextFileWriter writer;
-  writeMixture(request, density, *rows, atomicNumber, *fraction, writer);
+  writeMixture(request, density, *lines, atomicNumber, *fraction, writer);
   if (!writer.save(outcome.dataPath)) return fail();
 
   outcome.status = MixtureOutcome::Status::Saved;

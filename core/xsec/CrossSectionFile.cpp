@@ -67,6 +67,11 @@ PointFields readPointLine(std::string_view line) {
   return f;
 }
 
+double pointTotal(const PointFields& point) {
+  return (((point.coherent + point.incoherent) + point.photoElectric) + point.pairNuclear) +
+         point.pairElectron;
+}
+
 ReadError checkPoint(const PointFields& point, EnergyOrder& order) {
   if (point.damage != ReadError::None) return point.damage;
   if (!(point.energyMeV > 0)) return ReadError::BadEnergy;
@@ -131,9 +136,7 @@ FullReadResult readCrossSectionFile(const std::string& path) {
     m.PhotoElectric[i] = f.photoElectric;
     m.PairNuclear[i] = f.pairNuclear;
     m.PairElectron[i] = f.pairElectron;
-    m.TotalAttenuation[i] =
-        (((m.Coherent[i] + m.Incoherent[i]) + m.PhotoElectric[i]) + m.PairNuclear[i]) +
-        m.PairElectron[i];
+    m.TotalAttenuation[i] = pointTotal(f);
     if (m.TotalAttenuation[i] > m.MaxTotal) m.MaxTotal = m.TotalAttenuation[i];
     if (m.TotalAttenuation[i] < m.MinTotal) m.MinTotal = m.TotalAttenuation[i];
     const ReadError fault = checkPoint(f, order);

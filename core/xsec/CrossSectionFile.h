@@ -40,6 +40,10 @@ struct PointFields {
 };
 PointFields readPointLine(std::string_view line);
 
+// The total of a point: coherent, incoherent, photo-electric, pair nuclear, pair electron,
+// summed in doubles in this order.
+double pointTotal(const PointFields& point);
+
 // The first three lines: the name (whole line), the density and the point count.
 struct HeaderReadResult {
   ReadError error = ReadError::None;

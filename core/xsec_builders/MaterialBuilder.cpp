@@ -115,6 +115,25 @@ std::optional<Partials> interpolate(const ElementTable& t, double E) {
   return out;
 }
 
+// The new file's point lines. Nothing when a value does not fit its mask's columns, or a
+// line would not read back as the viewer reads it (a total of 0, a point checkPoint
+// refuses): the viewer would refuse the file.
+std::optional<std::vector<std::string>> pointLines(const std::vector<double>& grid,
+                                                   const std::vector<Partials>& material) {
+  std::vector<std::string> lines;
+  EnergyOrder order;
+  for (std::size_t g = 0; g < grid.size(); ++g) {
+    std::optional<std::string> line = editor::tableRow(grid[g], material[g], "0.000E+00", " 0.000E+00");
+    if (!line) return std::nullopt;
+    const PointFields readBack = readPointLine(*line);
+    if (checkPoint(readBack, order) != ReadError::None || !(pointTotal(readBack) > 0)) {
+      return std::nullopt;
+    }
+    lines.push_back(std::move(*line));
+  }
+  return lines;
+}
+
 }  // namespace
 
 BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSettings& settings) {
@@ -195,15 +214,18 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
     }
   }
 
-  // The file, written whole to a temporary file in "mix" and renamed over the target.
+  // The file, written whole to a temporary file in "mix" and renamed over the target; only
+  // what the viewer reads back as it was meant.
+  const std::optional<std::string> density =
+      text::formatFitting(text::parseLenient(request.densityText), "##.######");
+  const std::optional<std::vector<std::string>> lines = pointLines(grid, material);
+  if (!density || !lines) return fail();
   const std::string dataPath = "mix/" + request.fileName + materialExtension(request.category);
   text::TextFileWriter writer;
   writer.writeLine(editor::dataNameLine(request.materialName));
-  writer.writeLine(text::formatNumber(text::parseLenient(request.densityText), "##.######"));
+  writer.writeLine(*density);
   writer.writeLine(text::formatNumber(static_cast<double>(grid.size()), "###"));
-  for (std::size_t g = 0; g < grid.size(); ++g) {
-    writer.writeLine(editor::tableRow(grid[g], material[g], "0.000E+00", " 0.000E+00"));
-  }
+  for (const std::string& line : *lines) writer.writeLine(line);
   if (!writer.save(dataPath)) return fail();
 
   outcome.status = BuildOutcome::Status::Saved;

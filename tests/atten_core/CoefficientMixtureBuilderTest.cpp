@@ -126,6 +126,64 @@ TEST_F(MixtureBuilderTest, EdgeOffTheGridBecomesTwoRowsWithTheOthersInterpolated
             std::string::npos);
 }
 
+// Two elements with an edge at one energy off the grid (as sodium and iodine at 1.0721
+// keV): one pair of rows, below both edges and above both, which the viewer reads as an
+// edge; not four rows at one energy mixing one element's value above with the other's
+// below.
+TEST_F(MixtureBuilderTest, EdgesOfTwoElementsAtOneEnergyGiveOnePairOfRows) {
+  folder.write("mu_ele/21_Sc.mut", mutFile("Scandium", "02.989000",
+                                           {{0.001, 1000, 950, 900},
+                                            {0.004038, 50, 45, 40},
+                                            {0.004038, 500, 450, 400},
+                                            {0.01, 100, 90, 80},
+                                            {0.1, 1, 0.75, 0.5},
+                                            {1.0, 0.03, 0.02, 0.01},
+                                            {20.0, 0.01, 0.005, 0.0025}}));
+  const MixtureOutcome out =
+      CoefficientMixtureBuilder::build(request({{"20_Ca.mut", 1}, {"21_Sc.mut", 3}}, "CaSc"));
+  ASSERT_TRUE(out.saved()) << out.message.shownText();
+  ASSERT_EQ(out.gridEnergy.size(), 7u);
+  EXPECT_EQ(out.gridEnergy[1], 0.004038);
+  EXPECT_EQ(out.gridEnergy[2], 0.004038);
+  EXPECT_GT(out.gridEnergy[3], 0.004038);
+  for (int k = 0; k < 3; ++k) {
+    const std::size_t c = static_cast<std::size_t>(k);
+    const double caBelow = std::array<double, 3>{100, 90, 80}[c];
+    const double caAbove = std::array<double, 3>{900, 800, 700}[c];
+    const double scBelow = std::array<double, 3>{50, 45, 40}[c];
+    const double scAbove = std::array<double, 3>{500, 450, 400}[c];
+    EXPECT_TRUE(nearlyEqual(out.gridValue[1][c], 0.25 * caBelow + 0.75 * scBelow)) << k;
+    EXPECT_TRUE(nearlyEqual(out.gridValue[2][c], 0.25 * caAbove + 0.75 * scAbove)) << k;
+  }
+  const atten::FullReadResult read = atten::readCoefficientFile(out.dataPath);
+  EXPECT_EQ(read.error, atten::ReadError::None);
+}
+
+// Sodium iodide from the supplied elements: their edges meet at 1.0721 keV.
+TEST(SuppliedMixtureTest, SodiumIodideBuildsAndReadsBack) {
+  TestFolder folder;
+  folder.makeFolder("mu_mix");
+  std::filesystem::copy(std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "mu_ele",
+                        std::filesystem::path(folder.path()) / "mu_ele");
+  MixtureRequest r;
+  r.fileName = "NaI";
+  r.materialName = "Sodium iodide";
+  r.densityText = "3.667";
+  r.countText = "2";
+  r.elements.elementFile[1] = "11_Na.mut";
+  r.elements.elementAmount[1] = 15.34;
+  r.elements.elementFile[2] = "53_I.mut";
+  r.elements.elementAmount[2] = 84.66;
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(r);
+  ASSERT_TRUE(out.saved()) << out.message.shownText();
+  const atten::FullReadResult read = atten::readCoefficientFile(out.dataPath);
+  ASSERT_EQ(read.error, atten::ReadError::None)
+      << atten::readErrorText(read.error, out.dataPath, read.badIndex, read.badLine);
+  const auto at = std::find(out.gridEnergy.begin(), out.gridEnergy.end(), 1.0721e-3);
+  ASSERT_NE(at, out.gridEnergy.end());
+  EXPECT_EQ(std::count(out.gridEnergy.begin(), out.gridEnergy.end(), 1.0721e-3), 2);
+}
+
 TEST_F(MixtureBuilderTest, EdgeOnABaseEnergyTakesTheValueBelowAndAddsNoRow) {
   const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"13_Al.mut", 1}}, "Al"));
   ASSERT_TRUE(out.saved());
@@ -298,6 +356,16 @@ INSTANTIATE_TEST_SUITE_P(
                     f.write("mu_ele/08_O.mut", mutFile("O", "01.0", fallingPoints({0, 0.001, 0.01, 0.1, 1, 20}, 4)));
                   }},
         FaultCase{"ZeroDensity", [](TestFolder&, MixtureRequest& r) { r.densityText = "abc"; }},
+        FaultCase{"DensityOverflows", [](TestFolder&, MixtureRequest& r) { r.densityText = "1E999"; }},
+        FaultCase{"ValueWithAThreeDigitExponent",
+                  [](TestFolder& f, MixtureRequest& r) {
+                    r.countText = "1";
+                    r.elements.elementFile[1] = "08_O.mut";
+                    f.write("mu_ele/08_O.mut", mutFile("O", "01.0", {{0.001, 1, 1, 1}, {0.01, 1, 1, 1}, {0.1, 1, 1, 1}, {1, 1, 1, 1}, {20, 1, 1, 1}}));
+                    const std::string text = f.read("mu_ele/08_O.mut");
+                    const std::size_t last = text.rfind("1.000E+00");  // the last coefficient
+                    f.write("mu_ele/08_O.mut", text.substr(0, last) + "1.00E-120" + text.substr(last + 9));
+                  }},
         FaultCase{"FileNameWithFolder",
                   [](TestFolder& f, MixtureRequest& r) {
                     f.makeFolder("mu_mix/sub");

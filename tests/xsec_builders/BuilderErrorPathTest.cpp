@@ -124,6 +124,26 @@ const std::vector<ErrorCase>& cases() {
                                 "1.000E-02 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
        },
        [] { return requestFor("Out", {"Neg.ele"}, {1}); }},
+      // What the builders would write but the viewer refuses, or a mask cannot hold.
+      {"ResultPointWithATotalOf0",
+       [](const TestFolder& f) {
+         f.write("ele/Z.ele", "Z\r\n 1.000\r\n 3\r\n"
+                              "1.000E-03 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                              "1.000E-02 0.000E+00 0.000E+00 0.000E+00 0.000E+00 0.000E+00\r\n"
+                              "1.000E+01 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
+       },
+       [] { return requestFor("Out", {"Z.ele"}, {1}); }},
+      {"ValueWithAThreeDigitExponent",
+       [](const TestFolder& f) {
+         f.write("ele/T.ele", "T\r\n 1.000\r\n 2\r\n"
+                              "1.000E-03 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                              "1.000E+01 1.000E-120 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
+       },
+       [] { return requestFor("Out", {"T.ele"}, {1}); }},
+      {"DensityOverflows", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.densityText = "1E999"; return r; }},
+      {"DensityNotANumber", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.densityText = "-1E999"; return r; }},
       {"FileNameWithSlash", [](const TestFolder&) {},
        [] { auto r = twoGood(); r.fileName = "../Out"; return r; }},
       {"FileNameWithBackslash", [](const TestFolder&) {},
