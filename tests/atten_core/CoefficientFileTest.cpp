@@ -268,6 +268,28 @@ INSTANTIATE_TEST_SUITE_P(
                    ReadError::TooLarge, 9}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
+TEST(CoefficientFileTest, MessagesNameTheFileAndWhereTheFaultLies) {
+  const struct {
+    ReadError error;
+    int badIndex, badLine;
+    const char* text;
+  } cases[] = {
+      {ReadError::TooLarge, 2, 5, "The file \"mu_mix/a.muc3\" has a number too large to use at point 2 (line 5)."},
+      {ReadError::NoNumber, 0, 3, "The file \"mu_mix/a.muc3\" has a field without a number on line 3."},
+      {ReadError::BadCoefficient, 3, 6,
+       "The file \"mu_mix/a.muc3\" has a coefficient that is not a positive number at point 3 (line 6)."},
+      {ReadError::EnergyDescends, 3, 6,
+       "The file \"mu_mix/a.muc3\" has an energy below the one before it at point 3 (line 6)."},
+      {ReadError::BadCompositionCount, 0, 8,
+       "The file \"mu_mix/a.muc3\" does not give a number of elements from 1 to 15 (line 8)."},
+      {ReadError::BadAtomicNumber, 1, 9,
+       "The file \"mu_mix/a.muc3\" has no atomic number from 1 to 92 at element 1 (line 9)."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(atten::readErrorText(c.error, "mu_mix/a.muc3", c.badIndex, c.badLine), c.text);
+  }
+}
+
 TEST(CoefficientFileTest, CompositionCountIsOneToFifteen) {
   TestFolder folder;
   for (const char* count : {"00", "16"}) {

@@ -280,6 +280,38 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"DensityOverflows", fileOf(kSoundLines, "9.99E+999"), ReadError::TooLarge, 0, 2}),
     [](const auto& info) { return std::string(info.param.label); });
 
+struct MessageCase {
+  ReadError error;
+  int badPoint, badLine;
+  const char* text;
+};
+
+class RefusalMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(RefusalMessage, NamesTheFileAndWhereTheFaultLies) {
+  const MessageCase& c = GetParam();
+  EXPECT_EQ(readErrorText(c.error, "ele/26_Fe.ele", c.badPoint, c.badLine), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusalMessage,
+    ::testing::Values(
+        MessageCase{ReadError::NoNumber, 2, 5,
+                    "The file \"ele/26_Fe.ele\" has a field without a number at point 2 (line 5)."},
+        MessageCase{ReadError::TooLarge, 0, 2,
+                    "The file \"ele/26_Fe.ele\" has a number too large to use on line 2."},
+        MessageCase{ReadError::NegativeValue, 2, 5,
+                    "The file \"ele/26_Fe.ele\" has a negative cross section at point 2 (line 5)."},
+        MessageCase{ReadError::EnergyDescends, 19, 22,
+                    "The file \"ele/26_Fe.ele\" has an energy below the one before it at point 19 "
+                    "(line 22)."},
+        MessageCase{ReadError::ThirdEqualEnergy, 4, 7,
+                    "The file \"ele/26_Fe.ele\" has a third point at the same energy at point 4 (line 7)."},
+        MessageCase{ReadError::NoAtomicWeight, 0, 86,
+                    "The file \"ele/26_Fe.ele\" has no positive atomic weight on line 86."},
+        MessageCase{ReadError::ZeroTotal, 3, 0,
+                    "The file \"ele/26_Fe.ele\" has a total cross section of 0 at point 3."}));
+
 TEST(CrossSectionFile, EdgePairsAndBlankPairFieldsAreSound) {
   TestFolder folder;
   std::vector<std::string> lines = kSoundLines;
