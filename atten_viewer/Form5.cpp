@@ -63,14 +63,16 @@ QString resultProblem(atten::ResultReadStatus status) {
     case atten::ResultReadStatus::TooFewRecords:
       return QStringLiteral(" The spline calculation has not finished. Press \"Check\" again ");
     case atten::ResultReadStatus::OtherGrid:
-      return QStringLiteral(" The result in F2B.dat does not belong to this request ");
+      return QStringLiteral(" The result in %1 does not belong to this request ")
+          .arg(QString::fromLatin1(atten::kResultFileName));
     case atten::ResultReadStatus::BadValue:
     case atten::ResultReadStatus::NoNumber:
     case atten::ResultReadStatus::TooLarge:
     case atten::ResultReadStatus::Ok:
       break;
   }
-  return QStringLiteral(" The result in F2B.dat holds a value that cannot be used ");
+  return QStringLiteral(" The result in %1 holds a value that cannot be used ")
+      .arg(QString::fromLatin1(atten::kResultFileName));
 }
 
 }  // namespace
@@ -289,7 +291,8 @@ void Form5::Form5_Command4_Click() {
     }
     std::string error;
     if (!atten::writeResampleRequest(atten::kRequestFileName, dataPath, upper, step, &error)) {
-      modalBoxes().message(QStringLiteral(" The file B2F.dat cannot be written "),
+      modalBoxes().message(QStringLiteral(" The file %1 cannot be written (%2) ")
+                               .arg(QString::fromLatin1(atten::kRequestFileName), QString::fromStdString(error)),
                            ModalBoxes::Icon::Exclamation);
       return;
     }
@@ -372,8 +375,10 @@ void Form5::Form5_Command1_Click() {
   text::TextFileWriter table;
   atten::writeIntervalCsv(*table_, pointCount_, step_, table);
   const QString path = joinSavePath(file1_->path(), texts_[2]->text(), QStringLiteral(".csv"));
-  if (!table.save(path.toStdString())) {
-    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written ").arg(path),
+  std::string why;
+  if (!table.save(path.toStdString(), &why)) {
+    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written (%2) ")
+                             .arg(path, QString::fromStdString(why)),
                          ModalBoxes::Icon::Exclamation);
     return;
   }

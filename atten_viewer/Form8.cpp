@@ -69,7 +69,9 @@ void Form8::Form8_Command1_Click() {
   text::TextFileWriter table;
   atten::writeCoefficientCsv(read.material.MaterialName, read.material.Density,
                              atten::columnsOf(read.material), table);
-  const auto write = [&table](const QString& path) { return table.save(path.toStdString()); };
+  const auto write = [&table](const QString& path, std::string* why) {
+    return table.save(path.toStdString(), why);
+  };
   if (!writeTarget(QStringLiteral(".csv"), write,
                    QStringLiteral(" The file \"%1\" cannot be written "))) {
     return;

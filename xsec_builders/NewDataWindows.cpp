@@ -11,11 +11,12 @@
 #include "Module1.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/MixtureBuilder.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::xsec_builders {
 namespace {
 
-const QString kElementFolder = QStringLiteral("ele");
+const QString kElementFolder = QString::fromLatin1(workfolder::kElementFolder);
 
 xsec::MaterialCategory categoryOf(int option) {
   if (option == 1) return xsec::MaterialCategory::HumanTissues;

@@ -27,6 +27,7 @@
 #include "text/NumberMask.h"
 #include "xsec/CrossSectionFile.h"
 #include "xsec/MaterialCategory.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::xsec_viewer {
 
@@ -34,8 +35,8 @@ using namespace quilbo::gui;
 
 namespace {
 
-const QString kElementFolder = QStringLiteral("ele");
-const QString kMaterialFolder = QStringLiteral("mix");
+const QString kElementFolder = QString::fromLatin1(workfolder::kElementFolder);
+const QString kMaterialFolder = QString::fromLatin1(workfolder::kMaterialFolder);
 
 QString densityText(double densityGcm3) {
   return QString::fromStdString(text::formatNumber(densityGcm3, "#0.000###"));
@@ -57,7 +58,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             twipsRect(480, 720, 1185, 345), font);
 
   file1_ = makeFileList(this, QStringLiteral("File1"), twipsRect(120, 1200, 1815, 9780), gothic);
-  file1_->setPattern(QStringLiteral("*.ele"));
+  file1_->setPattern(QLatin1Char('*') + QString::fromLatin1(workfolder::kElementExtension));
 
   options_ = makeCategoryOptions(this, 2400, {720, 1080, 1440}, {3255, 3255, 2655},
                                  {315, 315, 315}, font);

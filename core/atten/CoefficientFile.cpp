@@ -6,6 +6,7 @@
 
 #include "text/LenientNumber.h"
 #include "text/SequentialReader.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::atten {
 namespace {
@@ -80,7 +81,9 @@ ReadError checkPoint(const CoefficientPoint& point, xsec::EnergyOrder& order) {
 bool isMixturePath(std::string_view path) {
   if (path.size() < 4) return false;
   const std::string_view tail = path.substr(path.size() - 4);
-  return tail == "muc2" || tail == "mucm" || tail == "muc3";
+  // The last four characters of each mixture extension, compared exactly.
+  return std::any_of(workfolder::kMixtureExtensions.begin(), workfolder::kMixtureExtensions.end(),
+                     [tail](std::string_view extension) { return tail == extension.substr(extension.size() - 4); });
 }
 
 HeaderReadResult readCoefficientHeader(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "text/LenientNumber.h"
 #include "text/NumberMask.h"
 #include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
 #include "xsec/PointLookup.h"
 
 namespace quilbo::atten {
@@ -71,7 +72,8 @@ std::optional<std::vector<ElementTable>> readSlots(const MixtureRequest& request
     const int z = atomicNumberOf(file);
     if (z == 0) return std::nullopt;
     std::optional<ElementTable> table =
-        readElement("mu_ele/" + file, CoefficientMixtureBuilder::kMaxElementRows, fault);
+        readElement(workfolder::pathIn(workfolder::kCoefficientElementFolder, file),
+                    CoefficientMixtureBuilder::kMaxElementRows, fault);
     if (!table) return std::nullopt;
     element.push_back(std::move(*table));
     atomicNumber.push_back(z);
@@ -258,7 +260,8 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
 
   // The base grid: the hydrogen file's energies, values taken there exactly; then the
   // edge points, all sorted by energy.
-  const std::optional<ElementTable> hydrogen = readElement(kHydrogenPath, kMaxHydrogenRows, fault);
+  const std::optional<ElementTable> hydrogen = readElement(
+      workfolder::pathIn(workfolder::kCoefficientElementFolder, kHydrogenFile), kMaxHydrogenRows, fault);
   if (!hydrogen) return fail();
   std::optional<std::vector<GridRow>> rows = baseGridRows(hydrogen->energy, *element, *fraction);
   if (!rows || !addEdgePoints(hydrogen->energy, *element, *fraction, *rows)) return fail();
@@ -266,7 +269,8 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   const std::optional<std::vector<std::string>> lines = pointLines(*rows);
   if (!lines) return fail();
 
-  outcome.dataPath = "mu_mix/" + request.fileName + mixtureExtension(request.category);
+  outcome.dataPath =
+      workfolder::pathIn(workfolder::kMixtureFolder, request.fileName + mixtureExtension(request.category));
   text::TextFileWriter writer;
   writeMixture(request, density, *lines, atomicNumber, *fraction, writer);
   if (!writer.save(outcome.dataPath)) return fail();

@@ -2,12 +2,14 @@
 #include <cstddef>
 #include <string>
 
+#include "workfolder/WorkingFolder.h"
+
 namespace quilbo::atten {
 
 // The request for the spline worker (`B2F.dat`).
-constexpr const char* kRequestFileName = "B2F.dat";
+constexpr const char* kRequestFileName = workfolder::kRequestFile;
 // The worker reads this many characters of the data file path.
-constexpr std::size_t kRequestPathWidth = 30;
+constexpr std::size_t kRequestPathWidth = workfolder::kRequestPathWidth;
 
 // The three lines of the request, each ended by CR LF: the data file path as it stands,
 // the upper energy and the interval (keV) through "000.0".

@@ -2,11 +2,12 @@
 #include <string>
 
 #include "atten/IntervalTable.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::atten {
 
 // The spline worker's answer (`F2B.dat`).
-constexpr const char* kResultFileName = "F2B.dat";
+constexpr const char* kResultFileName = workfolder::kResultFile;
 
 enum class ResultReadStatus {
   Ok,

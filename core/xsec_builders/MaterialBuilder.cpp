@@ -9,6 +9,7 @@
 #include "text/NumberMask.h"
 #include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
 #include "xsec/CrossSectionFile.h"
 #include "xsec/PointLookup.h"
 
@@ -41,7 +42,7 @@ bool readWholeNumber(text::SequentialReader& reader, int& count) {
 std::optional<ElementTable> readElement(const std::string& fileName, double shiftFactor,
                                         std::string& fault) {
   if (fileName.empty()) return std::nullopt;
-  const std::string path = "ele/" + fileName;
+  const std::string path = workfolder::pathIn(workfolder::kElementFolder, fileName);
   const auto refuse = [&fault, &path](ReadError error, int point, int line) {
     fault = readErrorText(error, path, point, line);
     return std::optional<ElementTable>();
@@ -220,7 +221,8 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
       text::formatFitting(text::parseLenient(request.densityText), "##.######");
   const std::optional<std::vector<std::string>> lines = pointLines(grid, material);
   if (!density || !lines) return fail();
-  const std::string dataPath = "mix/" + request.fileName + materialExtension(request.category);
+  const std::string dataPath =
+      workfolder::pathIn(workfolder::kMaterialFolder, request.fileName + materialExtension(request.category));
   text::TextFileWriter writer;
   writer.writeLine(editor::dataNameLine(request.materialName));
   writer.writeLine(*density);

@@ -8,6 +8,9 @@
 #include "atten/ResampleResultFile.h"
 #include "spline/ResampleRequest.h"
 #include "spline/ResampleResult.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
 
 using namespace quilbo::atten;
 using quilbo::test::TestFolder;
@@ -41,7 +44,7 @@ TEST(ResampleRequestFile, ReplacesAnOlderRequest) {
 
 TEST(ResampleRequestFile, UnwritableTargetReportsError) {
   TestFolder folder;
-  folder.makeFolder("B2F.dat");  // a folder in the way
+  folder.makeFolder(kRequestFile);  // a folder in the way
   std::string error;
   EXPECT_FALSE(writeResampleRequest(kRequestFileName, "mu_ele/01_H.mut", 10, 1, &error));
   EXPECT_FALSE(error.empty());
