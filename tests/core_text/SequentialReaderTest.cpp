@@ -245,6 +245,18 @@ TEST(SequentialReader, NumberFieldTellsWhatTheItemHeld) {
   EXPECT_FALSE(r.readNumberField(field));
 }
 
+TEST(SequentialReader, LineNumberCountsALineReadInPartAsRead) {
+  SequentialReader r("abcdef\r\n 7\r\n");
+  std::string line;
+  ASSERT_TRUE(r.readLine(line, 3));
+  EXPECT_EQ(line, "abc");
+  EXPECT_EQ(r.lineNumber(), 2);
+  quilbo::text::LenientField field;
+  ASSERT_TRUE(r.readNumberField(field));
+  EXPECT_EQ(field.value, 7);
+  EXPECT_EQ(r.lineNumber(), 3);
+}
+
 TEST(SequentialReader, LineNumberFollowsLinesOfEveryEnding) {
   for (const std::string text : {"a\r\nb\r\nc\r\n", "a\nb\nc\n", "a\rb\rc"}) {
     SequentialReader r(text);
