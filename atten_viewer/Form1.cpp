@@ -138,7 +138,7 @@ void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) 
   const atten::HeaderReadResult header = atten::readCoefficientHeader(path.toStdString());
   if (header.error != atten::ReadError::None) {
     // A file that cannot be read is refused; the chosen file and the boxes stay.
-    modalBoxes().message(QString::fromStdString(atten::readErrorText(header.error, path.toStdString())),
+    modalBoxes().message(QString::fromStdString(atten::readErrorText(header.error, path.toStdString(), 0, header.badLine)),
                          ModalBoxes::Icon::Exclamation);
     clicked->refresh();
     return;
@@ -178,7 +178,7 @@ void Form1::Form1_Command2_Click() {
   const atten::FullReadResult read = atten::readCoefficientFile(pathText);
   if (read.error != atten::ReadError::None) {
     modalBoxes().message(
-        QString::fromStdString(atten::readErrorText(read.error, pathText, read.badIndex)),
+        QString::fromStdString(atten::readErrorText(read.error, pathText, read.badIndex, read.badLine)),
         ModalBoxes::Icon::Exclamation);
     return;
   }

@@ -66,6 +66,8 @@ QString resultProblem(atten::ResultReadStatus status) {
       return QStringLiteral(" The result in %1 does not belong to this request ")
           .arg(QString::fromLatin1(atten::kResultFileName));
     case atten::ResultReadStatus::BadValue:
+    case atten::ResultReadStatus::NoNumber:
+    case atten::ResultReadStatus::TooLarge:
     case atten::ResultReadStatus::Ok:
       break;
   }
@@ -345,7 +347,9 @@ void Form5::Form5_Command3_Click() {
     const atten::ResultRead read =
         atten::readResampleResult(atten::kResultFileName, pointCount_, step_, *table_);
     if (read.status != atten::ResultReadStatus::Ok) {
-      modalBoxes().message(resultProblem(read.status), ModalBoxes::Icon::Exclamation);
+      const std::string damage = atten::resultDamageText(read, atten::kResultFileName);
+      modalBoxes().message(damage.empty() ? resultProblem(read.status) : QString::fromStdString(damage),
+                           ModalBoxes::Icon::Exclamation);
       return;
     }
   }

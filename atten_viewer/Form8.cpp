@@ -62,7 +62,7 @@ void Form8::Form8_Command1_Click() {
       atten::readCoefficientFile(source, atten::ReadMode::PointsAsRead);
   if (read.error != atten::ReadError::None) {
     modalBoxes().message(
-        QString::fromStdString(atten::readErrorText(read.error, source, read.badIndex)),
+        QString::fromStdString(atten::readErrorText(read.error, source, read.badIndex, read.badLine)),
         ModalBoxes::Icon::Exclamation);
     return;
   }

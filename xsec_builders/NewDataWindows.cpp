@@ -35,7 +35,7 @@ xsec::BuildRequest requestFrom(const material_editor::SlotEditorWindow& editor) 
 }
 
 void show(const xsec::BuilderMessage& m) {
-  gui::modalBoxes().message(QString::fromStdString(m.text),
+  gui::modalBoxes().message(QString::fromStdString(m.shownText()),
                             m.exclamation ? gui::ModalBoxes::Icon::Exclamation : gui::ModalBoxes::Icon::None,
                             gui::ModalBoxes::Buttons::Ok, QString::fromStdString(m.title));
 }

@@ -128,7 +128,7 @@ bool Form1::Form1_Form_Load() {
 void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) {
   const xsec::HeaderReadResult header = xsec::readCrossSectionHeader(path.toStdString());
   if (header.error != xsec::ReadError::None) {
-    modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString())),
+    modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString(), 0, header.badLine)),
                          ModalBoxes::Icon::Exclamation);
     clicked->refresh();
     return;
@@ -169,7 +169,7 @@ void Form1::Form1_Command2_Click() {
   const std::string path = Module1::SelectedDataPath.toStdString();
   const xsec::FullReadResult read = xsec::readCrossSectionFile(path);
   if (read.error != xsec::ReadError::None) {
-    modalBoxes().message(QString::fromStdString(xsec::readErrorText(read.error, path, read.badPoint)),
+    modalBoxes().message(QString::fromStdString(xsec::readErrorText(read.error, path, read.badPoint, read.badLine)),
                          ModalBoxes::Icon::Exclamation);
     return;
   }

@@ -60,7 +60,7 @@ void Form8::Form8_Command1_Click() {
   const xsec::FullReadResult read = xsec::readCrossSectionFile(source);
   if (read.error != xsec::ReadError::None) {
     modalBoxes().message(
-        QString::fromStdString(xsec::readErrorText(read.error, source, read.badPoint)),
+        QString::fromStdString(xsec::readErrorText(read.error, source, read.badPoint, read.badLine)),
         ModalBoxes::Icon::Exclamation);
     return;
   }

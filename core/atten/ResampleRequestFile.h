@@ -16,7 +16,8 @@ constexpr std::size_t kRequestPathWidth = workfolder::kRequestPathWidth;
 std::string resampleRequestText(const std::string& dataPath, double upperKeV, double stepKeV);
 
 // Writes the request to `file`, replacing it only once complete; false with `error` set
-// when it cannot be written.
+// when it cannot be written, or when the upper energy or the interval is NaN or infinite
+// (nothing is written then).
 bool writeResampleRequest(const std::string& file, const std::string& dataPath, double upperKeV,
                           double stepKeV, std::string* error = nullptr);
 

@@ -25,7 +25,11 @@ SequentialReader::SequentialReader(int fd, std::string content) : text_(std::mov
 SequentialReader::~SequentialReader() { closeFile(); }
 
 SequentialReader::SequentialReader(SequentialReader&& other) noexcept
-    : text_(std::move(other.text_)), pos_(other.pos_), fd_(other.fd_), lineLeftOpen_(other.lineLeftOpen_) {
+    : text_(std::move(other.text_)),
+      pos_(other.pos_),
+      fd_(other.fd_),
+      lineLeftOpen_(other.lineLeftOpen_),
+      line_(other.line_) {
   other.fd_ = -1;
 }
 
@@ -36,6 +40,7 @@ SequentialReader& SequentialReader::operator=(SequentialReader&& other) noexcept
     pos_ = other.pos_;
     fd_ = other.fd_;
     lineLeftOpen_ = other.lineLeftOpen_;
+    line_ = other.line_;
     other.fd_ = -1;
   }
   return *this;
@@ -116,8 +121,16 @@ bool SequentialReader::takeLine(std::string& line, std::size_t maxKept) {
 }
 
 void SequentialReader::skipLineEnd() {
-  if (peek() == '\r') ++pos_;
-  if (peek() == '\n') ++pos_;
+  bool ended = false;
+  if (peek() == '\r') {
+    ++pos_;
+    ended = true;
+  }
+  if (peek() == '\n') {
+    ++pos_;
+    ended = true;
+  }
+  if (ended) ++line_;
 }
 
 void SequentialReader::skipBlanks() {
@@ -180,6 +193,13 @@ bool SequentialReader::readItem(std::string& item) {
 }
 
 bool SequentialReader::readNumber(double& value) {
+  LenientField field;
+  if (!readNumberField(field)) return false;
+  value = field.value;
+  return true;
+}
+
+bool SequentialReader::readNumberField(LenientField& field) {
   if (atEnd()) return false;
   // An empty item (a blank line, or nothing before a comma) reads as 0.
   skipBlanks();
@@ -188,7 +208,7 @@ bool SequentialReader::readNumber(double& value) {
     item += static_cast<char>(c);
     ++pos_;
   }
-  value = parseLenient(item);
+  field = readLenientField(item);
   skipDelimiter();
   return true;
 }

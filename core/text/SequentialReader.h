@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "LenientNumber.h"
+
 namespace quilbo::text {
 
 // Reads a text file the sequential way: whole lines, or items. The file is read in
@@ -38,6 +40,12 @@ class SequentialReader {
   // read leniently (no number reads as 0). False at the end of the file.
   bool readNumber(double& value);
 
+  // The same number item with what it held (a blank item, no number, an overflow).
+  bool readNumberField(LenientField& field);
+
+  // The line, from 1, on which the next line or item starts.
+  int lineNumber() const { return lineLeftOpen_ ? line_ + 1 : line_; }
+
  private:
   SequentialReader(int fd, std::string content);
 
@@ -66,6 +74,7 @@ class SequentialReader {
   std::size_t pos_ = 0;
   int fd_ = -1;
   bool lineLeftOpen_ = false;
+  int line_ = 1;
 };
 
 // The `width` characters of `line` from the 1-based column `firstColumn`; fewer when the

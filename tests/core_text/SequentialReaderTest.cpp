@@ -220,4 +220,53 @@ INSTANTIATE_TEST_SUITE_P(Fields, FixedField,
                                            FieldCase{"1.000E-03", 11, 9, ""},
                                            FieldCase{"abc", 0, 9, ""}));
 
+TEST(SequentialReader, NumberFieldTellsWhatTheItemHeld) {
+  SequentialReader r("1.5 xx.xxE-01,9.99E+999\r\n\r\n  7\r\n");
+  const struct {
+    quilbo::text::FieldKind kind;
+    double value;
+    int line;  // the line the item stands on
+  } expected[] = {{quilbo::text::FieldKind::Number, 1.5, 1},
+                  {quilbo::text::FieldKind::NoNumber, 0, 1},
+                  {quilbo::text::FieldKind::TooLarge, 0, 1},
+                  {quilbo::text::FieldKind::Blank, 0, 2},
+                  {quilbo::text::FieldKind::Number, 7, 3}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(r.lineNumber(), e.line);
+    quilbo::text::LenientField field;
+    ASSERT_TRUE(r.readNumberField(field));
+    EXPECT_EQ(field.kind, e.kind) << "line " << e.line;
+    if (e.kind != quilbo::text::FieldKind::TooLarge) {
+      EXPECT_EQ(field.value, e.value);
+    }
+  }
+  EXPECT_EQ(r.lineNumber(), 4);
+  quilbo::text::LenientField field;
+  EXPECT_FALSE(r.readNumberField(field));
+}
+
+TEST(SequentialReader, LineNumberCountsALineReadInPartAsRead) {
+  SequentialReader r("abcdef\r\n 7\r\n");
+  std::string line;
+  ASSERT_TRUE(r.readLine(line, 3));
+  EXPECT_EQ(line, "abc");
+  EXPECT_EQ(r.lineNumber(), 2);
+  quilbo::text::LenientField field;
+  ASSERT_TRUE(r.readNumberField(field));
+  EXPECT_EQ(field.value, 7);
+  EXPECT_EQ(r.lineNumber(), 3);
+}
+
+TEST(SequentialReader, LineNumberFollowsLinesOfEveryEnding) {
+  for (const std::string text : {"a\r\nb\r\nc\r\n", "a\nb\nc\n", "a\rb\rc"}) {
+    SequentialReader r(text);
+    std::string line;
+    for (int expected = 1; expected <= 3; ++expected) {
+      EXPECT_EQ(r.lineNumber(), expected) << text.size();
+      ASSERT_TRUE(r.readLine(line));
+    }
+    EXPECT_FALSE(r.readLine(line));
+  }
+}
+
 }  // namespace
