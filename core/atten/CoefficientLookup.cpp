@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart/ChartCoordinates.h"
 #include "xsec/PointLookup.h"
 
 namespace quilbo::atten {
@@ -9,10 +10,10 @@ namespace {
 
 void finish(CoefficientLookup& r) {
   r.status = CoefficientLookupStatus::Ok;
-  r.markerX = std::log(r.energyMeV) + kMarkerOffset;
+  r.markerX = chart::readoutPosition(r.energyMeV);
   for (int k = 0; k < kCoefficientCount; ++k) {
     const double v = r.value[k];
-    if (v > 0 && std::isfinite(v)) r.markerY[k] = std::log(v) + kMarkerOffset;
+    if (v > 0 && std::isfinite(v)) r.markerY[k] = chart::readoutPosition(v);
   }
   const double transfer = r.value[index(Coefficient::Transfer)];
   const double absorption = r.value[index(Coefficient::Absorption)];

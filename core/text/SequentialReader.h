@@ -26,9 +26,8 @@ class SequentialReader {
   // read leniently (no number reads as 0). False at the end of the file.
   bool readNumber(double& value);
 
-  bool atEnd() const { return pos_ >= text_.size(); }
-
  private:
+  bool atEnd() const { return pos_ >= text_.size(); }
   void skipBlanks();
   bool atLineEnd() const;
   void skipLineEnd();

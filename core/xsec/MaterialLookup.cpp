@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "chart/ChartCoordinates.h"
 #include "xsec/PointLookup.h"
 
 namespace quilbo::xsec {
@@ -39,7 +40,7 @@ LookupResult lookUpEnergy(const DisplayedMaterial& m, double energyMeV) {
   r.values.total =
       valueInBracket(m.Energy.data(), m.TotalAttenuation.data(), j, energyMeV, false);
   r.status = LookupStatus::Ok;
-  r.markerX = std::log(energyMeV) + kMarkerEnergyOffset;
+  r.markerX = chart::readoutPosition(energyMeV);
   if (r.values.total > 0) r.markerY = std::log(r.values.total) + kMarkerTotalOffset;
   return r;
 }
@@ -60,7 +61,7 @@ LookupResult lookUpTotal(const DisplayedMaterial& m, double total) {
   r.values.total = total;
   partialsAt(m, j, *e, r.values);
   r.status = LookupStatus::Ok;
-  r.markerX = std::log(*e) + kMarkerEnergyOffset;
+  r.markerX = chart::readoutPosition(*e);
   r.markerY = std::log(total) + kMarkerTotalOffset;
   return r;
 }

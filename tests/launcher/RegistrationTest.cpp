@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "LauncherControls.h"
 #include "LauncherTest.h"
 
 namespace quilbo::test {
@@ -11,6 +12,7 @@ namespace {
 
 using Icon = gui::ModalBoxes::Icon;
 using Buttons = gui::ModalBoxes::Buttons;
+using namespace quilbo::test::launcher_controls;
 
 // A first run with the name dialog opened by "User-name registration ".
 class FirstRunTest : public LauncherTest {
@@ -18,7 +20,7 @@ class FirstRunTest : public LauncherTest {
   void openDialog() {
     start();
     ASSERT_TRUE(form4().isVisible());
-    click(form4(), "Command1");
+    click(form4(), kStartRegister);
     ASSERT_TRUE(form5().isVisible());
   }
   QLineEdit* text1() { return control<QLineEdit>(form5(), "Text1"); }
@@ -36,9 +38,9 @@ TEST_F(FirstRunTest, RegistrationButtonReplacesWhatTheBoxHeld) {
   folder.makeFolder("ele");
   openDialog();
   typeName(QStringLiteral("Somebody"));
-  control<QPushButton>(form5(), "Command2")->setFocus();
-  click(form5(), "Command2");  // Cancel
-  click(form4(), "Command1");
+  control<QPushButton>(form5(), kNameCancel)->setFocus();
+  click(form5(), kNameCancel);  // Cancel
+  click(form4(), kStartRegister);
   EXPECT_EQ(text1()->text(), QStringLiteral("Nora Lind"));
   EXPECT_EQ(form5().focusWidget(), text1());
 }
@@ -46,7 +48,7 @@ TEST_F(FirstRunTest, RegistrationButtonReplacesWhatTheBoxHeld) {
 TEST_F(FirstRunTest, CancelHidesDialogAndKeepsStartWindow) {
   folder.makeFolder("ele");
   openDialog();
-  click(form5(), "Command2");
+  click(form5(), kNameCancel);
   EXPECT_FALSE(form5().isVisible());
   EXPECT_TRUE(form4().isVisible());
   EXPECT_FALSE(form11().isVisible());
@@ -58,7 +60,7 @@ TEST_F(FirstRunTest, EmptyNameAsksForOneAndWritesNothing) {
   folder.makeFolder("ele");
   openDialog();
   text1()->clear();
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   const auto& box = boxes.shown()[0];
   EXPECT_FALSE(box.isInput);
@@ -99,7 +101,7 @@ TEST_P(RegistrationTest, WritesBothFilesAndShowsWholeName) {
   folder.makeFolder("ele");
   openDialog();
   typeName(c.typed);
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
 
   EXPECT_TRUE(boxes.shown().empty());
   EXPECT_EQ(folder.read("ele/User.txt"), c.fileBytes);
@@ -139,7 +141,7 @@ TEST_F(FirstRunTest, RegistrationReplacesAnOlderNameFile) {
   folder.write("ele/User.txt", "\r\n");  // unreadable as a name: a first run
   openDialog();
   typeName(QStringLiteral("Nora Lind"));
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   EXPECT_EQ(folder.read("ele/User.txt"), "Nora Lind\r\n");
   EXPECT_EQ(folder.read("Start.dat"), kMarker);
 }
@@ -164,7 +166,7 @@ TEST_P(RegistrationFailureTest, SaysWhichFileAndChangesNothing) {
   const bool markerWasFolder = std::filesystem::is_directory("Start.dat");
   openDialog();
   typeName(QStringLiteral("New Name"));
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
 
   ASSERT_EQ(boxes.shown().size(), 1u);
   const auto& box = boxes.shown()[0];
@@ -211,12 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FirstRunTest, OkSucceedsOnceTheFolderIsThere) {
   openDialog();
   typeName(QStringLiteral("Nora Lind"));
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   ASSERT_TRUE(form5().isVisible());
 
   folder.makeFolder("ele");
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   EXPECT_EQ(boxes.shown().size(), 1u) << "no further message";
   EXPECT_EQ(folder.read("ele/User.txt"), "Nora Lind\r\n");
   EXPECT_EQ(folder.read("Start.dat"), kMarker);

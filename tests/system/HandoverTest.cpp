@@ -9,15 +9,20 @@
 #include <filesystem>
 #include <memory>
 
+#include "AttenViewerControls.h"
+#include "LauncherControls.h"
 #include "ProgramControl.h"
 #include "ScriptedModalBoxes.h"
 #include "SystemFolder.h"
+#include "XsecViewerControls.h"
 #include "atten_viewer/Form1.h"
 #include "atten_viewer/Module1.h"
 #include "launcher/Form11.h"
 #include "launcher/Launcher.h"
 #include "xsec_viewer/Form1.h"
 #include "xsec_viewer/Module1.h"
+
+using namespace quilbo::test::launcher_controls;
 
 namespace quilbo::test {
 namespace {
@@ -85,8 +90,8 @@ TEST_P(MenuHandoverTest, MenuButtonStartsViewerInWorkingFolderAndEndsLauncher) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothViewers, MenuHandoverTest,
-                         ::testing::Values(MenuCase{"Command1", "Quilbo7L_sub1"},
-                                           MenuCase{"Command2", "Quilbo7L_sub2"}));
+                         ::testing::Values(MenuCase{kMenuCrossSections, "Quilbo7L_sub1"},
+                                           MenuCase{kMenuAttenuation, "Quilbo7L_sub2"}));
 
 TEST_F(HandoverTest, CrossSectionViewerExitStartsLauncherAgain) {
   folder.write("Start.dat", kMarker);
@@ -96,7 +101,7 @@ TEST_F(HandoverTest, CrossSectionViewerExitStartsLauncherAgain) {
   form1->show();
   QFile::remove(QStringLiteral("Start.dat"));  // the launcher's own start writes it again
 
-  click(form1, "Command1");
+  click(form1, xsec_controls::kMainExit);
 
   EXPECT_EQ(endCount, 1);
   EXPECT_FALSE(form1->isVisible());
@@ -115,7 +120,7 @@ TEST_F(HandoverTest, AttenuationViewerExitRemovesExchangeFilesAndStartsLauncherA
   form1->show();
   QFile::remove(QStringLiteral("Start.dat"));
 
-  click(form1, "Command1");
+  click(form1, atten_controls::kMainExit);
 
   EXPECT_EQ(endCount, 1);
   EXPECT_FALSE(folder.exists("B2F.dat"));

@@ -10,10 +10,12 @@
 #include "Form3.h"
 #include "Form9.h"
 #include "ViewerFixture.h"
+#include "XsecViewerControls.h"
 
 using quilbo::gui::FileList;
 using quilbo::xsec_viewer::Form1;
 using quilbo::xsec_viewer::Module1;
+using namespace quilbo::test::xsec_controls;
 
 namespace {
 
@@ -44,7 +46,7 @@ TEST_P(StartNotice, ShownAloneAndItsOkEndsTheProgram) {
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(notice->findChild<QLabel*>("Label1")->text(), "Please start from \"Quilbo_V7L\"");
   EXPECT_EQ(endCount, 0);
-  QTest::mouseClick(button(notice, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(button(notice, kNoticeOk), Qt::LeftButton);
   EXPECT_EQ(endCount, 1);
 }
 
@@ -184,7 +186,7 @@ TEST_F(MainWindow, UnreadableFileClickIsRefusedAndChangesNothing) {
 
 TEST_F(MainWindow, OkWithoutChoiceAsksForAMaterial) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, "Select material ");
   EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
@@ -194,7 +196,7 @@ TEST_F(MainWindow, OkWithoutChoiceAsksForAMaterial) {
 TEST_F(MainWindow, OkFillsListCaptionsAndShowsBothWindows) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_TRUE(boxes.shown().empty());
   const QString title = " Iron  Fe   Density = 7.874 [g/cm3]";
   auto* values = Module1::form10();
@@ -214,7 +216,7 @@ TEST_F(MainWindow, OkFillsListCaptionsAndShowsBothWindows) {
 
   // A shorter file replaces the list and the count.
   ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_EQ(values->list1()->count(), 4);
   EXPECT_EQ(Module1::Material.PointCount, 4);
   EXPECT_EQ(values->windowTitle(), " Lead  Pb   Density = 11.350 [g/cm3]");
@@ -223,7 +225,7 @@ TEST_F(MainWindow, OkFillsListCaptionsAndShowsBothWindows) {
 TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   QPushButton* enlarge = Module1::form2()->command1();
   EXPECT_EQ(enlarge->text(), "Enlarged View");
   EXPECT_TRUE(enlarge->isEnabled());
@@ -231,7 +233,7 @@ TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
   EXPECT_FALSE(enlarge->isEnabled());
   EXPECT_EQ(Module1::EnlargedViewUsed, 1);
   ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_EQ(enlarge->text(), "Add to Enlarged View");
   EXPECT_TRUE(enlarge->isEnabled());
 }
@@ -239,10 +241,10 @@ TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
 TEST_F(MainWindow, OkOnAFileGoneSinceTheClickKeepsEverything) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
   std::filesystem::remove(std::filesystem::path(folder.path()) / "mix/Air.mix3");
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_EQ(boxes.messageTexts()[0], "The file \"mix/Air.mix3\" cannot be read.");
   EXPECT_EQ(Module1::Material.MaterialName, "Iron  Fe");
@@ -264,14 +266,14 @@ TEST_F(MainWindow, OkOnATooLongFileIsRefused) {
 
 TEST_F(MainWindow, DeleteWithNothingChosenDoesNothing) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(MainWindow, DeleteRefusesElementFiles) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " This file cannot be deleted ");
   EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
@@ -282,7 +284,7 @@ TEST_F(MainWindow, DeleteCancelledKeepsTheFile) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
   boxes.queueAnswer(quilbo::gui::ModalBoxes::Answer::Cancel);
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " really erase Air.mix3 ? ");
   EXPECT_EQ(boxes.shown()[0].buttons, quilbo::gui::ModalBoxes::Buttons::OkCancel);
@@ -297,7 +299,7 @@ TEST_F(MainWindow, DeleteQuestionNamesTheChosenFileAfterACategorySwitch) {
   QTest::mouseClick(f->findChild<QRadioButton*>("Option1"), Qt::LeftButton);
   ASSERT_TRUE(materials(f)->fileName().isEmpty());  // the list shows Water.mix1, unselected
   boxes.queueAnswer(quilbo::gui::ModalBoxes::Answer::Cancel);
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " really erase Air.mix3 ? ");
   EXPECT_TRUE(folder.exists("mix/Air.mix3"));
@@ -306,10 +308,10 @@ TEST_F(MainWindow, DeleteQuestionNamesTheChosenFileAfterACategorySwitch) {
 TEST_F(MainWindow, DeleteConfirmedRemovesFileAndHidesTheViews) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_TRUE(Module1::form10()->isVisible());
   Module1::form3()->show();
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   EXPECT_FALSE(folder.exists("mix/Air.mix3"));
   EXPECT_TRUE(text1(f).isEmpty());
   EXPECT_TRUE(text2(f).isEmpty());
@@ -320,7 +322,7 @@ TEST_F(MainWindow, DeleteConfirmedRemovesFileAndHidesTheViews) {
   EXPECT_EQ(Module1::SelectedDataPath, "mix/Air.mix3");
   // Deleting it again cannot remove anything: said so, nothing else happens.
   boxes.clear();
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.messageTexts().size(), 2);
   EXPECT_EQ(boxes.messageTexts()[1], " The file \"mix/Air.mix3\" cannot be deleted ");
 }
@@ -332,9 +334,9 @@ TEST_F(MainWindow, CreateNewDataRunsTheBuildersAndHidesTheViews) {
   Module1::CreateNewData = [&] { ++opened; };
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   Module1::form3()->show();
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
   Module1::CreateNewData = nullptr;
   EXPECT_EQ(opened, 1);
   EXPECT_FALSE(f->isVisible());
@@ -345,7 +347,7 @@ TEST_F(MainWindow, CreateNewDataRunsTheBuildersAndHidesTheViews) {
 
 TEST_F(MainWindow, ExitButtonAndCloseEndTheProgram) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainExit), Qt::LeftButton);
   EXPECT_EQ(endCount, 1);
   f->show();
   f->close();

@@ -11,6 +11,7 @@
 #include "Form8.h"
 #include "SavePath.h"
 #include "ViewerFixture.h"
+#include "XsecViewerControls.h"
 
 using quilbo::gui::FileList;
 using quilbo::gui::ModalBoxes;
@@ -18,6 +19,7 @@ using quilbo::xsec_viewer::Form7;
 using quilbo::xsec_viewer::Form8;
 using quilbo::xsec_viewer::Module1;
 namespace fs = std::filesystem;
+using namespace quilbo::test::xsec_controls;
 
 namespace {
 
@@ -35,16 +37,16 @@ class CsvDialog : public quilbo::test::ViewerTest {
     ViewerTest::SetUp();
     main = startViewer();
     ASSERT_TRUE(clickRow(main->findChild<FileList*>("File1"), "26_Fe.ele"));
-    QTest::mouseClick(main->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(main->findChild<QPushButton*>(kMainOk), Qt::LeftButton);
     folder.makeFolder("out");
     dialog = Module1::form8();
     ASSERT_TRUE(dialog->dir1()->setPath(QString::fromStdString(folder.path() + "/out")));
-    QTest::mouseClick(Module1::form10()->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    QTest::mouseClick(Module1::form10()->findChild<QPushButton*>(kValuesCsv), Qt::LeftButton);
     ASSERT_TRUE(dialog->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
   }
 
-  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>(kDialogOk), Qt::LeftButton); }
 
   quilbo::xsec_viewer::Form1* main = nullptr;
   Form8* dialog = nullptr;
@@ -154,10 +156,10 @@ TEST_F(CsvDialog, FolderChainFollowsTheUsersChoiceAndCancelKeepsIt) {
   EXPECT_EQ(dirs->path(), tables);
   EXPECT_EQ(dialog->file1()->path(), tables);
   EXPECT_EQ(rows(dialog->file1()), QStringList{"a.csv"});
-  QTest::mouseClick(dialog->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  QTest::mouseClick(dialog->findChild<QPushButton*>(kDialogCancel), Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(boxes.shown().empty());
-  QTest::mouseClick(Module1::form10()->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+  QTest::mouseClick(Module1::form10()->findChild<QPushButton*>(kValuesCsv), Qt::LeftButton);
   EXPECT_EQ(dirs->path(), tables);
   EXPECT_EQ(dialog->file1()->path(), tables);
   // A drive that cannot be opened leaves the folder list where it was.
@@ -193,7 +195,7 @@ class BitmapDialog : public quilbo::test::ViewerTest {
     dialog.reset();
     ViewerTest::TearDown();
   }
-  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>(kDialogOk), Qt::LeftButton); }
 
   std::unique_ptr<Form7> dialog;
 };
