@@ -98,7 +98,7 @@ TEST_F(TwoStepStart, HiddenWindowsGetTheStartUpStateAfterTheMainWindow) {
 
 TEST_F(TwoStepStart, CreateNewDataBeforeThePreparationLoadsTheEditorFirst) {
   Form1* f = showMainWindowOnly();
-  QTest::mouseClick(button(f, "Command6"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
   quilbo::material_editor::Form6* editor = Module1::form6();
   EXPECT_TRUE(editor->isVisible());
   EXPECT_EQ(editor->elementList()->path(), "mu_ele");
@@ -112,7 +112,7 @@ TEST_F(TwoStepStart, CreateNewDataBeforeThePreparationLoadsTheEditorFirst) {
 TEST_F(TwoStepStart, EnlargedViewFilledBeforeThePreparationIsKept) {
   Form1* f = showMainWindowOnly();
   chooseAndDraw(f, "File2", "Water.muc3");
-  QTest::mouseClick(button(Module1::form2(), "Command1"), Qt::LeftButton);
+  QTest::mouseClick(button(Module1::form2(), kGraphEnlargedView), Qt::LeftButton);
   ASSERT_EQ(Module1::EnlargedViewUsed, 1);
   ASSERT_TRUE(f->prepareHiddenWindows());
   EXPECT_EQ(Module1::EnlargedViewUsed, 1);

@@ -120,7 +120,7 @@ TEST_F(TwoStepStart, HiddenWindowsGetTheStartUpStateAfterTheMainWindow) {
 TEST_F(TwoStepStart, OkBeforeThePreparationPreparesFirstAndKeepsItsAnswer) {
   Form1* f = showMainWindowOnly();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_TRUE(f->prepareHiddenWindows());
   EXPECT_TRUE(Module1::form10()->isVisible());
   EXPECT_TRUE(Module1::form10()->text(3)->isEnabled());
