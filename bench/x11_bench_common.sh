@@ -23,7 +23,7 @@ bench_install() {
 bench_build() {
   bash "$here/scripts/install-deps.sh"
   cmake -S "$here" -B "$build" -DQUILBO_BUILD_BENCH=ON > /dev/null
-  cmake --build "$build" -j"$(nproc)" --target x11_probe bare_qt_label "$@"
+  cmake --build "$build" -j"$(nproc)" --target x11_probe bare_qt_label bare_qt_windows "$@"
 }
 
 # A working folder as the launcher leaves it: data folders, the user-name file, the marker.
@@ -51,4 +51,4 @@ bench_xvfb() {
 }
 
 # Median of the numbers on standard input.
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit; if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
