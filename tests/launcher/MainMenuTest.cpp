@@ -88,6 +88,25 @@ TEST_F(MenuTest, CancelFromMenuShowsStartWindowBesideIt) {
   EXPECT_EQ(text1()->text(), QStringLiteral("Nora Lind"));
 }
 
+class NameAsTextTest : public MenuTest, public ::testing::WithParamInterface<const char*> {};
+
+// A name that looks like markup is shown as typed, in both labels: the label's natural
+// width is that of the whole text, tags and entities included.
+TEST_P(NameAsTextTest, NameLabelsShowTheNameAsWritten) {
+  startWithName(std::string(GetParam()) + "\r\n");
+  for (const char* name : {"Label2", "Label4"}) {
+    SCOPED_TRACE(name);
+    auto* label = control<QLabel>(form11(), name);
+    EXPECT_EQ(label->text(), QString::fromUtf8(GetParam()));
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameAsTextTest,
+                         ::testing::Values("<u>Ann</u> Lee", "<b>Bo</b>", "Cy &amp; Di",
+                                           "<i>Eve", "Fay <br> Gil"));
+
 TEST_F(MenuTest, OnlyTheYellowNameLabelHasTheToolTip) {
   startWithName();
   EXPECT_EQ(control<QLabel>(form11(), "Label4")->toolTip(), QStringLiteral(" double click "));
