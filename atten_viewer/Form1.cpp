@@ -21,6 +21,7 @@
 #include "Module1.h"
 #include "ProgramControl.h"
 #include "StartCheck.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "atten/CoefficientFile.h"
 #include "atten/MaterialCaption.h"
@@ -140,6 +141,8 @@ void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) 
     modalBoxes().message(QString::fromStdString(atten::readErrorText(header.error, path.toStdString())),
                          ModalBoxes::Icon::Exclamation);
     clicked->refresh();
+    // The highlight goes back to the file the boxes name, which "OK" would draw.
+    clicked->selectPath(Module1::SelectedDataPath);
     return;
   }
   Module1::SelectedDataPath = path;
@@ -207,8 +210,9 @@ void Form1::Form1_Command2_Click() {
   graph->ClearRatioBox();
   graph->EnableCommand1(Module1::EnlargedViewUsed == 0 ? QStringLiteral("Enlarged View")
                                                        : QStringLiteral("Add to Enlarged View"));
-  graph->show();
-  values->show();
+  // The graph comes forward, then the values in front of it.
+  bringForward(graph);
+  bringForward(values);
 }
 
 void Form1::Form1_Command4_Click() { Module1::form4()->DrawCompositionTable(text1_->text()); }

@@ -22,6 +22,7 @@
 #include "ProgramControl.h"
 #include "SaveChain.h"
 #include "SavePath.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "WrappingButton.h"
 #include "atten/MaterialColumns.h"
@@ -246,9 +247,7 @@ void Form5::prepareAndShow(const QString& caption) {
   command5_->setEnabled(false);
   command3_->setEnabled(false);
   option1_->setChecked(true);
-  show();
-  raise();
-  activateWindow();
+  bringForward(this);
   texts_[2]->setFocus();
 }
 

@@ -170,6 +170,8 @@ void Form7::fillList(const atten::DisplayedMaterial& material) {
   for (int i = 1; i <= n; ++i) {
     list1_->addItem(QString::fromStdString(material.DataLines[static_cast<std::size_t>(i)]));
   }
+  // A new material is shown from its first point, whatever row the last one showed.
+  list1_->scrollToTop();
 }
 
 void Form7::selectRow(int row) {

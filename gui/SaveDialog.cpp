@@ -8,6 +8,7 @@
 #include "FolderList.h"
 #include "ModalBoxes.h"
 #include "SavePath.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 
 namespace quilbo::gui {
@@ -60,8 +61,7 @@ SaveDialog::SaveDialog(const Look& look, const Handlers& handlers, QWidget* pare
 void SaveDialog::prepareAndShow() {
   chain_.followFolder();
   text1_->clear();
-  show();
-  raise();
+  bringForward(this);
 }
 
 bool SaveDialog::nameIsUsable(const QString& emptyText) const {

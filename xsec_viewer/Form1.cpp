@@ -23,6 +23,7 @@
 #include "Module1.h"
 #include "ProgramControl.h"
 #include "StartCheck.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "text/NumberMask.h"
 #include "xsec/CrossSectionFile.h"
@@ -130,6 +131,8 @@ void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) 
     modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString())),
                          ModalBoxes::Icon::Exclamation);
     clicked->refresh();
+    // The highlight goes back to the file the boxes name, which "OK" would draw.
+    clicked->selectPath(Module1::SelectedDataPath);
     return;
   }
   Module1::SelectedDataPath = path;
@@ -190,9 +193,9 @@ void Form1::Form1_Command2_Click() {
   graph->DrawFractionChart();
   graph->EnableCommand1(Module1::EnlargedViewUsed == 0 ? QStringLiteral("Enlarged View")
                                                        : QStringLiteral("Add to Enlarged View"));
-  graph->show();
-  values->show();
-  values->raise();
+  // The graph comes forward, then the values in front of it.
+  bringForward(graph);
+  bringForward(values);
 }
 
 void Form1::Form1_Command3_Click() {

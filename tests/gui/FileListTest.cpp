@@ -81,4 +81,69 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FileListRows,
                                            RowFontCase{"IPAGothic", 12},
                                            RowFontCase{"Times New Roman", 9.75}));
 
+// --- Selecting the file a path names -------------------------------------------------
+
+struct SelectPathCase {
+  const char* path;
+  int row;  // -1: none
+};
+
+class FileListSelectPath : public ::testing::TestWithParam<SelectPathCase> {};
+
+// The row of a file of the list's folder is selected quietly; any other path selects none.
+TEST_P(FileListSelectPath, SelectsTheNamedFileOnly) {
+  quilbo::test::TestFolder folder;
+  folder.write("mix/Air.mix3", "Air\r\n");
+  folder.write("mix/Bone.mix3", "Bone\r\n");
+  folder.write("ele/Bone.mix3", "Bone\r\n");
+  FileList list;
+  list.setPattern(QStringLiteral("*.mix3"));
+  list.setPath(QStringLiteral("mix"));
+  list.setCurrentRow(0);
+  QSignalSpy spy(&list, &FileList::fileSelected);
+  list.selectPath(QString::fromLatin1(GetParam().path));
+  EXPECT_EQ(spy.count(), 0);
+  EXPECT_EQ(list.currentRow(), GetParam().row);
+  EXPECT_EQ(list.selectedItems().size(), GetParam().row < 0 ? 0 : 1);
+  if (GetParam().row >= 0) {
+    EXPECT_TRUE(list.item(GetParam().row)->isSelected());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FileListSelectPath,
+                         ::testing::Values(SelectPathCase{"mix/Bone.mix3", 1},
+                                           SelectPathCase{"mix/Air.mix3", 0},
+                                           SelectPathCase{"ele/Bone.mix3", -1},
+                                           SelectPathCase{"mix/Gone.mix3", -1},
+                                           SelectPathCase{"mix/bone.mix3", -1},
+                                           SelectPathCase{"mixBone.mix3", -1},
+                                           SelectPathCase{"", -1}));
+
+// A click whose handler reads the list again and chooses another row (a refused file)
+// leaves that row highlighted, not the clicked one.
+TEST(FileList, ClickRefusedByItsHandlerKeepsTheHandlersRow) {
+  quilbo::test::TestFolder folder;
+  folder.write("mix/Air.mix3", "Air\r\n");
+  folder.write("mix/Bone.mix3", "Bone\r\n");
+  folder.write("mix/Cell.mix3", "Cell\r\n");
+  FileList list;
+  showList(list, "*.mix3", "mix");
+  QObject::connect(&list, &FileList::fileSelected, &list, [&list](const QString& name) {
+    if (name != QStringLiteral("Cell.mix3")) return;
+    list.refresh();
+    list.selectPath(QStringLiteral("mix/Air.mix3"));
+  });
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualItemRect(list.item(2)).center());
+  EXPECT_EQ(list.currentRow(), 0);
+  ASSERT_EQ(list.selectedItems().size(), 1);
+  EXPECT_EQ(list.selectedItems().first()->text(), "Air.mix3");
+  // An accepted click selects the clicked row as before.
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualItemRect(list.item(1)).center());
+  EXPECT_EQ(list.fileName(), "Bone.mix3");
+  ASSERT_EQ(list.selectedItems().size(), 1);
+  EXPECT_EQ(list.selectedItems().first()->text(), "Bone.mix3");
+}
+
 }  // namespace

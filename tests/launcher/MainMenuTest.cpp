@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ForwardLog.h"
 #include "LauncherTest.h"
 
 namespace quilbo::test {
@@ -86,6 +87,16 @@ TEST_F(MenuTest, CancelFromMenuShowsStartWindowBesideIt) {
   click(form4(), "Command1");
   EXPECT_TRUE(form5().isVisible());
   EXPECT_EQ(text1()->text(), QStringLiteral("Nora Lind"));
+}
+
+// "Cancel" in the dialog opened from the menu brings the start window in front of the menu.
+TEST_F(MenuTest, CancelFromMenuBringsTheStartWindowForward) {
+  startWithName();
+  doubleClick(form11(), "Label2");
+  ForwardLog forward;
+  click(form5(), "Command2");
+  EXPECT_EQ(forward.windows(), QList<const QWidget*>{&form4()});
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form4()));
 }
 
 class NameAsTextTest : public MenuTest, public ::testing::WithParamInterface<const char*> {};
