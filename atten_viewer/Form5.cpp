@@ -359,9 +359,9 @@ void Form5::Form5_Command1_Click() {
       return;
     }
   }
-  if (texts_[2]->text().contains(QLatin1Char('/'))) {
-    modalBoxes().message(QStringLiteral(" The file name cannot hold \"/\" "),
-                         ModalBoxes::Icon::Exclamation);
+  const QString problem = saveNameProblem(texts_[2]->text());
+  if (!problem.isEmpty()) {
+    modalBoxes().message(problem, ModalBoxes::Icon::Exclamation);
     return;
   }
   text::TextFileWriter table;

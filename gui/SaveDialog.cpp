@@ -69,9 +69,9 @@ bool SaveDialog::nameIsUsable(const QString& emptyText) const {
     modalBoxes().message(emptyText, ModalBoxes::Icon::Exclamation);
     return false;
   }
-  if (text1_->text().contains(QLatin1Char('/'))) {
-    modalBoxes().message(QStringLiteral(" The file name cannot hold \"/\" "),
-                         ModalBoxes::Icon::Exclamation);
+  const QString problem = saveNameProblem(text1_->text());
+  if (!problem.isEmpty()) {
+    modalBoxes().message(problem, ModalBoxes::Icon::Exclamation);
     return false;
   }
   return true;

@@ -160,6 +160,23 @@ TEST_F(EqualInterval, SaveRefusesEmptyBoxes) {
   EXPECT_TRUE(fs::is_empty(fs::path(folder.path()) / "out"));
 }
 
+class OddSaveName : public EqualInterval, public ::testing::WithParamInterface<const char*> {};
+
+// "Save" refuses a name of only dots or blanks; the folder stays empty.
+TEST_P(OddSaveName, IsRefusedAndWritesNothing) {
+  press("Command4");
+  press("Command5");
+  press("Command3");
+  window->text(2)->setText(QString::fromUtf8(GetParam()));
+  press("Command1");
+  EXPECT_EQ(messages(),
+            QStringList{" The file name needs a letter or a digit, not only dots or blanks "});
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(fs::is_empty(fs::path(folder.path()) / "out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OddSaveName, ::testing::Values(".", "..", "  ", ". ."));
+
 TEST_F(EqualInterval, SaveIntoUnwritableFolderKeepsTheWindow) {
   press("Command4");
   press("Command5");
