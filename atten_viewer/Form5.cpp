@@ -38,6 +38,7 @@ using namespace quilbo::gui;
 namespace {
 
 const QString kWorkerProgram = QStringLiteral("Quilbo6_sub3");
+const QString kWorkerFailed = QStringLiteral(" The spline calculation failed: %1 ");
 const QString kMethodChanged =
     QStringLiteral(" The interpolation method was changed: start again with \"OK\" ");
 
@@ -319,7 +320,7 @@ void Form5::Form5_Command5_Click() {
   } else {
     // An older result must not pass for the answer to this request.
     QFile::remove(QString::fromLatin1(atten::kResultFileName));
-    if (!startProgram(kWorkerProgram)) {
+    if (!startWorker()) {
       modalBoxes().message(QStringLiteral(" The program Quilbo6_sub3 cannot be started "),
                            ModalBoxes::Icon::Exclamation);
       return;
@@ -328,6 +329,44 @@ void Form5::Form5_Command5_Click() {
   calculationMethod_ = splineChosen() ? Method::Spline : Method::Linear;
   QCoreApplication::processEvents();
   command3_->setEnabled(true);
+}
+
+bool Form5::workerRunning() const { return worker_ && worker_->state() != QProcess::NotRunning; }
+
+bool Form5::startWorker() {
+  // A worker still running for an earlier press goes on unobserved; its result is checked
+  // against the request like any other.
+  if (worker_) worker_->disconnect(this);
+  workerFailure_.clear();
+  auto* worker = new QProcess;
+  connect(worker, &QProcess::finished, worker, &QObject::deleteLater);
+  connect(worker, &QProcess::finished, this,
+          [this, worker](int exitCode, QProcess::ExitStatus status) {
+            workerEnded(worker, exitCode, status);
+          });
+  if (!startWatchedProgram(*worker, kWorkerProgram)) {
+    worker->deleteLater();
+    return false;
+  }
+  worker_ = worker;
+  return true;
+}
+
+void Form5::workerEnded(QProcess* worker, int exitCode, QProcess::ExitStatus status) {
+  if (worker != worker_) return;
+  // A normal end has left the table in F2B.dat.
+  if (status == QProcess::NormalExit && exitCode == 0) return;
+  // The worker ends a failure with one line "error: <file>: <reason>".
+  const QStringList lines = QString::fromLocal8Bit(worker->readAllStandardError())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QString reason = lines.isEmpty() ? QString() : lines.last().trimmed();
+  if (reason.startsWith(QStringLiteral("error: "))) reason = reason.mid(7);
+  if (reason.isEmpty()) {
+    reason = status == QProcess::CrashExit
+                 ? QStringLiteral("Quilbo6_sub3 stopped abnormally")
+                 : QStringLiteral("Quilbo6_sub3 ended with exit status %1").arg(exitCode);
+  }
+  workerFailure_ = reason;
 }
 
 void Form5::Form5_Command3_Click() {
@@ -341,7 +380,9 @@ void Form5::Form5_Command3_Click() {
     const atten::ResultRead read =
         atten::readResampleResult(atten::kResultFileName, pointCount_, step_, *table_);
     if (read.status != atten::ResultReadStatus::Ok) {
-      modalBoxes().message(resultProblem(read.status), ModalBoxes::Icon::Exclamation);
+      modalBoxes().message(workerFailure_.isEmpty() ? resultProblem(read.status)
+                                                    : kWorkerFailed.arg(workerFailure_),
+                           ModalBoxes::Icon::Exclamation);
       return;
     }
   }
