@@ -59,6 +59,17 @@ QPixmap headingPicture(const int (&centres)[3]) {
   return pixmap;
 }
 
+// The substitute face runs wider than the designed one: a label keeps its designed box and
+// takes the largest size up to its own that shows its whole text.
+void fitTextToWidth(QLabel* label) {
+  QFont font = label->font();
+  while (font.pixelSize() > 1 &&
+         QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  label->setFont(font);
+}
+
 QString resultProblem(atten::ResultReadStatus status) {
   switch (status) {
     case atten::ResultReadStatus::Missing:
@@ -90,8 +101,9 @@ Form5::Form5(QWidget* parent)
     return label;
   };
 
-  makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Create data for equal energy intervals"),
-            twipsRect(120, 120, 4620, 345), windowFont(15.75), darkBlue);
+  fitTextToWidth(makeLabel(this, QStringLiteral("Label1"),
+                           QStringLiteral("Create data for equal energy intervals"),
+                           twipsRect(120, 120, 4620, 345), windowFont(15.75), darkBlue));
   makeLabel(this, QStringLiteral("Label17"), QStringLiteral("(Up to 1000 points)"),
             twipsRect(1320, 480, 2205, 315), font, darkBlue);
   onColour(makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Energy range"),
@@ -169,8 +181,9 @@ Form5::Form5(QWidget* parent)
   list1_ = new QListWidget(this);
   list1_->setObjectName(QStringLiteral("List1"));
   list1_->setGeometry(twipsRect(5280, 720, 4575, 10200));
-  // At 9 points a 45-character row fits the list whole.
-  QFont listFont = windowFont(9, false, false, QStringLiteral("IPAGothic"));
+  // A 45-character row fits the list whole, and "." and "," are told apart at this size
+  // (the Gothic face draws its point like a comma here).
+  QFont listFont = windowFont(7.5, false, false, QStringLiteral("DejaVu Sans Mono"));
   listFont.setFixedPitch(true);
   list1_->setFont(listFont);
   makeLabel(this, QStringLiteral("Label23"), QStringLiteral("Photon energy"),
