@@ -5,8 +5,11 @@
 
 #include "ChartPieces.h"
 #include "DrawingSurface.h"
+#include "chart/ChartCoordinates.h"
 
 namespace quilbo::atten_viewer::charts {
+
+using chart::chartX;
 
 namespace {
 
@@ -58,10 +61,8 @@ const double* curveValues(const ChartData& d, Curve curve) {
   return d.attenuation;
 }
 
-double chartX(double energyMeV) { return 3.0 * kLn10 + std::log(energyMeV); }
 double coefficientY(double valueCm2g) { return 3.0 * kLn10 + std::log(valueCm2g); }
 double ratioY(double transfer, double absorption) { return absorption / transfer - kRatioOffset; }
-double readoutPosition(double v) { return std::log(v) + kReadoutOffset; }
 
 int drawnPoints(const ChartData& d) {
   if (!d.energyMeV || !d.attenuation || !d.transfer || !d.absorption) return 0;
@@ -165,24 +166,6 @@ void drawRatioChart(gui::DrawingSurface& s, const ChartData& d) {
     s.setCurrentPosition(-0.7, label.y);
     s.print(QString::fromLatin1(label.text));
   }
-}
-
-int nearestPoint(const ChartData& d, float x) {
-  const int n = drawnPoints(d);
-  if (n < 1) return 0;
-  int i = 1;
-  while (true) {
-    if (i > n) return n;  // right of the last point: the last point
-    if (!(d.energyMeV[i] > 0.0)) return 0;
-    if (static_cast<float>(readoutPosition(d.energyMeV[i])) > x) break;
-    ++i;
-  }
-  if (i == 1) return 0;  // left of point 1
-  if (std::fabs(x - readoutPosition(d.energyMeV[i])) >
-      std::fabs(x - readoutPosition(d.energyMeV[i - 1]))) {
-    --i;
-  }
-  return i;
 }
 
 }  // namespace quilbo::atten_viewer::charts

@@ -12,17 +12,16 @@ namespace quilbo::atten_viewer::charts {
 
 // Drawing pieces of the coefficient chart, the ratio chart and the enlarged view.
 //
-// Chart coordinates (natural logarithms): x = ln(E / 1 keV) = 3 ln 10 + ln E with E in
-// MeV; on the coefficient chart y = ln(v / 0.001 cm2/g) = 3 ln 10 + ln v with v in cm2/g;
+// Chart coordinates (natural logarithms): x = chart::chartX(E) = ln(E / 1 keV); on the
+// coefficient chart y = ln(v / 0.001 cm2/g) = 3 ln 10 + ln v with v in cm2/g;
 // on the ratio chart y = r - 0.1 for the ratio r of the mass energy-absorption to the
 // mass energy-transfer coefficient. The read-out and the look-up markers place a point
-// at ln E + 6.909 and a coefficient at ln v + 6.909.
+// and a coefficient at chart::readoutPosition.
 
 constexpr double kFrameRight = 11.5;       // x of both charts' frame right side
 constexpr double kCoefficientTop = 16.1;   // y of the coefficient chart's frame top
 constexpr double kRatioTop = 1.0;          // y of the ratio chart's frame top
 constexpr double kRatioOffset = 0.1;       // the ratio chart plots r - 0.1
-constexpr double kReadoutOffset = 6.909;   // read-out position: ln E + 6.909, ln v + 6.909
 constexpr float kReadoutRight = 9.903f;    // the read-out's right bound (about 19.96 MeV)
 constexpr double kRingRadius = 0.03;       // the enlarged view's marks, along x
 
@@ -49,10 +48,8 @@ QColor backgroundColor();        // navy RGB(0, 0, 128): backgrounds, legend box
 QColor frameColor();             // white: frames, texts, the legend's outline
 const double* curveValues(const ChartData& d, Curve curve);
 
-double chartX(double energyMeV);        // 3 ln 10 + ln E
 double coefficientY(double valueCm2g);  // 3 ln 10 + ln v
 double ratioY(double transfer, double absorption);  // absorption / transfer - 0.1
-double readoutPosition(double v);       // ln v + 6.909
 
 // The points a chart draws: pointCount kept within 0 and the arrays' 150 points.
 int drawnPoints(const ChartData& d);
@@ -78,12 +75,5 @@ void drawCoefficientTexts(gui::DrawingSurface& s, double points, double exponent
 // The whole ratio chart: grid, ratio curve (from the ratio 1.0 at x = 0), frame and the
 // labels "1.0", "0.5", "0.1" at the surface's own font size.
 void drawRatioChart(gui::DrawingSurface& s, const ChartData& d);
-
-// The read-out's nearest point to a pointer at x (single precision, as the pointer's
-// position comes): the first i from 1 whose ln E(i) + 6.909, rounded to single
-// precision, is greater than x; then i - 1 when that one is strictly nearer. A pointer
-// right of point N takes point N. 0 when the pointer lies left of point 1, without
-// points, or when an energy on the way has no logarithm.
-int nearestPoint(const ChartData& d, float x);
 
 }  // namespace quilbo::atten_viewer::charts

@@ -42,7 +42,6 @@ class Form1 : public QWidget {
   gui::FileList* file2() const { return file2_; }
   QLineEdit* text1() const { return text1_; }
   QLineEdit* text2() const { return text2_; }
-  QPushButton* command4() const { return command4_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;  // Form1_Form_Unload

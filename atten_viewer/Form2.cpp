@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "ChartSurfaces.h"
@@ -16,6 +17,7 @@
 #include "Module1.h"
 #include "WindowFront.h"
 #include "WindowLook.h"
+#include "chart/ChartCoordinates.h"
 #include "text/NumberMask.h"
 
 namespace quilbo::atten_viewer {
@@ -184,7 +186,8 @@ void Form2::readOut(DrawingSurface* chart, float x, float y, float top, const ch
   }
   chart->setPointerShape(Qt::CrossCursor);
   const atten::DisplayedMaterial& m = Module1::Material;
-  const int i = charts::nearestPoint(charts::chartData(m), x);
+  const int i = chart::nearestPoint(m.Energy.data(), std::min(m.PointCount, atten::kMaxPoints), x,
+                                    chart::PastLastPoint::LastPoint);
   if (i < 1) return;  // left of point 1: nothing moves
   const auto k = static_cast<std::size_t>(i);
   const double attenuation = m.MassAttenuation[k];
@@ -192,8 +195,8 @@ void Form2::readOut(DrawingSurface* chart, float x, float y, float top, const ch
   const double absorption = m.MassEnergyAbsorption[k];
   // A value without a logarithm ends the handling quietly, leaving everything as it was.
   if (!(attenuation > 0.0 && transfer > 0.0 && absorption > 0.0)) return;
-  PlaceCursorLines(charts::readoutPosition(m.Energy[k]), charts::readoutPosition(attenuation),
-                   charts::readoutPosition(transfer), charts::readoutPosition(absorption));
+  PlaceCursorLines(chart::readoutPosition(m.Energy[k]), chart::readoutPosition(attenuation),
+                   chart::readoutPosition(transfer), chart::readoutPosition(absorption));
   SetRatioText(QString::fromStdString(text::formatNumber(absorption / transfer, ratioMask)));
   Module1::form7()->selectRow(i - 1);
 }

@@ -28,7 +28,6 @@ class Form4 : public QWidget {
   void Form4_Command1_Click();
 
   gui::DrawingSurface* picture1() const { return picture1_; }
-  QLabel* label2() const { return label2_; }
   QPushButton* command1() const { return command1_; }
 
  protected:

@@ -76,12 +76,16 @@ QString resultProblem(atten::ResultReadStatus status) {
     case atten::ResultReadStatus::TooFewRecords:
       return QStringLiteral(" The spline calculation has not finished. Press \"Check\" again ");
     case atten::ResultReadStatus::OtherGrid:
-      return QStringLiteral(" The result in F2B.dat does not belong to this request ");
+      return QStringLiteral(" The result in %1 does not belong to this request ")
+          .arg(QString::fromLatin1(atten::kResultFileName));
     case atten::ResultReadStatus::BadValue:
+    case atten::ResultReadStatus::NoNumber:
+    case atten::ResultReadStatus::TooLarge:
     case atten::ResultReadStatus::Ok:
       break;
   }
-  return QStringLiteral(" The result in F2B.dat holds a value that cannot be used ");
+  return QStringLiteral(" The result in %1 holds a value that cannot be used ")
+      .arg(QString::fromLatin1(atten::kResultFileName));
 }
 
 }  // namespace
@@ -300,7 +304,8 @@ void Form5::Form5_Command4_Click() {
     }
     std::string error;
     if (!atten::writeResampleRequest(atten::kRequestFileName, dataPath, upper, step, &error)) {
-      modalBoxes().message(QStringLiteral(" The file B2F.dat cannot be written "),
+      modalBoxes().message(QStringLiteral(" The file %1 cannot be written (%2) ")
+                               .arg(QString::fromLatin1(atten::kRequestFileName), QString::fromStdString(error)),
                            ModalBoxes::Icon::Exclamation);
       return;
     }
@@ -393,9 +398,11 @@ void Form5::Form5_Command3_Click() {
     const atten::ResultRead read =
         atten::readResampleResult(atten::kResultFileName, pointCount_, step_, *table_);
     if (read.status != atten::ResultReadStatus::Ok) {
-      modalBoxes().message(workerFailure_.isEmpty() ? resultProblem(read.status)
-                                                    : kWorkerFailed.arg(workerFailure_),
-                           ModalBoxes::Icon::Exclamation);
+      const std::string damage = atten::resultDamageText(read, atten::kResultFileName);
+      const QString problem = !workerFailure_.isEmpty() ? kWorkerFailed.arg(workerFailure_)
+                              : damage.empty()          ? resultProblem(read.status)
+                                                        : QString::fromStdString(damage);
+      modalBoxes().message(problem, ModalBoxes::Icon::Exclamation);
       return;
     }
   }
@@ -421,8 +428,10 @@ void Form5::Form5_Command1_Click() {
   text::TextFileWriter table;
   atten::writeIntervalCsv(*table_, pointCount_, step_, table);
   const QString path = joinSavePath(file1_->path(), texts_[2]->text(), QStringLiteral(".csv"));
-  if (!table.save(path.toStdString())) {
-    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written ").arg(path),
+  std::string why;
+  if (!table.save(path.toStdString(), &why)) {
+    modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written (%2) ")
+                             .arg(path, QString::fromStdString(why)),
                          ModalBoxes::Icon::Exclamation);
     return;
   }

@@ -34,7 +34,6 @@ class DrawingSurface : public QWidget {
 
   // --- scale and mapping --------------------------------------------------------------
   void setScale(double left, double top, double width, double height);
-  float scaleLeft() const { return scaleLeft_; }
   float scaleTop() const { return scaleTop_; }
   float scaleWidth() const;
   float scaleHeight() const;
@@ -48,17 +47,12 @@ class DrawingSurface : public QWidget {
 
   // --- drawing state ------------------------------------------------------------------
   void setBackColor(const QColor& color) { backColor_ = color; }
-  QColor backColor() const { return backColor_; }
   void setForeColor(const QColor& color) { foreColor_ = color; }
   QColor foreColor() const { return foreColor_; }
   void setDrawWidth(int width) { drawWidth_ = width < 1 ? 1 : width; }
-  int drawWidth() const { return drawWidth_; }
   void setDrawStyle(DrawStyle style) { drawStyle_ = style; }
-  DrawStyle drawStyle() const { return drawStyle_; }
   void setFontName(const QString& family);
-  QString fontName() const { return fontName_; }
   void setFontSize(double points);
-  double fontSize() const { return fontPoints_; }
   // The font texts are printed in (pixel size fixed at 96 dots per inch).
   QFont textFont() const;
 
@@ -90,7 +84,6 @@ class DrawingSurface : public QWidget {
 
   // --- line shapes --------------------------------------------------------------------
   LineShape* addLineShape(const QString& name);
-  const std::vector<LineShape*>& lineShapes() const { return lineShapes_; }
 
   // --- mouse pointer ------------------------------------------------------------------
   void setPointerShape(Qt::CursorShape shape);

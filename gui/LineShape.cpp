@@ -21,26 +21,6 @@ void LineShape::setEnds(float x1, float y1, float x2, float y2) {
   changed();
 }
 
-void LineShape::setX1(float x) {
-  x1_ = x;
-  changed();
-}
-
-void LineShape::setY1(float y) {
-  y1_ = y;
-  changed();
-}
-
-void LineShape::setX2(float x) {
-  x2_ = x;
-  changed();
-}
-
-void LineShape::setY2(float y) {
-  y2_ = y;
-  changed();
-}
-
 void LineShape::setX(float x) {
   x1_ = x;
   x2_ = x;

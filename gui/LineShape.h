@@ -22,10 +22,6 @@ class LineShape : public QObject {
   bool isVisible() const { return visible_; }
 
   void setEnds(float x1, float y1, float x2, float y2);
-  void setX1(float x);
-  void setY1(float y);
-  void setX2(float x);
-  void setY2(float y);
   // Both ends to one x (a vertical line keeps its span) or one y (a horizontal line).
   void setX(float x);
   void setY(float y);

@@ -82,11 +82,14 @@ QString SaveDialog::targetPath(const QString& extension) const {
 }
 
 bool SaveDialog::writeTarget(const QString& extension,
-                             const std::function<bool(const QString&)>& write,
+                             const std::function<bool(const QString& path, std::string* why)>& write,
                              const QString& failureText) const {
   const QString path = targetPath(extension);
-  if (write(path)) return true;
-  modalBoxes().message(failureText.arg(path), ModalBoxes::Icon::Exclamation);
+  std::string why;
+  if (write(path, &why)) return true;
+  QString text = failureText.arg(path);
+  if (!why.empty()) text += QStringLiteral("(%1) ").arg(QString::fromStdString(why));
+  modalBoxes().message(text, ModalBoxes::Icon::Exclamation);
   return false;
 }
 

@@ -82,7 +82,9 @@ void Form5::openWithName(const QString& name, bool focusNameBox) {
 void Form5::Form5_Command1_Click() {
   using gui::ModalBoxes;
   const QString name = text1_->text();
-  if (name.isEmpty()) {
+  // A name the next start could not read back (blanks only, or an empty first item) is
+  // no name.
+  if (name.isEmpty() || !nameReadsBack(name.toStdString())) {
     gui::modalBoxes().message(QStringLiteral(" Enter the user name "), ModalBoxes::Icon::Exclamation,
                               ModalBoxes::Buttons::Ok);
     return;

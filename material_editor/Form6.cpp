@@ -64,7 +64,7 @@ QFrame* makeLine(QWidget* parent, const QString& name, const QRect& rect) {
 }  // namespace
 
 Form6::Form6(const MaterialEditorSettings& settings, editor::ElementSlots& elementSlots, QWidget* parent)
-    : SlotEditorWindow(settings.behaviour, elementSlots, parent), settings_(settings) {
+    : SlotEditorWindow(settings.behaviour, elementSlots, parent) {
   setObjectName(QStringLiteral("Form6"));
   setWindowTitle(settings.caption);
   gui::setFixedClientSize(this, settings.clientWidthTwips, settings.clientHeightTwips);

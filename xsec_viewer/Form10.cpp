@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <cmath>
 
 #include "Form2.h"
 #include "Form8.h"
@@ -15,6 +14,7 @@
 #include "ModalBoxes.h"
 #include "Module1.h"
 #include "WindowLook.h"
+#include "chart/ChartCoordinates.h"
 #include "text/LenientNumber.h"
 #include "text/NumberMask.h"
 #include "xsec/MaterialLookup.h"
@@ -223,7 +223,7 @@ void Form10::Form10_List1_Click() {
   texts_[8]->setText(boxText(v.pairNuclear));
   texts_[9]->setText(boxText(v.pairElectron));
   if (v.energyMeV <= xsec::kChartHighestEnergyMeV && v.energyMeV > 0) {
-    Module1::form2()->MoveVerticalCursors(std::log(v.energyMeV) + xsec::kMarkerEnergyOffset);
+    Module1::form2()->MoveVerticalCursors(chart::readoutPosition(v.energyMeV));
   }
 }
 

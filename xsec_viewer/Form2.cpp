@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "ChartSurfaces.h"
@@ -10,6 +11,7 @@
 #include "LineShape.h"
 #include "Module1.h"
 #include "WindowLook.h"
+#include "chart/ChartCoordinates.h"
 
 namespace quilbo::xsec_viewer {
 
@@ -167,7 +169,9 @@ void Form2::Form2_Picture2_MouseMove(float x, float y) {
 }
 
 void Form2::readOut(float x, float y, bool onFractionChart) {
-  const int i = charts::nearestPoint(Module1::Material, x);
+  const xsec::DisplayedMaterial& m = Module1::Material;
+  const int i = chart::nearestPoint(m.Energy.data(), std::min(m.PointCount, xsec::kMaxPoints), x,
+                                    chart::PastLastPoint::NoPoint);
   if (i < 1) return;  // no point on both sides of the pointer: nothing moves
   line1_->setX(x);
   line3_->setX(x);

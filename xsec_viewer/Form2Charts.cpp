@@ -5,8 +5,11 @@
 #include "ChartPieces.h"
 #include "DrawingSurface.h"
 #include "WindowLook.h"
+#include "chart/ChartCoordinates.h"
 
 namespace quilbo::xsec_viewer::charts {
+
+using chart::chartX;
 
 namespace {
 
@@ -67,8 +70,6 @@ QString legendText(Curve curve) {
   }
   return QStringLiteral("Total mass attenuation coefficient");
 }
-
-double chartX(double energyMeV) { return 3.0 * kLn10 + std::log(energyMeV); }
 
 double crossSectionY(double valueCm2g) { return 4.0 * kLn10 + std::log(valueCm2g); }
 
@@ -189,23 +190,6 @@ void drawEnergyTitle(gui::DrawingSurface& s, double points) {
   s.setFontSize(points);
   s.setCurrentPosition(6.0, -0.8);
   s.print(QStringLiteral("Photon energy,    MeV"));
-}
-
-int nearestPoint(const xsec::DisplayedMaterial& m, float x) {
-  const int n = std::min(m.PointCount, xsec::kMaxPoints);
-  auto position = [&m](int i) -> double {
-    return std::log(m.Energy[static_cast<std::size_t>(i)]) + kReadoutEnergyOffset;
-  };
-  int i = 1;
-  while (true) {
-    if (i > n) return 0;  // right of the last point
-    if (!(m.Energy[static_cast<std::size_t>(i)] > 0.0)) return 0;
-    if (static_cast<float>(position(i)) > x) break;
-    ++i;
-  }
-  if (i == 1) return 0;  // left of point 1
-  if (std::fabs(x - position(i - 1)) < std::fabs(x - position(i))) --i;
-  return i;
 }
 
 }  // namespace quilbo::xsec_viewer::charts

@@ -12,8 +12,8 @@ namespace quilbo::xsec_viewer::charts {
 
 // Drawing pieces shared by the graph window's charts and the enlarged view.
 //
-// Chart coordinates (natural logarithms): x = ln(E / 1 keV) = 3 ln 10 + ln E with E in
-// MeV; on the cross-section chart y = ln(v / 1e-4 cm2/g) = 4 ln 10 + ln v with v in
+// Chart coordinates (natural logarithms): x = chart::chartX(E) = ln(E / 1 keV); on the
+// cross-section chart y = ln(v / 1e-4 cm2/g) = 4 ln 10 + ln v with v in
 // cm2/g; on the fraction chart y = 10 x fraction.
 
 constexpr double kFrameRight = 11.5;        // x of the frame's right side
@@ -22,7 +22,6 @@ constexpr double kFractionTop = 10.0;       // y of the fraction chart's frame t
 constexpr double kChartHighestEnergyMeV = 100.0;  // curves stop after the last point here
 constexpr double kPairFloor = 1e-5;         // pair values below this are drawn at it
 constexpr double kPairStartY = -0.5;        // start of the pair curves, below the frame
-constexpr double kReadoutEnergyOffset = 6.909;  // x of a read-out point: ln E + 6.909
 
 // The six curves, in the order they are drawn.
 enum class Curve { Coherent, Incoherent, PhotoElectric, PairNuclear, PairElectron, Total };
@@ -39,7 +38,6 @@ QColor frameColor();       // palette entry 15
 // The legend text of a curve ("Coherent scattering", ...).
 QString legendText(Curve curve);
 
-double chartX(double energyMeV);
 double crossSectionY(double valueCm2g);
 // The value a curve plots at point i (1-based): the cross section, or 10 x the fraction.
 double curveValue(const xsec::DisplayedMaterial& m, Curve curve, int i, bool fraction);
@@ -88,12 +86,5 @@ void drawValueLabels(gui::DrawingSurface& s, double points, double exponentPoint
 void drawUnit(gui::DrawingSurface& s, double x, double points, double exponentPoints);
 // "Photon energy,    MeV" at (6.0, -0.8).
 void drawEnergyTitle(gui::DrawingSurface& s, double points);
-
-// The mouse read-out's nearest point to a pointer at x (single precision): i from 1
-// while ln E(i) + 6.909, rounded to single precision, is not greater than x; then i - 1
-// when it is strictly nearer. 0 when the search cannot finish within points 1 to N
-// (the pointer left of point 1 or right of point N) or meets an energy without a
-// logarithm.
-int nearestPoint(const xsec::DisplayedMaterial& m, float x);
 
 }  // namespace quilbo::xsec_viewer::charts

@@ -16,9 +16,6 @@ struct CoefficientColumns {
   const double* energy = nullptr;
   std::array<const double*, kCoefficientCount> coefficient{};
   int pointCount = 0;
-
-  double energyAt(int i) const { return energy[i]; }
-  double valueAt(Coefficient c, int i) const { return coefficient[index(c)][i]; }
 };
 
 }  // namespace quilbo::atten

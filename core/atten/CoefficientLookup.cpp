@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart/ChartCoordinates.h"
 #include "xsec/PointLookup.h"
 
 namespace quilbo::atten {
@@ -9,10 +10,10 @@ namespace {
 
 void finish(CoefficientLookup& r) {
   r.status = CoefficientLookupStatus::Ok;
-  r.markerX = std::log(r.energyMeV) + kMarkerOffset;
+  r.markerX = chart::readoutPosition(r.energyMeV);
   for (int k = 0; k < kCoefficientCount; ++k) {
     const double v = r.value[k];
-    if (v > 0 && std::isfinite(v)) r.markerY[k] = std::log(v) + kMarkerOffset;
+    if (v > 0 && std::isfinite(v)) r.markerY[k] = chart::readoutPosition(v);
   }
   const double transfer = r.value[index(Coefficient::Transfer)];
   const double absorption = r.value[index(Coefficient::Absorption)];
@@ -45,7 +46,7 @@ CoefficientLookup coefficientsAtEnergy(const CoefficientColumns& table, double e
   if (j == 0) return r;
   r.energyMeV = energyMeV;
   for (int k = 0; k < kCoefficientCount; ++k) {
-    r.value[k] = xsec::valueInBracket(table.energy, table.coefficient[k], j, energyMeV, false);
+    r.value[k] = xsec::valueInBracket(table.energy, table.coefficient[k], j, energyMeV);
   }
   finish(r);
   return r;
@@ -67,7 +68,7 @@ CoefficientLookup energyForCoefficient(const CoefficientColumns& table, Coeffici
   for (int k = 0; k < kCoefficientCount; ++k) {
     r.value[k] = k == index(searched)
                      ? value
-                     : xsec::valueInBracket(table.energy, table.coefficient[k], j, *e, false);
+                     : xsec::valueInBracket(table.energy, table.coefficient[k], j, *e);
   }
   finish(r);
   return r;

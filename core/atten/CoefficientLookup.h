@@ -9,8 +9,8 @@ namespace quilbo::atten {
 // The energies the look-ups accept and produce, both ends included (MeV).
 constexpr double kLookupLowestEnergyMeV = 0.001;
 constexpr double kLookupHighestEnergyMeV = 20.0;
-// Chart positions: x = ln E + 6.909 for an energy, y = ln v + 6.909 for a coefficient.
-constexpr double kMarkerOffset = 6.909;
+// Chart positions (chart::readoutPosition): x = ln E + 6.909 for an energy, y = ln v +
+// 6.909 for a coefficient.
 
 enum class CoefficientLookupStatus {
   Ok,

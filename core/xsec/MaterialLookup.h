@@ -10,8 +10,8 @@ constexpr double kLookupLowestEnergyMeV = 0.001;
 constexpr double kLookupHighestEnergyMeV = 100000.0;
 // Highest energy at which a picked list row moves the chart cursors (MeV).
 constexpr double kChartHighestEnergyMeV = 100.0;
-// Chart positions of a looked-up point: x = ln E + 6.909, y = ln total + 9.212.
-constexpr double kMarkerEnergyOffset = 6.909;
+// Chart positions of a looked-up point: x at the read-out position of its energy
+// (chart::readoutPosition), y = ln total + 9.212.
 constexpr double kMarkerTotalOffset = 9.212;
 
 enum class LookupStatus {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ChartTestBase.h"
+#include "chart/ChartCoordinates.h"
 #include "CoefficientCharts.h"
 #include "DrawingSurface.h"
 #include "Form7.h"

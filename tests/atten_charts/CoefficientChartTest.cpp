@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "DesignGeometry.h"
 #include "ChartFixture.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -14,6 +15,7 @@ using quilbo::atten_viewer::Module1;
 using quilbo::gui::DrawingSurface;
 using namespace quilbo::test;
 namespace charts = quilbo::atten_viewer::charts;
+namespace chart = quilbo::chart;
 
 namespace {
 
@@ -37,11 +39,11 @@ TEST_F(GraphWindow, HasItsControlsAtTheirPlaces) {
   EXPECT_EQ(form2_->size(), QSize(722, 960));
   EXPECT_EQ(form2_->pos(), QPoint(866, 26));
   EXPECT_EQ(form2_->picture1()->objectName(), QStringLiteral("Picture1"));
-  EXPECT_EQ(form2_->picture1()->geometry(), quilbo::gui::twipsRect(120, 120, 10575, 10215));
-  EXPECT_EQ(form2_->picture2()->geometry(), quilbo::gui::twipsRect(120, 10440, 10575, 3855));
+  EXPECT_EQ(form2_->picture1()->geometry(), quilbo::test::designRect(120, 120, 10575, 10215));
+  EXPECT_EQ(form2_->picture2()->geometry(), quilbo::test::designRect(120, 10440, 10575, 3855));
   // The button, the axis title and the ratio box sit inside the charts.
   EXPECT_EQ(form2_->command1()->parentWidget(), form2_->picture1());
-  EXPECT_EQ(form2_->command1()->geometry(), quilbo::gui::twipsRect(0, 9720, 2775, 375));
+  EXPECT_EQ(form2_->command1()->geometry(), quilbo::test::designRect(0, 9720, 2775, 375));
   EXPECT_EQ(form2_->picture3()->parentWidget(), form2_->picture2());
   EXPECT_EQ(form2_->picture3()->geometry(), QRect(0, 48, 49, 46));
   EXPECT_EQ(form2_->text1()->parentWidget(), form2_->picture2());
@@ -94,7 +96,7 @@ TEST_F(GraphWindow, CoefficientChartDrawsEachCurveInItsColour) {
   EXPECT_EQ(pixelAt(chart(), 5.75, charts::coefficientY(0.5)), kRed);
   EXPECT_DOUBLE_EQ(charts::coefficientY(0.001), 0.0 + 3 * std::log(10.0) + std::log(0.001));
   EXPECT_NEAR(charts::coefficientY(10.0), 9.2103, 1e-4);
-  EXPECT_NEAR(charts::chartX(1.0), 6.9078, 1e-4);
+  EXPECT_NEAR(chart::chartX(1.0), 6.9078, 1e-4);
 }
 
 TEST_F(GraphWindow, CoefficientChartHasItsFrameGridAndLegend) {
@@ -111,12 +113,12 @@ TEST_F(GraphWindow, CoefficientChartHasItsFrameGridAndLegend) {
   EXPECT_EQ(pixelAt(chart(), 6.0, 11.9), kRed);
   // Grid: a vertical line at 20 keV, a horizontal one at 0.02 cm2/g; the legend's box
   // covers the grid inside it (the line at 200 cm2/g), not outside it.
-  EXPECT_EQ(pixelAt(chart(), charts::chartX(0.02), 1.0), kGrid);
+  EXPECT_EQ(pixelAt(chart(), chart::chartX(0.02), 1.0), kGrid);
   EXPECT_EQ(pixelAt(chart(), 10.0, charts::coefficientY(0.02)), kGrid);
   EXPECT_EQ(pixelAt(chart(), 10.5, charts::coefficientY(200.0)), kNavy);
   EXPECT_EQ(pixelAt(chart(), 11.3, charts::coefficientY(200.0)), kGrid);
   // No vertical grid above the frame (the lines end at y 16.1).
-  EXPECT_EQ(pixelAt(chart(), charts::chartX(0.02), 16.4), kNavy);
+  EXPECT_EQ(pixelAt(chart(), chart::chartX(0.02), 16.4), kNavy);
 }
 
 TEST_F(GraphWindow, CoefficientChartPrintsItsTexts) {
@@ -135,7 +137,7 @@ TEST_F(GraphWindow, CoefficientChartPrintsItsTexts) {
 
 TEST_F(GraphWindow, AbsorptionEdgeDrawsAVerticalStep) {
   // Points 2 and 3 share 10 keV; the attenuation curve steps from 100 to 300 cm2/g.
-  const double x = charts::chartX(0.01);
+  const double x = chart::chartX(0.01);
   for (double v = 120; v <= 280; v += 40)
     EXPECT_EQ(pixelAt(chart(), x, charts::coefficientY(v)), kYellow) << v;
 }
@@ -198,7 +200,7 @@ TEST_F(GraphWindow, RatioChartDrawsTheRatioFrameAndGrid) {
   EXPECT_EQ(pixelAt(ratio(), 5.0, 0.0), kWhite);
   EXPECT_EQ(pixelAt(ratio(), 0.0, 0.5), kWhite);
   EXPECT_EQ(pixelAt(ratio(), 10.0, 0.7), kGrid);               // ratio 0.8
-  EXPECT_EQ(pixelAt(ratio(), charts::chartX(0.02), 0.15), kGrid);
+  EXPECT_EQ(pixelAt(ratio(), chart::chartX(0.02), 0.15), kGrid);
   // No coefficient curves here.
   EXPECT_FALSE(anyPixel(ratio(), 0.05, 0.05, 11.4, 0.95, kGreen));
   EXPECT_FALSE(anyPixel(ratio(), 0.05, 0.05, 11.4, 0.95, kRed));

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "DesignGeometry.h"
 #include "ChartFixture.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -14,6 +15,7 @@ using quilbo::atten_viewer::Module1;
 using quilbo::gui::DrawingSurface;
 using namespace quilbo::test;
 namespace charts = quilbo::atten_viewer::charts;
+namespace chart = quilbo::chart;
 
 namespace {
 
@@ -54,11 +56,11 @@ class EnlargedView : public AttenViewerTest {
 
 TEST_F(EnlargedView, HasItsControlsAtTheirPlaces) {
   EXPECT_EQ(view_->size(), QSize(827, 865));
-  EXPECT_EQ(view_->picture1()->geometry(), quilbo::gui::twipsRect(0, 0, 12375, 12975));
+  EXPECT_EQ(view_->picture1()->geometry(), quilbo::test::designRect(0, 0, 12375, 12975));
   EXPECT_EQ(view_->command1()->text(), QStringLiteral("Save as a BMP image"));
-  EXPECT_EQ(view_->command1()->geometry(), quilbo::gui::twipsRect(120, 12480, 3255, 450));
+  EXPECT_EQ(view_->command1()->geometry(), quilbo::test::designRect(120, 12480, 3255, 450));
   EXPECT_EQ(view_->command2()->text(), QStringLiteral("Close"));
-  EXPECT_EQ(view_->command2()->geometry(), quilbo::gui::twipsRect(10800, 12480, 1455, 450));
+  EXPECT_EQ(view_->command2()->geometry(), quilbo::test::designRect(10800, 12480, 1455, 450));
   EXPECT_EQ(view_->picture1()->scaleTop(), 16.6f);
   EXPECT_EQ(view_->picture1()->scaleHeight(), -18.5f);
 }
@@ -75,7 +77,7 @@ TEST_F(EnlargedView, ResetDrawsTheAxesAndEmptiesCaptionAndFlag) {
   EXPECT_EQ(pixelAt(picture(), 6.0, 13.9), kYellow);
   EXPECT_EQ(pixelAt(picture(), 6.0, 12.9), kGreen);
   EXPECT_EQ(pixelAt(picture(), 6.0, 11.9), kRed);
-  EXPECT_EQ(pixelAt(picture(), charts::chartX(0.02), 1.0), kGrid);
+  EXPECT_EQ(pixelAt(picture(), chart::chartX(0.02), 1.0), kGrid);
   EXPECT_EQ(pixelAt(picture(), 10.5, charts::coefficientY(200.0)), kNavy);
   EXPECT_TRUE(hasInk(picture(), 6.55, -0.15, 6.9, -0.6));   // 10^0
   EXPECT_TRUE(hasInk(picture(), 6.05, -0.85, 8.0, -1.3));   // "Photon energy,    MeV"
@@ -103,8 +105,8 @@ TEST_F(EnlargedView, FirstMaterialIsDrawnWithoutMarks) {
   EXPECT_EQ(pixelAt(picture(), 4.0, charts::coefficientY(1.0)), kGreen);
   EXPECT_EQ(pixelAt(picture(), 4.0, charts::coefficientY(0.5)), kRed);
   for (double v : {10.0, 1.0, 0.5}) {
-    EXPECT_EQ(marksLeftOf(charts::chartX(1.0), charts::coefficientY(v)), 0) << v;
-    EXPECT_EQ(marksLeftOf(charts::chartX(0.01), charts::coefficientY(v)), 0) << v;
+    EXPECT_EQ(marksLeftOf(chart::chartX(1.0), charts::coefficientY(v)), 0) << v;
+    EXPECT_EQ(marksLeftOf(chart::chartX(0.01), charts::coefficientY(v)), 0) << v;
   }
 }
 
@@ -115,8 +117,8 @@ TEST_F(EnlargedView, SecondMaterialIsMarkedInNavyAtPointsTwoToN) {
   addMaterial(" Second");
   EXPECT_EQ(view_->windowTitle(), QStringLiteral(" First  &  Second"));
   for (double v : {10.0, 1.0, 0.5}) {
-    EXPECT_GT(marksLeftOf(charts::chartX(1.0), charts::coefficientY(v)), 0) << v;
-    EXPECT_GT(marksLeftOf(charts::chartX(0.01), charts::coefficientY(v)), 0) << v;
+    EXPECT_GT(marksLeftOf(chart::chartX(1.0), charts::coefficientY(v)), 0) << v;
+    EXPECT_GT(marksLeftOf(chart::chartX(0.01), charts::coefficientY(v)), 0) << v;
     // Between the points, and at point 1, the curves keep their colour.
     const QPoint start = picture().pixelAt(0.0, charts::coefficientY(v));
     for (int px = start.x() + 1; px <= start.x() + 4; ++px)
@@ -133,9 +135,9 @@ TEST_F(EnlargedView, FirstMaterialsCurvesStayUnmarked) {
   addMaterial(" First");
   loadMaterial(" Higher", {{0.001, 100, 50, 40}, {0.1, 100, 50, 40}, {20.0, 0.1, 0.05, 0.04}});
   addMaterial(" Second");
-  EXPECT_EQ(marksLeftOf(charts::chartX(1.0), charts::coefficientY(10.0)), 0);
-  EXPECT_EQ(marksLeftOf(charts::chartX(0.01), charts::coefficientY(10.0)), 0);
-  EXPECT_GT(marksLeftOf(charts::chartX(0.1), charts::coefficientY(100.0)), 0);
+  EXPECT_EQ(marksLeftOf(chart::chartX(1.0), charts::coefficientY(10.0)), 0);
+  EXPECT_EQ(marksLeftOf(chart::chartX(0.01), charts::coefficientY(10.0)), 0);
+  EXPECT_GT(marksLeftOf(chart::chartX(0.1), charts::coefficientY(100.0)), 0);
 }
 
 TEST_F(EnlargedView, OnePointMaterialDrawsOnlyItsStartDots) {

@@ -105,15 +105,37 @@ TEST_F(Readout, PointerRightOfAShortMaterialTakesItsLastPoint) {
 }
 
 TEST_F(Readout, NearestPointStaysWithinPointsOneToN) {
-  charts::ChartData d = charts::chartData(Module1::Material);
-  EXPECT_EQ(charts::nearestPoint(d, 9.0f), 6);
-  d.pointCount = 1;
-  EXPECT_EQ(charts::nearestPoint(d, 5.0f), 1);
-  EXPECT_EQ(charts::nearestPoint(d, 0.001f), 0);
-  d.pointCount = 0;
-  EXPECT_EQ(charts::nearestPoint(d, 5.0f), 0);
-  d.pointCount = 500;  // never read past the 150 points the arrays hold
-  EXPECT_EQ(charts::nearestPoint(d, 9.95f), 0);  // entry 8 holds no energy
+  quilbo::atten::DisplayedMaterial& m = Module1::Material;
+  form2_->Form2_Picture1_MouseMove(9.0f, 5.0f);
+  EXPECT_EQ(selectedRow(), 5);
+  // One point: a pointer right of it takes it, one left of it nothing.
+  m.PointCount = 1;
+  form2_->Form2_Picture1_MouseMove(0.001f, 5.0f);
+  EXPECT_EQ(selectedRow(), 5);
+  form2_->Form2_Picture1_MouseMove(5.0f, 5.0f);
+  EXPECT_EQ(selectedRow(), 0);
+  // No points: nothing moves.
+  form2_->HideCursorLines();
+  m.PointCount = 0;
+  form2_->Form2_Picture1_MouseMove(5.0f, 5.0f);
+  EXPECT_EQ(selectedRow(), 0);
+  EXPECT_TRUE(noLineVisible());
+}
+
+TEST_F(Readout, CountAboveTheArraysStopsAtPoint150) {
+  // 150 points from 1 keV to 150 keV (read-out positions up to ln 0.15 + 6.909 = 5.0):
+  // a pointer right of them all takes point 150, whatever count the material claims.
+  quilbo::atten::DisplayedMaterial& m = Module1::Material;
+  for (std::size_t i = 1; i <= 150; ++i) {
+    m.Energy[i] = 0.001 * static_cast<double>(i);
+    m.MassAttenuation[i] = 2.0;
+    m.MassEnergyTransfer[i] = 1.0;
+    m.MassEnergyAbsorption[i] = 0.5;
+  }
+  m.PointCount = 500;
+  form2_->Form2_Picture1_MouseMove(9.0f, 5.0f);
+  EXPECT_EQ(form2_->line(1)->x1(), static_cast<float>(std::log(0.15) + 6.909));
+  EXPECT_EQ(ratioText(), QStringLiteral(" 0.500"));
 }
 
 // --- the lines and the ratio box --------------------------------------------------------

@@ -13,6 +13,7 @@
 using quilbo::atten_viewer::Module1;
 using namespace quilbo::test;
 namespace charts = quilbo::atten_viewer::charts;
+namespace chart = quilbo::chart;
 
 namespace {
 
@@ -33,11 +34,11 @@ TEST_F(ViewerPath, OkOnIronDrawsTheChartsAndTheReadoutFindsTheKEdge) {
   ASSERT_TRUE(graph->isVisible());
   const quilbo::gui::DrawingSurface& chart = *graph->picture1();
   // The attenuation curve steps up at the edge from 53.19 to 407.6 cm2/g.
-  const double edgeX = charts::chartX(7.112e-3);
+  const double edgeX = chart::chartX(7.112e-3);
   for (double v : {70.0, 150.0, 300.0})
     EXPECT_EQ(pixelAt(chart, edgeX, charts::coefficientY(v)), kYellow) << v;
   // The ratio at 1 MeV, 2.603E-02 / 2.638E-02 = 0.987, lies at y 0.887.
-  EXPECT_EQ(pixelAt(*graph->picture2(), charts::chartX(1.0), 2.603 / 2.638 - 0.1), kYellow);
+  EXPECT_EQ(pixelAt(*graph->picture2(), chart::chartX(1.0), 2.603 / 2.638 - 0.1), kYellow);
 
   // Points 8 and 9 are the edge: a pointer just left of it takes point 8 (below the
   // edge), one on it point 9 (above).

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "AttenViewerControls.h"
 #include "FileList.h"
 #include "FolderList.h"
 #include "Form4.h"
@@ -14,6 +15,7 @@ using quilbo::atten_viewer::Form8;
 using quilbo::atten_viewer::Module1;
 using quilbo::gui::ModalBoxes;
 namespace fs = std::filesystem;
+using namespace quilbo::test::atten_controls;
 
 namespace {
 
@@ -25,12 +27,12 @@ class CsvDialog : public quilbo::test::ValuesTest {
     folder.makeFolder("out");
     dialog = Module1::form8();
     ASSERT_TRUE(dialog->dir1()->setPath(QString::fromStdString(folder.path() + "/out")));
-    QTest::mouseClick(Module1::form7()->findChild<QPushButton*>("Command6"), Qt::LeftButton);
+    QTest::mouseClick(Module1::form7()->findChild<QPushButton*>(kValuesCsv), Qt::LeftButton);
     ASSERT_TRUE(dialog->isVisible());
     boxes.clear();
   }
 
-  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>(kDialogOk), Qt::LeftButton); }
 
   Form8* dialog = nullptr;
 };
@@ -112,7 +114,7 @@ TEST_F(CsvDialog, CancelHidesAndFileClickFillsName) {
   dialog->file1()->refresh();
   ASSERT_TRUE(clickRow(dialog->file1(), "Old.csv"));
   EXPECT_EQ(dialog->text1()->text(), "Old");
-  QTest::mouseClick(dialog->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  QTest::mouseClick(dialog->findChild<QPushButton*>(kDialogCancel), Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(folder.read("out/Old.csv"), "x\r\n");  // nothing written
 }

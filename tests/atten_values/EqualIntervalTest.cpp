@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "AttenViewerControls.h"
 #include "FileList.h"
 #include "FolderList.h"
 #include "Form5.h"
@@ -13,12 +14,17 @@
 #include "ValuesFixture.h"
 #include "atten/IntervalTable.h"
 #include "spline/ResampleResult.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Module1;
 using quilbo::gui::ModalBoxes;
 using quilbo::text::formatNumber;
 namespace fs = std::filesystem;
+using namespace quilbo::test::atten_controls;
 
 namespace {
 
@@ -60,16 +66,16 @@ TEST_F(EqualInterval, OpensWithPresetsAndTheMaterialTitle) {
 }
 
 TEST_F(EqualInterval, LinearTableFromPresetsListsAndSaves) {
-  press("Command4");
+  press(kTableOk);
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_FALSE(folder.exists("B2F.dat"));
-  EXPECT_TRUE(button("Command5")->isEnabled());
-  EXPECT_FALSE(button("Command3")->isEnabled());
-  press("Command5");
-  EXPECT_TRUE(button("Command3")->isEnabled());
-  EXPECT_FALSE(button("Command1")->isEnabled());
-  press("Command3");
-  EXPECT_TRUE(button("Command1")->isEnabled());
+  EXPECT_FALSE(folder.exists(kRequestFile));
+  EXPECT_TRUE(button(kTableCalculate)->isEnabled());
+  EXPECT_FALSE(button(kTableCheck)->isEnabled());
+  press(kTableCalculate);
+  EXPECT_TRUE(button(kTableCheck)->isEnabled());
+  EXPECT_FALSE(button(kTableSave)->isEnabled());
+  press(kTableCheck);
+  EXPECT_TRUE(button(kTableSave)->isEnabled());
   QListWidget* list = window->list1();
   ASSERT_EQ(list->count(), 999);
   // Row 1 is the material's first point (1 keV), the last row 500 keV.
@@ -83,7 +89,7 @@ TEST_F(EqualInterval, LinearTableFromPresetsListsAndSaves) {
   EXPECT_EQ(list->item(12)->text().left(9), "7.000E+00");
 
   window->text(2)->setText("iron table");
-  press("Command1");
+  press(kTableSave);
   ASSERT_EQ(messages(), QStringList{" Data saved in the file "});
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::None);
   EXPECT_FALSE(window->isVisible());
@@ -96,12 +102,12 @@ TEST_F(EqualInterval, LinearTableFromPresetsListsAndSaves) {
 }
 
 TEST_F(EqualInterval, BadRangeIsRefusedWithoutChange) {
-  press("Command4");
+  press(kTableOk);
   for (const auto& [upper, step] : std::vector<std::pair<QString, QString>>{
            {"500.1", "0.5"}, {"1", "0.5"}, {"", "0.5"}, {"100", "0.09"}, {"100", ""}}) {
     boxes.clear();
     setBoxes(upper, step);
-    press("Command4");
+    press(kTableOk);
     ASSERT_EQ(messages(), QStringList{" Enter the energy range or energy interval correctly "})
         << upper.toStdString() << " " << step.toStdString();
     EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
@@ -112,50 +118,50 @@ TEST_F(EqualInterval, BadRangeIsRefusedWithoutChange) {
 
 TEST_F(EqualInterval, TooManyPointsKeepsTheLastAcceptedCount) {
   setBoxes("1.2", "0.5");
-  press("Command4");
+  press(kTableOk);
   EXPECT_DOUBLE_EQ(window->IntervalPointCount(), 1.4);
   setBoxes("500", "0.1");
-  press("Command4");
+  press(kTableOk);
   EXPECT_EQ(messages(), QStringList{" The number of points exceeds 1000 "});
   EXPECT_DOUBLE_EQ(window->IntervalPointCount(), 1.4);
-  press("Command5");
-  press("Command3");
+  press(kTableCalculate);
+  press(kTableCheck);
   ASSERT_EQ(window->list1()->count(), 1);
   EXPECT_EQ(window->list1()->item(0)->text().left(9), "1.000E+00");
 }
 
 TEST_F(EqualInterval, LinearQuarterStepLabelsRowsByTypedStep) {
   setBoxes("100", "0.25");
-  press("Command4");
-  press("Command5");
-  press("Command3");
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
   ASSERT_EQ(window->list1()->count(), 397);
   EXPECT_EQ(window->list1()->item(1)->text().left(9), "1.250E+00");
 }
 
 TEST_F(EqualInterval, NewRequestWithdrawsCheckAndSave) {
-  press("Command4");
-  press("Command5");
-  press("Command3");
-  ASSERT_TRUE(button("Command1")->isEnabled());
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  ASSERT_TRUE(button(kTableSave)->isEnabled());
   setBoxes("100", "1");
-  press("Command4");
-  EXPECT_FALSE(button("Command3")->isEnabled());
-  EXPECT_FALSE(button("Command1")->isEnabled());
-  EXPECT_TRUE(button("Command5")->isEnabled());
+  press(kTableOk);
+  EXPECT_FALSE(button(kTableCheck)->isEnabled());
+  EXPECT_FALSE(button(kTableSave)->isEnabled());
+  EXPECT_TRUE(button(kTableCalculate)->isEnabled());
 }
 
 TEST_F(EqualInterval, SaveRefusesEmptyBoxes) {
-  press("Command4");
-  press("Command5");
-  press("Command3");
-  press("Command1");  // the name box is empty
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  press(kTableSave);  // the name box is empty
   EXPECT_EQ(messages(), QStringList{" Input the file name "});
   EXPECT_TRUE(window->isVisible());
   boxes.clear();
   window->text(2)->setText("t");
   window->text(1)->setText("");
-  press("Command1");
+  press(kTableSave);
   EXPECT_EQ(messages(), QStringList{" Input the file name "});
   EXPECT_TRUE(fs::is_empty(fs::path(folder.path()) / "out"));
 }
@@ -178,12 +184,12 @@ TEST_P(OddSaveName, IsRefusedAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Names, OddSaveName, ::testing::Values(".", "..", "  ", ". ."));
 
 TEST_F(EqualInterval, SaveIntoUnwritableFolderKeepsTheWindow) {
-  press("Command4");
-  press("Command5");
-  press("Command3");
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
   window->text(2)->setText("t");
   ASSERT_TRUE(fs::remove(fs::path(folder.path()) / "out"));
-  press("Command1");
+  press(kTableSave);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("cannot be written"));
   EXPECT_TRUE(window->isVisible());
@@ -192,20 +198,20 @@ TEST_F(EqualInterval, SaveIntoUnwritableFolderKeepsTheWindow) {
 TEST_F(EqualInterval, SplineOkWritesTheRequest) {
   chooseSpline();
   setBoxes("20", "0.5");
-  press("Command4");
+  press(kTableOk);
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_EQ(folder.read("B2F.dat"), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
-  EXPECT_TRUE(button("Command5")->isEnabled());
+  EXPECT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  EXPECT_TRUE(button(kTableCalculate)->isEnabled());
 }
 
 TEST_F(EqualInterval, SplineRequestMustHoldOneDecimal) {
   chooseSpline();
   setBoxes("100", "0.25");
-  press("Command4");
+  press(kTableOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
-  EXPECT_FALSE(folder.exists("B2F.dat"));
-  EXPECT_FALSE(button("Command5")->isEnabled());
+  EXPECT_FALSE(folder.exists(kRequestFile));
+  EXPECT_FALSE(button(kTableCalculate)->isEnabled());
 }
 
 TEST_F(EqualInterval, SplineRequestRefusesPathTheWorkerCannotRead) {
@@ -216,20 +222,20 @@ TEST_F(EqualInterval, SplineRequestRefusesPathTheWorkerCannotRead) {
   QTest::mouseClick(Module1::form7()->command5(), Qt::LeftButton);
   boxes.clear();
   chooseSpline();
-  press("Command4");
+  press(kTableOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("too long"));
-  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
 }
 
 TEST_F(EqualInterval, SplineWithoutWorkerProgramSaysSoAndKeepsCheckDisabled) {
   chooseSpline();
-  press("Command4");
-  folder.write("F2B.dat", "an older result\r\n");
-  press("Command5");
+  press(kTableOk);
+  folder.write(kResultFile, "an older result\r\n");
+  press(kTableCalculate);
   ASSERT_EQ(messages(), QStringList{" The program Quilbo6_sub3 cannot be started "});
-  EXPECT_FALSE(button("Command3")->isEnabled());
-  EXPECT_FALSE(folder.exists("F2B.dat"));  // an older result never passes for this one
+  EXPECT_FALSE(button(kTableCheck)->isEnabled());
+  EXPECT_FALSE(folder.exists(kResultFile));  // an older result never passes for this one
 }
 
 std::string result(int records, float step) {
@@ -246,34 +252,34 @@ TEST_F(EqualInterval, CheckListsTheSplineResult) {
   installIdleWorker();
   chooseSpline();
   setBoxes("3", "0.5");
-  press("Command4");
-  press("Command5");
+  press(kTableOk);
+  press(kTableCalculate);
   ASSERT_TRUE(messages().isEmpty());
-  folder.write("F2B.dat", result(5, 0.5f));
-  press("Command3");
+  folder.write(kResultFile, result(5, 0.5f));
+  press(kTableCheck);
   EXPECT_TRUE(messages().isEmpty());
   ASSERT_EQ(window->list1()->count(), 5);
   EXPECT_EQ(window->list1()->item(1)->text(), "1.500E+00   6.667E+01   6.000E+01   5.333E+01");
-  EXPECT_TRUE(button("Command1")->isEnabled());
+  EXPECT_TRUE(button(kTableSave)->isEnabled());
 }
 
 TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
   installIdleWorker();
   chooseSpline();
   setBoxes("3", "0.5");
-  press("Command4");
-  press("Command5");
-  press("Command3");  // no F2B.dat yet
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);  // no F2B.dat yet
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("not finished"));
-  folder.write("F2B.dat", result(4, 0.5f));
-  press("Command3");
+  folder.write(kResultFile, result(4, 0.5f));
+  press(kTableCheck);
   EXPECT_TRUE(messages()[1].contains("not finished"));
-  folder.write("F2B.dat", result(20, 0.1f));  // an earlier request's grid
-  press("Command3");
+  folder.write(kResultFile, result(20, 0.1f));  // an earlier request's grid
+  press(kTableCheck);
   EXPECT_TRUE(messages()[2].contains("does not belong"));
   EXPECT_EQ(window->list1()->count(), 0);
-  EXPECT_FALSE(button("Command1")->isEnabled());
+  EXPECT_FALSE(button(kTableSave)->isEnabled());
 }
 
 // --- A worker that fails ----------------------------------------------------------------
@@ -352,43 +358,43 @@ TEST_F(EqualInterval, NewCalculationForgetsTheLastFailure) {
 }
 
 TEST_F(EqualInterval, AcceptedOkRemovesAnOlderResult) {
-  folder.write("F2B.dat", result(999, 0.5f));
-  press("Command4");
-  EXPECT_FALSE(folder.exists("F2B.dat"));
+  folder.write(kResultFile, result(999, 0.5f));
+  press(kTableOk);
+  EXPECT_FALSE(folder.exists(kResultFile));
 }
 
 TEST_F(EqualInterval, MethodChangedBetweenStepsIsRefused) {
   installIdleWorker();
   // Linear "OK", then spline "Interpolation calculation": no request was written.
-  press("Command4");
+  press(kTableOk);
   chooseSpline();
-  press("Command5");
+  press(kTableCalculate);
   EXPECT_EQ(messages(), QStringList{" The interpolation method was changed: start again with \"OK\" "});
-  EXPECT_FALSE(button("Command3")->isEnabled());
+  EXPECT_FALSE(button(kTableCheck)->isEnabled());
   // Linear calculation, then spline "Check": the list stays empty.
   boxes.clear();
   chooseLinear();
-  press("Command5");
+  press(kTableCalculate);
   chooseSpline();
-  folder.write("F2B.dat", result(999, 0.5f));
-  press("Command3");
+  folder.write(kResultFile, result(999, 0.5f));
+  press(kTableCheck);
   EXPECT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(window->list1()->count(), 0);
-  EXPECT_FALSE(button("Command1")->isEnabled());
+  EXPECT_FALSE(button(kTableSave)->isEnabled());
   // Spline calculation, then linear "Check": the table was never computed.
   boxes.clear();
-  press("Command4");
-  press("Command5");
+  press(kTableOk);
+  press(kTableCalculate);
   chooseLinear();
-  press("Command3");
+  press(kTableCheck);
   EXPECT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(window->list1()->count(), 0);
 }
 
 TEST_F(EqualInterval, CancelHidesAndKeepsTheTable) {
-  press("Command4");
-  press("Command5");
-  press("Command2");
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCancel);
   EXPECT_FALSE(window->isVisible());
   EXPECT_DOUBLE_EQ(window->IntervalPointCount(), 999);
   EXPECT_NEAR(window->IntervalTable().at(1, 1), 9085, 1e-9);

@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <memory>
 
+#include "DesignGeometry.h"
 #include "FileList.h"
 #include "Form5.h"
 #include "Form7.h"
@@ -28,8 +29,8 @@
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Form7;
 using quilbo::atten_viewer::Form8;
-using quilbo::gui::twips;
-using quilbo::gui::twipsRect;
+using quilbo::test::designRect;
+using quilbo::test::designSize;
 
 namespace {
 
@@ -144,7 +145,8 @@ TEST_P(Layout, ControlHasItsDesignedTextTipAndPlace) {
   const QWidget* w = found.first();
   EXPECT_EQ(shownText(w), QString::fromUtf8(c.text));
   EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.tip));
-  EXPECT_EQ(w->geometry(), twipsRect(c.left, c.top, c.width, c.height));
+  EXPECT_EQ(w->geometry(), designRect(c.left, c.top, c.width, c.height));
+  EXPECT_TRUE(quilbo::test::insideItsParent(w));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Layout, ::testing::ValuesIn(kControls));
@@ -154,9 +156,9 @@ TEST(LayoutWindows, ClientAreasAndDesignedCaptions) {
   Form5 form5;
   Form7 form7;
   Form8 form8;
-  EXPECT_EQ(form5.size(), QSize(twips(10140), twips(11280)));
-  EXPECT_EQ(form7.size(), QSize(twips(6990), twips(14400)));
-  EXPECT_EQ(form8.size(), QSize(twips(5910), twips(9195)));
+  EXPECT_EQ(form5.size(), designSize(10140, 11280));
+  EXPECT_EQ(form7.size(), designSize(6990, 14400));
+  EXPECT_EQ(form8.size(), designSize(5910, 9195));
   EXPECT_EQ(form5.windowTitle(), "Data Table");
   EXPECT_EQ(form8.windowTitle(), "Save  in the CSV format");
   EXPECT_FALSE(form5.text(3)->isEnabled());  // the lower energy stays 1.0 keV

@@ -8,14 +8,20 @@
 #include <cmath>
 #include <filesystem>
 
+#include "AttenViewerControls.h"
 #include "Form5.h"
 #include "Form7.h"
 #include "ValuesFixture.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Module1;
 using quilbo::text::formatNumber;
 namespace fs = std::filesystem;
+using namespace quilbo::test::atten_controls;
 
 namespace {
 
@@ -43,13 +49,13 @@ class SplineWorker : public quilbo::test::ValuesTest {
 TEST_F(SplineWorker, CheckListsTheWorkersTable) {
   window->findChild<QRadioButton*>("Option2")->setChecked(true);
   window->text(4)->setText("20");
-  press("Command4");
-  ASSERT_EQ(folder.read("B2F.dat"), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
-  press("Command5");
+  press(kTableOk);
+  ASSERT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  press(kTableCalculate);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   // The worker replaces F2B.dat only once its whole table is written.
-  QTRY_VERIFY_WITH_TIMEOUT(folder.exists("F2B.dat"), 30000);
-  press("Command3");
+  QTRY_VERIFY_WITH_TIMEOUT(folder.exists(kResultFile), 30000);
+  press(kTableCheck);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   QListWidget* list = window->list1();
   ASSERT_EQ(list->count(), 39);  // 1 keV to 20 keV by 0.5 keV
@@ -60,7 +66,7 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
   EXPECT_EQ(list->item(12)->text().left(21),
             QString::fromStdString("7.000E+00   " + formatNumber(mu, "0.000E+00")));
   EXPECT_EQ(list->item(38)->text().left(9), "2.000E+01");
-  EXPECT_TRUE(window->findChild<QPushButton*>("Command1")->isEnabled());
+  EXPECT_TRUE(window->findChild<QPushButton*>(kTableSave)->isEnabled());
 }
 
 // The worker refusing a request it cannot carry out: "Check" gives its reason.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AttenViewerControls.h"
 #include "FileList.h"
 #include "Form1.h"
 #include "Module1.h"
@@ -72,7 +73,7 @@ class ValuesTest : public ViewerTestBase<quilbo::atten_viewer::Module1> {
   // Picks a file in the element list (File1) or the mixture list (File2) and presses "OK".
   void load(const char* list, const QString& file) {
     ASSERT_TRUE(clickRow(main->findChild<quilbo::gui::FileList*>(list), file));
-    QTest::mouseClick(main->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(main->findChild<QPushButton*>(atten_controls::kMainOk), Qt::LeftButton);
   }
 
   quilbo::atten_viewer::Form1* main = nullptr;

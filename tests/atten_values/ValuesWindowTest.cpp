@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "AttenViewerControls.h"
 #include "Form2.h"
 #include "LineShape.h"
 #include "Form5.h"
@@ -14,6 +15,7 @@ using quilbo::gui::ModalBoxes;
 using quilbo::atten_viewer::Form7;
 using quilbo::atten_viewer::Module1;
 using quilbo::text::formatNumber;
+using namespace quilbo::test::atten_controls;
 
 namespace {
 
@@ -200,7 +202,10 @@ TEST_F(ValuesWindow, ArrowButtonsEmptyAllBoxesAndFocusTheirRow) {
   const struct {
     const char* button;
     int focus;
-  } cases[] = {{"Command1", 3}, {"Command2", 4}, {"Command3", 6}, {"Command4", 5}};
+  } cases[] = {{kValuesEnergy, 3},
+               {kValuesAttenuation, 4},
+               {kValuesTransfer, 6},
+               {kValuesAbsorption, 5}};
   for (const auto& c : cases) {
     values->list1()->setCurrentRow(c.focus - 3);
     ASSERT_FALSE(box(4).isEmpty());
@@ -219,7 +224,7 @@ TEST_F(ValuesWindow, EqualIntervalButtonResetsTheWindow) {
   f5->text(1)->setText("2");
   f5->text(4)->setText("100");
   f5->findChild<QRadioButton*>("Option2")->setChecked(true);
-  QTest::mouseClick(f5->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+  QTest::mouseClick(f5->findChild<QPushButton*>(kTableOk), Qt::LeftButton);
   f5->hide();
   QTest::mouseClick(values->command5(), Qt::LeftButton);
   EXPECT_EQ(f5->text(1)->text(), "0.5");
@@ -228,16 +233,16 @@ TEST_F(ValuesWindow, EqualIntervalButtonResetsTheWindow) {
   EXPECT_EQ(f5->text(4)->text(), "500.0");
   EXPECT_FALSE(f5->text(3)->isEnabled());
   EXPECT_TRUE(f5->findChild<QRadioButton*>("Option1")->isChecked());
-  for (const char* b : {"Command1", "Command3", "Command5"}) {
+  for (const char* b : {kTableSave, kTableCheck, kTableCalculate}) {
     EXPECT_FALSE(f5->findChild<QPushButton*>(b)->isEnabled()) << b;
   }
-  EXPECT_TRUE(f5->findChild<QPushButton*>("Command4")->isEnabled());
+  EXPECT_TRUE(f5->findChild<QPushButton*>(kTableOk)->isEnabled());
 }
 
 TEST_F(ValuesWindow, CsvButtonOpensTheDialogWithEmptyName) {
   quilbo::atten_viewer::Form8* f8 = Module1::form8();
   f8->text1()->setText("old");
-  QTest::mouseClick(values->findChild<QPushButton*>("Command6"), Qt::LeftButton);
+  QTest::mouseClick(values->findChild<QPushButton*>(kValuesCsv), Qt::LeftButton);
   EXPECT_TRUE(f8->isVisible());
   EXPECT_EQ(f8->text1()->text(), "");
   EXPECT_EQ(f8->windowTitle(), "Save  in the CSV format");

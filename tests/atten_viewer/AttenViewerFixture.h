@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "AttenViewerControls.h"
 #include "CoefficientFixture.h"
 #include "FileList.h"
 #include "Form1.h"
@@ -51,7 +52,7 @@ class AttenViewerTest : public ViewerTestBase<quilbo::atten_viewer::Module1> {
   // Picks a file in the main window's list and presses "OK".
   void chooseAndDraw(quilbo::atten_viewer::Form1* f, const char* listName, const QString& file) {
     ASSERT_TRUE(clickRow(list(f, listName), file)) << file.toStdString();
-    QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(button(f, atten_controls::kMainOk), Qt::LeftButton);
   }
 
   static inline const std::vector<double> kBase = {0.001, 0.01, 0.1, 1.0, 20.0};

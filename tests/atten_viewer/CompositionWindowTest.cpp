@@ -1,5 +1,6 @@
 #include <QLabel>
 
+#include "AttenViewerControls.h"
 #include "AttenViewerFixture.h"
 #include "DrawingSurface.h"
 #include "Form4.h"
@@ -8,6 +9,7 @@ using quilbo::atten_viewer::Form1;
 using quilbo::atten_viewer::Form4;
 using quilbo::atten_viewer::Module1;
 using quilbo::gui::DrawingSurface;
+using namespace quilbo::test::atten_controls;
 
 namespace {
 
@@ -43,7 +45,7 @@ class CompositionWindow : public quilbo::test::AttenViewerTest {
 TEST_F(CompositionWindow, IndicateCompositionDrawsTheTableAndShowsTheWindow) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Air.muc3");
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   Form4* w = Module1::form4();
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8(" Air, dry  ρ=0.001205 [g/cm3]"));
@@ -78,16 +80,16 @@ TEST_F(CompositionWindow, FifteenElementsFillEveryRow) {
   writeMixture("Fifteen.muc3", 15);
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Fifteen.muc3");
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   for (int row = 1; row <= 15; ++row) EXPECT_GT(inkInFractionCell(row), 0) << row;
 }
 
 TEST_F(CompositionWindow, DrawingTwiceGivesTheSameTable) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Water.muc3");
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   const QImage first = table()->image().copy();
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   EXPECT_EQ(table()->image(), first);
 }
 
@@ -95,13 +97,13 @@ TEST_F(CompositionWindow, OkClearsTheTableAndHidesTheWindowUntilTheNextMixtureIs
   writeMixture("Two.muc3", 2);
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Air.muc3");
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   chooseAndDraw(f, "File2", "Two.muc3");
   EXPECT_FALSE(Module1::form4()->isVisible());
   QImage blank(table()->image().size(), table()->image().format());
   blank.fill(Qt::white);
   EXPECT_EQ(table()->image(), blank);
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   EXPECT_EQ(Module1::form4()->findChild<QLabel*>("Label2")->text(), "Two.muc3");
   EXPECT_GT(inkInFractionCell(2), 0);
   EXPECT_EQ(inkInFractionCell(3), 0);
@@ -110,8 +112,8 @@ TEST_F(CompositionWindow, OkClearsTheTableAndHidesTheWindowUntilTheNextMixtureIs
 TEST_F(CompositionWindow, CloseHidesAndKeepsTheDrawing) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Air.muc3");
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
-  QTest::mouseClick(button(Module1::form4(), "Command1"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
+  QTest::mouseClick(button(Module1::form4(), kCompositionClose), Qt::LeftButton);
   EXPECT_FALSE(Module1::form4()->isVisible());
   EXPECT_GT(inkInFractionCell(1), 0);
   Module1::form4()->show();
@@ -124,9 +126,9 @@ TEST_F(CompositionWindow, AfterDeletingTheDrawnMixtureTheTableHasNoName) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Water.muc3");
   boxes.queueAnswer(quilbo::gui::ModalBoxes::Answer::Ok);
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
-  ASSERT_TRUE(button(f, "Command4")->isEnabled());
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
+  ASSERT_TRUE(button(f, kMainComposition)->isEnabled());
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   EXPECT_TRUE(Module1::form4()->findChild<QLabel*>("Label2")->text().isEmpty());
   EXPECT_GT(inkInFractionCell(2), 0);
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "DesignGeometry.h"
 #include "AttenViewerFixture.h"
 #include "WindowLook.h"
 
@@ -39,7 +40,8 @@ TEST_P(MainWindowLayout, ControlHasItsTextPlaceAndColour) {
   Form1* f = startViewer();
   QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(c.name));
   ASSERT_NE(w, nullptr) << c.name;
-  EXPECT_EQ(w->geometry(), quilbo::gui::twipsRect(c.left, c.top, c.width, c.height));
+  EXPECT_EQ(w->geometry(), quilbo::test::designRect(c.left, c.top, c.width, c.height));
+  EXPECT_TRUE(quilbo::test::insideItsParent(w));
   if (!qobject_cast<quilbo::gui::FileList*>(w)) {
     EXPECT_EQ(textOf(w), QString::fromUtf8(c.text));
   }

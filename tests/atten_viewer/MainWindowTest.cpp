@@ -2,17 +2,27 @@
 #include <QRadioButton>
 #include <filesystem>
 
+#include "AttenViewerControls.h"
 #include "AttenViewerFixture.h"
+#include "EditorControls.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "Form4.h"
 #include "Form6.h"
 #include "Form7.h"
 #include "xsec_viewer/Form9.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 using quilbo::atten_viewer::Form1;
 using quilbo::atten_viewer::Module1;
 using quilbo::gui::ModalBoxes;
+using namespace quilbo::test::atten_controls;
+using namespace quilbo::test::editor_controls;
 
 namespace {
 
@@ -42,22 +52,22 @@ TEST_P(StartNotice, ShownAloneAndItsOkEndsTheProgram) {
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(notice->objectName(), "Form10");
   EXPECT_EQ(endCount, 0);
-  QTest::mouseClick(button(notice, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(button(notice, kNoticeOk), Qt::LeftButton);
   EXPECT_EQ(endCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartNotice,
-                         ::testing::Values(StartCase{"NoStartMarker", "Start.dat", ""},
-                                           StartCase{"EmptyStartMarker", "", "Start.dat"},
-                                           StartCase{"NoUserFile", "ele/User.txt", ""},
-                                           StartCase{"EmptyUserFile", "", "ele/User.txt"},
+                         ::testing::Values(StartCase{"NoStartMarker", kStartMarkerFile, ""},
+                                           StartCase{"EmptyStartMarker", "", kStartMarkerFile},
+                                           StartCase{"NoUserFile", kUserNameFile, ""},
+                                           StartCase{"EmptyUserFile", "", kUserNameFile},
                                            StartCase{"NoElementFolder", "mu_ele", ""},
                                            StartCase{"NoMixtureFolder", "mu_mix", ""}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainWindow, StartUpShowsTheUserAndListsElementsAndOthers) {
-  folder.write("ele/User.txt", "Nora  Lind \r\n");
-  std::filesystem::rename(std::filesystem::path(folder.path()) / "ele/User.txt",
+  folder.write(kUserNameFile, "Nora  Lind \r\n");
+  std::filesystem::rename(std::filesystem::path(folder.path()) / kUserNameFile,
                           std::filesystem::path(folder.path()) / "ele/user.TXT");
   Form1* f = startViewer();
   ASSERT_TRUE(f->isVisible());
@@ -65,7 +75,7 @@ TEST_F(MainWindow, StartUpShowsTheUserAndListsElementsAndOthers) {
   EXPECT_EQ(rows(list(f, "File1")), QStringList({"01_H.mut", "08_O.mut", "20_Ca.mut"}));
   EXPECT_EQ(rows(list(f, "File2")), QStringList({"Air.muc3", "Water.muc3"}));
   EXPECT_TRUE(option(f, "Option3")->isChecked());
-  EXPECT_FALSE(button(f, "Command4")->isEnabled());
+  EXPECT_FALSE(button(f, kMainComposition)->isEnabled());
   EXPECT_TRUE(box(f, "Text1")->text().isEmpty());
   EXPECT_TRUE(Module1::SelectedDataPath.isEmpty());
   EXPECT_EQ(Module1::EnlargedViewUsed, 0);
@@ -84,7 +94,7 @@ TEST_F(MainWindow, ListClicksShowNameAndDensityAndChooseTheFile) {
   EXPECT_EQ(box(f, "Text1")->text(), "Hydrogen");
   EXPECT_EQ(box(f, "Text2")->text(), "0.0000838");
   EXPECT_DOUBLE_EQ(Module1::Material.Density, 0.0000838);
-  EXPECT_TRUE(button(f, "Command2")->hasFocus());
+  EXPECT_TRUE(button(f, kMainOk)->hasFocus());
   ASSERT_TRUE(clickRow(list(f, "File2"), "Air.muc3"));
   EXPECT_EQ(Module1::SelectedDataPath, "mu_mix/Air.muc3");
   EXPECT_EQ(box(f, "Text1")->text(), "Air, dry");
@@ -123,7 +133,7 @@ TEST_F(MainWindow, CategorySwitchRereadsTheListAndKeepsTheChoice) {
 
 TEST_F(MainWindow, OkWithoutAChoiceSaysSelectMaterial) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, "Select material");
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
@@ -143,14 +153,14 @@ TEST_F(MainWindow, OkOnAMixtureFillsTheWindowsAndEnablesComposition) {
                                              "1.00000E-02  5.329E+00  4.944E+00  4.944E+00",
                                              "1.00000E+00  7.072E-02  3.112E-02  3.103E-02",
                                              "2.00000E+01  1.813E-02  1.293E-02  1.219E-02"}));
-  EXPECT_TRUE(button(f, "Command4")->isEnabled());
+  EXPECT_TRUE(button(f, kMainComposition)->isEnabled());
   EXPECT_TRUE(Module1::form2()->isVisible());
   EXPECT_TRUE(Module1::form7()->isVisible());
   EXPECT_FALSE(Module1::form4()->isVisible());
   QWidget* graph = Module1::form2();
   EXPECT_TRUE(box(graph, "Text1")->text().isEmpty());
-  EXPECT_EQ(button(graph, "Command1")->text(), "Enlarged View");
-  EXPECT_TRUE(button(graph, "Command1")->isEnabled());
+  EXPECT_EQ(button(graph, kGraphEnlargedView)->text(), "Enlarged View");
+  EXPECT_TRUE(button(graph, kGraphEnlargedView)->isEnabled());
   const auto& m = Module1::Material;
   EXPECT_EQ(m.PointCount, 4);
   EXPECT_EQ(m.CompositionCount, 2);
@@ -161,15 +171,15 @@ TEST_F(MainWindow, OkOnAMixtureFillsTheWindowsAndEnablesComposition) {
   QWidget* values = Module1::form7();
   for (const char* name : {"Text3", "Text4", "Text5", "Text6"}) EXPECT_TRUE(box(values, name)->text().isEmpty()) << name;
   for (const char* name : {"Text3", "Text4", "Text5"}) EXPECT_TRUE(box(values, name)->isEnabled()) << name;
-  EXPECT_TRUE(button(values, "Command5")->isEnabled());
+  EXPECT_TRUE(button(values, kValuesEqualInterval)->isEnabled());
 }
 
 TEST_F(MainWindow, ElementClickDisablesCompositionAndAnElementOkKeepsItDisabled) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Air.muc3");
-  ASSERT_TRUE(button(f, "Command4")->isEnabled());
+  ASSERT_TRUE(button(f, kMainComposition)->isEnabled());
   chooseAndDraw(f, "File1", "20_Ca.mut");
-  EXPECT_FALSE(button(f, "Command4")->isEnabled());
+  EXPECT_FALSE(button(f, kMainComposition)->isEnabled());
   EXPECT_EQ(Module1::Material.MaterialName, "Calcium");
   EXPECT_EQ(Module1::Material.PointCount, 7);
   EXPECT_EQ(Module1::Material.CompositionCount, 3);  // the air's composition stays
@@ -181,12 +191,12 @@ TEST_F(MainWindow, OkWhileTheEnlargedViewHoldsAMaterialOffersToAddToIt) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Water.muc3");
   QWidget* graph = Module1::form2();
-  QTest::mouseClick(button(graph, "Command1"), Qt::LeftButton);
-  EXPECT_FALSE(button(graph, "Command1")->isEnabled());
+  QTest::mouseClick(button(graph, kGraphEnlargedView), Qt::LeftButton);
+  EXPECT_FALSE(button(graph, kGraphEnlargedView)->isEnabled());
   chooseAndDraw(f, "File2", "Air.muc3");
-  EXPECT_EQ(button(graph, "Command1")->text(), "Add to Enlarged View");
-  EXPECT_TRUE(button(graph, "Command1")->isEnabled());
-  QTest::mouseClick(button(graph, "Command1"), Qt::LeftButton);
+  EXPECT_EQ(button(graph, kGraphEnlargedView)->text(), "Add to Enlarged View");
+  EXPECT_TRUE(button(graph, kGraphEnlargedView)->isEnabled());
+  QTest::mouseClick(button(graph, kGraphEnlargedView), Qt::LeftButton);
   EXPECT_EQ(Module1::form3()->windowTitle(),
             " Water, liquid  Density = 1.000 [g/cm3]  &  Air, dry  Density = 0.001205 [g/cm3]");
 }
@@ -196,10 +206,10 @@ TEST_F(MainWindow, OkWhileTheEnlargedViewHoldsAMaterialOffersToAddToIt) {
 TEST_F(MainWindow, ClickOnTheChosenRowAgainIsAListClick) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Water.muc3");
-  ASSERT_TRUE(button(f, "Command4")->isEnabled());
+  ASSERT_TRUE(button(f, kMainComposition)->isEnabled());
   box(f, "Text1")->setText("typed over");
   ASSERT_TRUE(clickRow(list(f, "File2"), "Water.muc3"));
-  EXPECT_FALSE(button(f, "Command4")->isEnabled());
+  EXPECT_FALSE(button(f, kMainComposition)->isEnabled());
   EXPECT_EQ(box(f, "Text1")->text(), "Water, liquid");
   EXPECT_EQ(Module1::SelectedDataPath, "mu_mix/Water.muc3");
   EXPECT_TRUE(boxes.shown().empty());
@@ -208,7 +218,7 @@ TEST_F(MainWindow, ClickOnTheChosenRowAgainIsAListClick) {
 TEST_F(MainWindow, OkTwiceListsThePointsOnce) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File1", "20_Ca.mut");
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_EQ(valuesList()->count(), 7);
   EXPECT_TRUE(Module1::form2()->isVisible());
 }
@@ -218,7 +228,7 @@ TEST_F(MainWindow, OkOnABadFileIsRefusedAndLeavesEverythingAsItWas) {
                quilbo::test::mutFile("Bad", "01.000000", {{0.001, 1, 0, 1}, {20, 1, 1, 1}}, {"01", "08 1.000000"}));
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Water.muc3");
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   ASSERT_TRUE(Module1::form4()->isVisible());
   box(Module1::form7(), "Text3")->setText("1.0");
   chooseAndDraw(f, "File2", "Bad.muc3");
@@ -236,10 +246,10 @@ TEST_F(MainWindow, OkAfterTheChosenFileWasDeletedIsRefused) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Water.muc3");
   boxes.queueAnswer(ModalBoxes::Answer::Ok);
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_FALSE(folder.exists("mu_mix/Water.muc3"));
   boxes.clear();
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, "The file \"mu_mix/Water.muc3\" cannot be read.");
   EXPECT_EQ(valuesList()->count(), 4);
@@ -250,10 +260,10 @@ TEST_F(MainWindow, OkAfterTheChosenFileWasDeletedIsRefused) {
 
 TEST_F(MainWindow, DeleteDoesNothingWithoutAChoiceAndRefusesElementFiles) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   EXPECT_TRUE(boxes.shown().empty());
   ASSERT_TRUE(clickRow(list(f, "File1"), "08_O.mut"));
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " This file cannot be deleted ");
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
@@ -264,7 +274,7 @@ TEST_F(MainWindow, DeleteAsksAndCancelKeepsTheFile) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(list(f, "File2"), "Air.muc3"));
   boxes.queueAnswer(ModalBoxes::Answer::Cancel);
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " really erase Air.muc3 ? ");
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::None);
@@ -276,9 +286,9 @@ TEST_F(MainWindow, DeleteAsksAndCancelKeepsTheFile) {
 TEST_F(MainWindow, DeleteOkRemovesTheFileEmptiesTheBoxesAndHidesTheWindows) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Air.muc3");
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   boxes.queueAnswer(ModalBoxes::Answer::Ok);
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   EXPECT_FALSE(folder.exists("mu_mix/Air.muc3"));
   EXPECT_TRUE(box(f, "Text1")->text().isEmpty());
   EXPECT_TRUE(box(f, "Text2")->text().isEmpty());
@@ -288,7 +298,7 @@ TEST_F(MainWindow, DeleteOkRemovesTheFileEmptiesTheBoxesAndHidesTheWindows) {
   EXPECT_FALSE(Module1::form7()->isVisible());
   // The chosen path, the composition button and window keep their state.
   EXPECT_EQ(Module1::SelectedDataPath, "mu_mix/Air.muc3");
-  EXPECT_TRUE(button(f, "Command4")->isEnabled());
+  EXPECT_TRUE(button(f, kMainComposition)->isEnabled());
   EXPECT_TRUE(Module1::form4()->isVisible());
 }
 
@@ -298,7 +308,7 @@ TEST_F(MainWindow, DeleteAfterACategorySwitchNamesAndDeletesTheChosenFile) {
   clickOption(f->findChild<QRadioButton*>("Option1"));
   ASSERT_TRUE(list(f, "File2")->fileName().isEmpty());  // the switch leaves no selection
   boxes.queueAnswer(ModalBoxes::Answer::Ok);
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " really erase Air.muc3 ? ");
   EXPECT_FALSE(folder.exists("mu_mix/Air.muc3"));
@@ -314,7 +324,7 @@ TEST_F(MainWindow, CreateNewDataResetsTheEditorAndHidesOnlyTheMainWindow) {
   editor->nameBox()->setText("Old");
   editor->fileNameBox()->setText("old");
   Module1::ElementSlots.elementFile[3] = "08_O.mut";
-  QTest::mouseClick(button(f, "Command6"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
   EXPECT_TRUE(editor->isVisible());
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(editor->nameBox()->text(), "Mixture");
@@ -325,18 +335,18 @@ TEST_F(MainWindow, CreateNewDataResetsTheEditorAndHidesOnlyTheMainWindow) {
   EXPECT_TRUE(Module1::form2()->isVisible());
   EXPECT_TRUE(Module1::form7()->isVisible());
   // "Cancel" brings the main window back.
-  QTest::mouseClick(button(editor, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(editor, kEditorCancel), Qt::LeftButton);
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(f->isVisible());
 }
 
 TEST_F(MainWindow, ExitDeletesTheExchangeFilesAndEnds) {
-  folder.write("B2F.dat", "mu_mix/Water.muc3\r\n");
-  folder.write("F2B.dat", "x\r\n");
+  folder.write(kRequestFile, "mu_mix/Water.muc3\r\n");
+  folder.write(kResultFile, "x\r\n");
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command1"), Qt::LeftButton);
-  EXPECT_FALSE(folder.exists("B2F.dat"));
-  EXPECT_FALSE(folder.exists("F2B.dat"));
+  QTest::mouseClick(button(f, kMainExit), Qt::LeftButton);
+  EXPECT_FALSE(folder.exists(kRequestFile));
+  EXPECT_FALSE(folder.exists(kResultFile));
   EXPECT_EQ(endCount, 1);
   EXPECT_FALSE(f->isVisible());
 }

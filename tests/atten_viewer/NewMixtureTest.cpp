@@ -1,12 +1,16 @@
 #include <QRadioButton>
 
+#include "AttenViewerControls.h"
 #include "AttenViewerFixture.h"
 #include "ClickableLabel.h"
+#include "EditorControls.h"
 #include "Form6.h"
 
 using quilbo::atten_viewer::Form1;
 using quilbo::atten_viewer::Module1;
 using quilbo::material_editor::Form6;
+using namespace quilbo::test::atten_controls;
+using namespace quilbo::test::editor_controls;
 
 namespace {
 
@@ -18,7 +22,7 @@ class NewMixture : public quilbo::test::AttenViewerTest {
     editor->nameBox()->setText("Lime water");
     editor->densityBox()->setText("1.2");
     editor->countBox()->setText(QString::number(entries.size()));
-    QTest::mouseClick(button(editor, "Command3"), Qt::LeftButton);
+    QTest::mouseClick(button(editor, kEditorHeaderOk), Qt::LeftButton);
     for (std::size_t k = 0; k < entries.size(); ++k) {
       const auto items = editor->elementList()->findItems(entries[k].first, Qt::MatchExactly);
       ASSERT_EQ(items.size(), 1);
@@ -34,7 +38,7 @@ class NewMixture : public quilbo::test::AttenViewerTest {
 TEST_F(NewMixture, SaveWritesTheMixtureAndReturnsToTheMainWindow) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Water.muc3");
-  QTest::mouseClick(button(f, "Command6"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
   Form6* editor = Module1::form6();
   describe(editor, "Lime", {{"08_O.mut", "40"}, {"20_Ca.mut", "60"}});
   ASSERT_TRUE(editor->saveButton()->isEnabled());
@@ -54,13 +58,13 @@ TEST_F(NewMixture, SaveWritesTheMixtureAndReturnsToTheMainWindow) {
   // The displayed material and the chosen file are those of before the build.
   EXPECT_EQ(Module1::SelectedDataPath, "mu_mix/Water.muc3");
   EXPECT_EQ(Module1::Material.MaterialName, "Water, liquid");
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_EQ(Module1::Material.MaterialName, "Water, liquid");
 }
 
 TEST_F(NewMixture, FailedBuildShowsTheErrorBoxAndKeepsTheEditorOpen) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command6"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
   Form6* editor = Module1::form6();
   describe(editor, "Lime", {{"08_O.mut", "0"}, {"20_Ca.mut", "0"}});
   QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
@@ -76,7 +80,7 @@ TEST_F(NewMixture, FailedBuildShowsTheErrorBoxAndKeepsTheEditorOpen) {
 
 TEST_F(NewMixture, EmptyFileNameAsksForOne) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command6"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
   Form6* editor = Module1::form6();
   describe(editor, "", {{"08_O.mut", "1"}});
   QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
@@ -88,7 +92,7 @@ TEST_F(NewMixture, EmptyFileNameAsksForOne) {
 
 TEST_F(NewMixture, MixtureBuiltIntoAnotherCategoryShowsWhenThatCategoryIsChosen) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command6"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
   Form6* editor = Module1::form6();
   describe(editor, "Bone", {{"20_Ca.mut", "1"}});
   clickOption(editor->findChild<QRadioButton*>("Option2"));
@@ -100,7 +104,7 @@ TEST_F(NewMixture, MixtureBuiltIntoAnotherCategoryShowsWhenThatCategoryIsChosen)
   chooseAndDraw(f, "File2", "Bone.muc2");
   EXPECT_EQ(Module1::Material.MaterialName, "Lime water");
   EXPECT_EQ(Module1::Material.CompositionZ[1], 20);
-  EXPECT_TRUE(button(f, "Command4")->isEnabled());
+  EXPECT_TRUE(button(f, kMainComposition)->isEnabled());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 #include "ElementFiles.h"
@@ -72,7 +73,7 @@ TEST(OneUnitLower, StepsDownInTheFourthDigit) {
 ElementSources boundedHydrogen() {
   ElementSources src;
   src.z = 1;
-  src.table1 = {1, "H", "Hydrogen", 8.38e-05};
+  src.table1 = {1, "H", "Hydrogen", 8.375e-05};
   src.weightText = "1.00794";
   XcomRow low = row("1.000E-03", 1.0);
   low.incoherent = 0.01;
@@ -94,7 +95,7 @@ TEST(BuildElement, ClampsTransferToThePhysicalBoundsAsWritten) {
   ASSERT_EQ(out.mutLines.size(), 5u);
   EXPECT_EQ(out.mutLines[0], "Hydrogen");
   EXPECT_EQ(out.mutLines[1], "002");
-  EXPECT_EQ(out.mutLines[2], "00.0000838");
+  EXPECT_EQ(out.mutLines[2], "00.00008375");
   // Lower bound: mu_tr/rho takes mu_en/rho.
   EXPECT_EQ(out.mutLines[3], "1.00000E-03 2.000E+00 1.100E+00 1.100E+00");
   // Upper bound 0.01 / 0.95 = 1.0526E-02 prints 1.053E-02, whose g would exceed Y = 0.05:
@@ -112,10 +113,46 @@ TEST(BuildElement, WritesTheCrossSectionFileWithAtomicWeight) {
   const auto out = buildElement(src, fluorescence);
   ASSERT_EQ(out.eleLines.size(), 6u);
   EXPECT_EQ(out.eleLines[0], "Hydrogen");
-  EXPECT_EQ(out.eleLines[1], "0.0000838");
+  EXPECT_EQ(out.eleLines[1], "0.00008375");
   EXPECT_EQ(out.eleLines[2], "2");
   EXPECT_EQ(out.eleLines[3], "1.000E-03 1.000E+00 1.000E-02 1.000E+00 0.000E+00 0.000E+00");
   EXPECT_EQ(out.eleLines[5], "1.00794");
+}
+
+// Table 1's density as the cross-section file and the coefficient file write it.
+struct DensityLineCase {
+  double density;
+  const char* eleLine;
+  const char* mutLine;
+};
+
+void PrintTo(const DensityLineCase& c, std::ostream* os) { *os << c.eleLine; }
+
+class DensityLine : public ::testing::TestWithParam<DensityLineCase> {};
+
+TEST_P(DensityLine, KeepsEveryDigitInEachFilesLayout) {
+  auto src = boundedHydrogen();
+  src.table1.density = GetParam().density;
+  const Fluorescence fluorescence(1);
+  const auto out = buildElement(src, fluorescence);
+  EXPECT_EQ(out.eleLines[1], GetParam().eleLine);
+  EXPECT_EQ(out.mutLines[2], GetParam().mutLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(TableOneValues, DensityLine,
+                         ::testing::Values(DensityLineCase{8.375e-05, "0.00008375", "00.00008375"},
+                                           DensityLineCase{1.663e-04, "0.0001663", "00.0001663"},
+                                           DensityLineCase{2.995e-03, "0.002995", "00.002995"},
+                                           DensityLineCase{1.0, "1.0", "01.000000"},
+                                           DensityLineCase{7.874, "7.874", "07.874000"},
+                                           DensityLineCase{11.35, "11.35", "11.350000"},
+                                           DensityLineCase{22.57, "22.57", "22.570000"}));
+
+TEST(BuildElement, RefusesADensityItsLinesWouldRound) {
+  auto src = boundedHydrogen();
+  src.table1.density = 1.2345e-06;  // needs ten decimals
+  const Fluorescence fluorescence(1);
+  EXPECT_THROW(buildElement(src, fluorescence), std::runtime_error);
 }
 
 TEST(BuildElement, RefusesTableThreeWithoutThe20MeVRow) {

@@ -2,11 +2,15 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "FileList.h"
 #include "GlyphInk.h"
 #include "TestFolder.h"
 #include "WindowLook.h"
+#include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
 
 using quilbo::gui::FileList;
 
@@ -144,6 +148,30 @@ TEST(FileList, ClickRefusedByItsHandlerKeepsTheHandlersRow) {
   EXPECT_EQ(list.fileName(), "Bone.mix3");
   ASSERT_EQ(list.selectedItems().size(), 1);
   EXPECT_EQ(list.selectedItems().first()->text(), "Bone.mix3");
+}
+
+// A temporary file that a save killed half way left behind is never listed as data, in
+// any of the data folders' lists.
+TEST(FileList, ListsNoTemporaryFileOfAnUnfinishedSave) {
+  namespace wf = quilbo::workfolder;
+  std::vector<const char*> extensions{wf::kElementExtension, wf::kCoefficientElementExtension};
+  extensions.insert(extensions.end(), wf::kMaterialExtensions.begin(), wf::kMaterialExtensions.end());
+  extensions.insert(extensions.end(), wf::kMixtureExtensions.begin(), wf::kMixtureExtensions.end());
+  quilbo::test::TestFolder folder;
+  for (const char* extension : extensions) {
+    const std::string name = std::string("Water") + extension;
+    const std::string leftover = "." + name + ".tmp-Ab12Cd";
+    ASSERT_TRUE(quilbo::text::isTemporaryFileOf(leftover, name));
+    folder.write("data/" + name, "Water\r\n");
+    folder.write("data/" + leftover, "Wat");
+  }
+  for (const char* extension : extensions) {
+    FileList list;
+    list.setPattern(QLatin1Char('*') + QString::fromLatin1(extension));
+    list.setPath(QStringLiteral("data"));
+    ASSERT_EQ(list.count(), 1) << extension;
+    EXPECT_EQ(list.item(0)->text(), QStringLiteral("Water") + QString::fromLatin1(extension));
+  }
 }
 
 }  // namespace

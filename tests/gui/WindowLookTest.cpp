@@ -19,6 +19,9 @@ namespace {
 TEST(WindowLook, TwipsBecomePixelsAtFifteenToOne) {
   EXPECT_EQ(twips(1680), 112);
   EXPECT_EQ(twipsRect(1680, 2640, 4575, 735), QRect(112, 176, 305, 49));
+  // A remainder below a whole pixel is dropped (58 twips: 3 pixels and 13 twips).
+  EXPECT_EQ(twips(58), 3);
+  EXPECT_EQ(twips(14), 0);
 }
 
 TEST(WindowLook, FontSizeIsFixedAtNinetySixDotsPerInch) {

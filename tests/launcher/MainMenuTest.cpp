@@ -7,18 +7,24 @@
 #include <filesystem>
 
 #include "ForwardLog.h"
+#include "LauncherControls.h"
 #include "LauncherTest.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 namespace quilbo::test {
 namespace {
 
 using Icon = gui::ModalBoxes::Icon;
+using namespace quilbo::test::launcher_controls;
 
 // A start with a registered name: the main menu is shown.
 class MenuTest : public LauncherTest {
  protected:
   void startWithName(const std::string& nameFile = "Nora Lind\r\n") {
-    folder.write("ele/User.txt", nameFile);
+    folder.write(kUserNameFile, nameFile);
     start();
     ASSERT_TRUE(form11().isVisible());
   }
@@ -32,7 +38,7 @@ TEST_P(NameLabelTest, DoubleClickOpensDialogWithThatNameFocusUnmoved) {
   // The dialog was used before and its focus left on "OK", then closed by its close box.
   doubleClick(form11(), GetParam());
   ASSERT_TRUE(form5().isVisible());
-  auto* ok = control<QPushButton>(form5(), "Command1");
+  auto* ok = control<QPushButton>(form5(), kNameOk);
   ok->setFocus();
   form5().close();
   ASSERT_FALSE(form5().isVisible());
@@ -52,11 +58,11 @@ TEST_F(MenuTest, NewNameFromMenuChangesBothLabelsAndFiles) {
   startWithName();
   doubleClick(form11(), "Label4");
   typeName(QStringLiteral("Ada, Byron"));
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   EXPECT_EQ(menuName("Label2"), QStringLiteral("Ada, Byron"));
   EXPECT_EQ(menuName("Label4"), QStringLiteral("Ada, Byron"));
-  EXPECT_EQ(folder.read("ele/User.txt"), "Ada, Byron\r\n");
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kUserNameFile), "Ada, Byron\r\n");
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   EXPECT_TRUE(form11().isVisible());
   EXPECT_FALSE(form5().isVisible());
   EXPECT_FALSE(form4().isVisible());
@@ -67,7 +73,7 @@ TEST_F(MenuTest, NameLabelsAreSizedToTheName) {
   const int shortWidth = control<QLabel>(form11(), "Label4")->width();
   doubleClick(form11(), "Label2");
   typeName(QStringLiteral("Nora Lind-Andersson"));
-  click(form5(), "Command1");
+  click(form5(), kNameOk);
   auto* yellow = control<QLabel>(form11(), "Label4");
   auto* red = control<QLabel>(form11(), "Label2");
   EXPECT_GT(yellow->width(), shortWidth);
@@ -79,12 +85,12 @@ TEST_F(MenuTest, NameLabelsAreSizedToTheName) {
 TEST_F(MenuTest, CancelFromMenuShowsStartWindowBesideIt) {
   startWithName();
   doubleClick(form11(), "Label2");
-  click(form5(), "Command2");
+  click(form5(), kNameCancel);
   EXPECT_FALSE(form5().isVisible());
   EXPECT_TRUE(form4().isVisible());
   EXPECT_TRUE(form11().isVisible());
   // Its buttons work as on the first run.
-  click(form4(), "Command1");
+  click(form4(), kStartRegister);
   EXPECT_TRUE(form5().isVisible());
   EXPECT_EQ(text1()->text(), QStringLiteral("Nora Lind"));
 }
@@ -126,8 +132,8 @@ TEST_F(MenuTest, OnlyTheYellowNameLabelHasTheToolTip) {
 
 TEST_F(MenuTest, ReferencesShownOnceAndCloseHidesThem) {
   startWithName();
-  click(form11(), "Command4");
-  click(form11(), "Command4");
+  click(form11(), kMenuReferences);
+  click(form11(), kMenuReferences);
   EXPECT_TRUE(form2().isVisible());
   int references = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -135,11 +141,11 @@ TEST_F(MenuTest, ReferencesShownOnceAndCloseHidesThem) {
   }
   EXPECT_EQ(references, 1);
 
-  click(form2(), "Command3");
+  click(form2(), kReferencesClose);
   EXPECT_FALSE(form2().isVisible());
   EXPECT_TRUE(form11().isVisible());
   EXPECT_EQ(endCalls, 0);
-  click(form11(), "Command4");
+  click(form11(), kMenuReferences);
   EXPECT_TRUE(form2().isVisible()) << "opened again after Close";
 }
 
@@ -158,22 +164,22 @@ class ExitTest : public LauncherTest, public ::testing::WithParamInterface<ExitC
 
 TEST_P(ExitTest, RemovesMarkerAndEnds) {
   const ExitCase& c = GetParam();
-  if (c.fromMenu) folder.write("ele/User.txt", "Nora Lind\r\n");
+  if (c.fromMenu) folder.write(kUserNameFile, "Nora Lind\r\n");
   start();
   QWidget& window = c.fromMenu ? static_cast<QWidget&>(form11()) : static_cast<QWidget&>(form4());
   ASSERT_TRUE(window.isVisible());
   if (c.markerPresent) {
-    folder.write("Start.dat", kMarker);
+    folder.write(kStartMarkerFile, kMarker);
   } else {
-    std::filesystem::remove("Start.dat");
+    std::filesystem::remove(kStartMarkerFile);
   }
 
   if (c.byButton) {
-    click(window, c.fromMenu ? "Command3" : "Command2");
+    click(window, c.fromMenu ? kMenuExit : kStartExit);
   } else {
     window.close();
   }
-  EXPECT_FALSE(folder.exists("Start.dat"));
+  EXPECT_FALSE(folder.exists(kStartMarkerFile));
   EXPECT_EQ(endCalls, 1);
   EXPECT_TRUE(boxes.shown().empty()) << "a missing marker is no error";
   EXPECT_EQ(visibleWindows(), 0);
@@ -213,7 +219,7 @@ TEST_P(ViewerTest, StartsViewerKeepsMarkerAndEnds) {
 
   EXPECT_EQ(endCalls, 1);
   EXPECT_EQ(visibleWindows(), 0);
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   EXPECT_TRUE(boxes.shown().empty());
   const std::string expected = std::filesystem::canonical(folder.path()).string() + "\n";
   EXPECT_TRUE(QTest::qWaitFor([&] { return folder.read("started.txt") == expected; }, 20000))
@@ -221,8 +227,8 @@ TEST_P(ViewerTest, StartsViewerKeepsMarkerAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, ViewerTest,
-                         ::testing::Values(ViewerCase{"Command1", "Quilbo7L_sub1"},
-                                           ViewerCase{"Command2", "Quilbo7L_sub2"}),
+                         ::testing::Values(ViewerCase{kMenuCrossSections, "Quilbo7L_sub1"},
+                                           ViewerCase{kMenuAttenuation, "Quilbo7L_sub2"}),
                          [](const ::testing::TestParamInfo<ViewerCase>& info) {
                            return std::string(info.param.program);
                          });
@@ -250,17 +256,18 @@ TEST_P(MissingViewerTest, SaysSoAndStays) {
   EXPECT_EQ(boxes.shown()[0].icon, Icon::Exclamation);
   EXPECT_EQ(endCalls, 0);
   EXPECT_TRUE(form11().isVisible());
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   // The menu stays usable.
-  click(form11(), "Command4");
+  click(form11(), kMenuReferences);
   EXPECT_TRUE(form2().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissingViewerTest,
-    ::testing::Values(MissingViewerCase{"Sub1Missing", "Command1", "Quilbo7L_sub1", false},
-                      MissingViewerCase{"Sub2Missing", "Command2", "Quilbo7L_sub2", false},
-                      MissingViewerCase{"Sub1NotExecutable", "Command1", "Quilbo7L_sub1", true}),
+    ::testing::Values(MissingViewerCase{"Sub1Missing", kMenuCrossSections, "Quilbo7L_sub1", false},
+                      MissingViewerCase{"Sub2Missing", kMenuAttenuation, "Quilbo7L_sub2", false},
+                      MissingViewerCase{"Sub1NotExecutable", kMenuCrossSections, "Quilbo7L_sub1",
+                                        true}),
     [](const ::testing::TestParamInfo<MissingViewerCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -5,8 +5,12 @@
 #include <QPixmap>
 #include <cstdlib>
 
+#include "DesignGeometry.h"
 #include "LauncherTest.h"
 #include "WindowLook.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kUserNameFile;
 
 namespace quilbo::test {
 namespace {
@@ -43,7 +47,7 @@ TEST_P(WindowLookTest, ControlHasItsTextPlaceAndFont) {
   if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
   EXPECT_EQ(text, c.text);
 
-  const QRect expected = gui::twipsRect(c.left, c.top, c.width, c.height);
+  const QRect expected = designRect(c.left, c.top, c.width, c.height);
   EXPECT_EQ(w->pos(), expected.topLeft());
   EXPECT_EQ(w->height(), expected.height());
   // A one-line title may be wider than given so that it is never cut off.
@@ -114,10 +118,10 @@ TEST_F(LauncherTest, WindowsHaveTheirCaptionsSizesAndFrames) {
   EXPECT_EQ(form4().windowTitle(), QStringLiteral(" Quilbo-V7"));
   EXPECT_EQ(form5().windowTitle(), QStringLiteral("User Name "));
   EXPECT_EQ(form2().windowTitle(), QStringLiteral(" Quilbo-4  \u30C7\u30FC\u30BF\u51FA\u5178"));
-  EXPECT_EQ(form4().size(), gui::twipsRect(0, 0, 11025, 3960).size());
-  EXPECT_EQ(form5().size(), gui::twipsRect(0, 0, 6375, 4050).size());
-  EXPECT_EQ(form11().size(), gui::twipsRect(0, 0, 12270, 9210).size());
-  EXPECT_EQ(form2().size(), gui::twipsRect(0, 0, 9885, 6600).size());
+  EXPECT_EQ(form4().size(), designRect(0, 0, 11025, 3960).size());
+  EXPECT_EQ(form5().size(), designRect(0, 0, 6375, 4050).size());
+  EXPECT_EQ(form11().size(), designRect(0, 0, 12270, 9210).size());
+  EXPECT_EQ(form2().size(), designRect(0, 0, 9885, 6600).size());
   for (QWidget* fixed : {static_cast<QWidget*>(&form4()), static_cast<QWidget*>(&form5()),
                          static_cast<QWidget*>(&form11()), static_cast<QWidget*>(&form2())}) {
     EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize()) << fixed->objectName().toStdString();
@@ -135,7 +139,7 @@ TEST_F(LauncherTest, PicturesAreLoaded) {
   start();
   auto* picture1 = control<QLabel>(form4(), "Picture1");
   ASSERT_NE(picture1, nullptr);
-  EXPECT_EQ(picture1->geometry(), gui::twipsRect(9960, 2760, 480, 480));
+  EXPECT_EQ(picture1->geometry(), designRect(9960, 2760, 480, 480));
   EXPECT_EQ(picture1->pixmap().size(), QSize(32, 32));
   EXPECT_EQ(QPixmap(QStringLiteral(":/launcher/landscape.png")).size(), QSize(816, 612));
 }
@@ -176,7 +180,7 @@ int pixelsOfColour(const QImage& image, const QRect& rect, QColor colour) {
 
 // Each title stands in yellow with a red copy one pixel off; the name as well.
 TEST_F(LauncherTest, TitlesAndNameStandInYellowAndRed) {
-  folder.write("ele/User.txt", "Nora Lind\r\n");
+  folder.write(kUserNameFile, "Nora Lind\r\n");
   start();
   const QColor yellow(255, 255, 0), red(255, 0, 0);
   const QImage menu = form11().grab().toImage();
@@ -194,7 +198,7 @@ TEST_F(LauncherTest, TitlesAndNameStandInYellowAndRed) {
   }
   const QImage references = form2().grab().toImage();
   EXPECT_EQ(references.pixelColor(5, 5), QColor(255, 255, 255));
-  EXPECT_EQ(references.pixelColor(gui::twipsRect(360, 1200, 135, 135).center()), red);
+  EXPECT_EQ(references.pixelColor(designRect(360, 1200, 135, 135).center()), red);
 }
 
 }  // namespace

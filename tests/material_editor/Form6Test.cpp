@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ClickableLabel.h"
+#include "EditorControls.h"
 #include "FileList.h"
 #include "Form6.h"
 #include "GlyphInk.h"
@@ -21,6 +22,7 @@ using quilbo::material_editor::MaterialEditorSettings;
 using quilbo::test::ScriptedModalBoxes;
 using quilbo::test::TestFolder;
 using Icon = quilbo::gui::ModalBoxes::Icon;
+using namespace quilbo::test::editor_controls;
 
 namespace {
 
@@ -81,7 +83,7 @@ class Form6Test : public ::testing::TestWithParam<Viewer> {
     form->nameBox()->setText(name);
     form->densityBox()->setText(density);
     form->countBox()->setText(count);
-    QTest::mouseClick(child<QPushButton>("Command3"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(kEditorHeaderOk), Qt::LeftButton);
   }
   void select(const char* fileName) {
     const auto items = form->elementList()->findItems(QString::fromLatin1(fileName), Qt::MatchExactly);
@@ -147,8 +149,8 @@ TEST_P(Form6Test, TheCategoryStandsUnderTheFileNameBoxAndAboveTheButtons) {
     EXPECT_GE(option->y(), above) << name;
     above = option->geometry().bottom();
   }
-  QWidget* save = child<QPushButton>("Command1");
-  QWidget* cancel = child<QPushButton>("Command2");
+  QWidget* save = child<QPushButton>(kEditorSave);
+  QWidget* cancel = child<QPushButton>(kEditorCancel);
   EXPECT_GE(save->y(), above);
   EXPECT_EQ(cancel->y(), save->y());
   EXPECT_GT(cancel->x(), save->geometry().right());
@@ -196,9 +198,9 @@ TEST_P(Form6Test, EveryCaptionReadsAsTheViewerHasIt) {
   EXPECT_EQ(child<QRadioButton>("Option1")->text(), "Human tissues");
   EXPECT_EQ(child<QRadioButton>("Option2")->text(), "Phantom substances");
   EXPECT_EQ(child<QRadioButton>("Option3")->text(), "Others");
-  EXPECT_EQ(child<QPushButton>("Command1")->text(), "OK");
-  EXPECT_EQ(child<QPushButton>("Command2")->text(), "Cancel");
-  EXPECT_EQ(child<QPushButton>("Command3")->text(), "OK");
+  EXPECT_EQ(child<QPushButton>(kEditorSave)->text(), "OK");
+  EXPECT_EQ(child<QPushButton>(kEditorCancel)->text(), "Cancel");
+  EXPECT_EQ(child<QPushButton>(kEditorHeaderOk)->text(), "OK");
   for (int k = 1; k <= 15; ++k) EXPECT_EQ(form->numberLabel(k)->text(), QString::number(k));
   EXPECT_EQ(form->elementList()->pattern(), attenuation ? "*.mut" : "*.ele");
   EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("Line2")) != nullptr, attenuation);
@@ -340,7 +342,7 @@ TEST_P(Form6Test, EnterMovesTheFocusAlongTheChain) {
   QTest::keyClick(form->densityBox(), Qt::Key_Return);
   EXPECT_TRUE(form->countBox()->hasFocus());
   QTest::keyClick(form->countBox(), Qt::Key_Enter);
-  EXPECT_TRUE(child<QPushButton>("Command3")->hasFocus());
+  EXPECT_TRUE(child<QPushButton>(kEditorHeaderOk)->hasFocus());
   // Before a header step the save button cannot take the focus: it stays in the box.
   form->fileNameBox()->setFocus();
   form->fileNameBox()->setText("Water");
@@ -365,8 +367,8 @@ TEST_P(Form6Test, EnterOnTheButtonTheChainReachedPressesIt) {
   form->countBox()->setText("3");
   form->countBox()->setFocus();
   QTest::keyClick(form->countBox(), Qt::Key_Return);
-  ASSERT_TRUE(child<QPushButton>("Command3")->hasFocus());
-  QTest::keyClick(child<QPushButton>("Command3"), Qt::Key_Return);
+  ASSERT_TRUE(child<QPushButton>(kEditorHeaderOk)->hasFocus());
+  QTest::keyClick(child<QPushButton>(kEditorHeaderOk), Qt::Key_Return);
   EXPECT_EQ(rowsShown(), firstRows(3));
   EXPECT_TRUE(form->saveButton()->isEnabled());
   form->fileNameBox()->setText("Water");
@@ -384,7 +386,7 @@ TEST_P(Form6Test, CancelShowsTheMainWindowAndTheNextOpeningStartsAfresh) {
   boxes.queueInput("5");
   QTest::mouseClick(form->numberLabel(1), Qt::LeftButton);
   form->fileNameBox()->setText("water");
-  QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(kEditorCancel), Qt::LeftButton);
   EXPECT_TRUE(form->isHidden());
   EXPECT_FALSE(mainWindow->isHidden());
   EXPECT_EQ(rowsShown(), firstRows(0));

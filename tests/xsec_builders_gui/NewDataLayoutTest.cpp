@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "DesignGeometry.h"
 #include "Form4.h"
 #include "Form5.h"
 #include "WindowLook.h"
@@ -40,7 +41,7 @@ void expectLaidOut(QWidget* window, const Control& c) {
   if (c.text) {
     EXPECT_EQ(textOf(w), QString::fromUtf8(c.text));
   }
-  const QRect design = quilbo::gui::twipsRect(c.left, c.top, c.width, c.height);
+  const QRect design = quilbo::test::designRect(c.left, c.top, c.width, c.height);
   EXPECT_EQ(w->x(), design.x());
   EXPECT_EQ(w->y(), design.y());
   EXPECT_EQ(w->height(), design.height());
@@ -50,6 +51,7 @@ void expectLaidOut(QWidget* window, const Control& c) {
   } else {
     EXPECT_EQ(w->width(), design.width());
   }
+  EXPECT_TRUE(quilbo::test::insideItsParent(w));
   const QFont expected = c.gothic ? quilbo::gui::windowFont(c.points, false, false, QStringLiteral("IPAGothic"))
                                   : quilbo::gui::windowFont(c.points);
   EXPECT_EQ(w->font().pixelSize(), expected.pixelSize());
@@ -118,7 +120,7 @@ TEST_P(CompoundEditorLayout, ControlHasItsTextPlaceAndFont) {
   if (std::string(GetParam().name) == "Picture1") {
     auto* w = editor.findChild<QWidget*>(QStringLiteral("Picture1"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->geometry(), quilbo::gui::twipsRect(2400, 3840, 480, 480));
+    EXPECT_EQ(w->geometry(), quilbo::test::designRect(2400, 3840, 480, 480));
     return;
   }
   expectLaidOut(&editor, GetParam());

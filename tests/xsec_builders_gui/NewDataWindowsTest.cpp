@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ClickableLabel.h"
+#include "EditorControls.h"
 #include "ElementFixtures.h"
 #include "FileList.h"
 #include "Form1.h"
@@ -21,6 +22,11 @@
 #include "ProgramControl.h"
 #include "ScriptedModalBoxes.h"
 #include "TestFolder.h"
+#include "XsecViewerControls.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 using quilbo::material_editor::Form6;
 using quilbo::material_editor::SlotEditorWindow;
@@ -34,6 +40,8 @@ using quilbo::xsec_builders::NewDataWindows;
 using quilbo::xsec_viewer::Form1;
 using quilbo::xsec_viewer::Module1;
 using Icon = quilbo::gui::ModalBoxes::Icon;
+using namespace quilbo::test::xsec_controls;
+using namespace quilbo::test::editor_controls;
 
 namespace {
 
@@ -57,8 +65,8 @@ class NewDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     quilbo::gui::setEndProgramHook([] {});
-    folder.write("Start.dat", "Start\r\n");
-    folder.write("ele/User.txt", "Tester\r\n");
+    folder.write(kStartMarkerFile, "Start\r\n");
+    folder.write(kUserNameFile, "Tester\r\n");
     folder.write("ele/01_H.ele", elementFileText("Hydrogen", kHydrogen, 1.008));
     folder.write("ele/06_C.ele", elementFileText("Carbon", kCarbon, 12.011));
     folder.write("ele/08_O.ele", elementFileText("Oxygen", kOxygen, 15.999));
@@ -90,7 +98,7 @@ class NewDataTest : public ::testing::Test {
     editor->nameBox()->setText(name);
     editor->densityBox()->setText(density);
     editor->countBox()->setText(count);
-    click(editor, "Command3");
+    click(editor, kEditorHeaderOk);
   }
   // Chooses `file` for `row` by its number label and answers the input box with `amount`.
   void fillRow(SlotEditorWindow* editor, int row, const char* file, const QString& amount) {
@@ -99,13 +107,13 @@ class NewDataTest : public ::testing::Test {
     QTest::mouseClick(editor->numberLabel(row), Qt::LeftButton);
   }
   Form4* openCompoundEditor() {
-    click(main, "Command4");
-    click(NewDataWindows::form5(), "Command1");
+    click(main, kMainNewData);
+    click(NewDataWindows::form5(), kChooserCompound);
     return NewDataWindows::form4();
   }
   Form6* openMixtureEditor() {
-    click(main, "Command4");
-    click(NewDataWindows::form5(), "Command2");
+    click(main, kMainNewData);
+    click(NewDataWindows::form5(), kChooserMixture);
     return NewDataWindows::form6();
   }
   static int rowsShown(SlotEditorWindow* editor) {
@@ -130,7 +138,7 @@ class NewDataTest : public ::testing::Test {
 
 TEST_F(NewDataTest, CreateNewDataHidesTheMainWindowAndShowsTheChooser) {
   Module1::form2()->show();
-  click(main, "Command4");
+  click(main, kMainNewData);
   EXPECT_TRUE(main->isHidden());
   EXPECT_TRUE(Module1::form2()->isHidden());
   Form5* chooser = NewDataWindows::form5();
@@ -138,7 +146,7 @@ TEST_F(NewDataTest, CreateNewDataHidesTheMainWindowAndShowsTheChooser) {
   EXPECT_EQ(chooser->windowTitle(), "New Data");
   EXPECT_FALSE(chooser->windowFlags() & Qt::WindowCloseButtonHint);
   // "Cancel" brings back the main window alone.
-  click(chooser, "Command3");
+  click(chooser, kChooserCancel);
   EXPECT_TRUE(chooser->isHidden());
   EXPECT_FALSE(main->isHidden());
   EXPECT_TRUE(Module1::form2()->isHidden());
@@ -157,7 +165,7 @@ TEST_F(NewDataTest, AStartUpWithoutTheElementFolderShowsTheStartNotice) {
   NewDataWindows::destroyAll();
   Module1::destroyAll();
   TestFolder other;
-  other.write("Start.dat", "Start\r\n");
+  other.write(kStartMarkerFile, "Start\r\n");
   other.makeFolder("mix");
   EXPECT_FALSE(NewDataWindows::prepareEditors());
 }
@@ -168,7 +176,7 @@ TEST_F(NewDataTest, ChemicalCompoundOpensTheCompoundEditorFresh) {
   header(editor, "Water", "1.0", "3");
   fillRow(editor, 1, "01_H.ele", "2");
   editor->fileNameBox()->setText("w");
-  click(editor, "Command2");  // Cancel
+  click(editor, kEditorCancel);  // Cancel
   EXPECT_TRUE(editor->isHidden());
   EXPECT_FALSE(main->isHidden());
   EXPECT_TRUE(NewDataWindows::form5()->isHidden());
@@ -272,7 +280,7 @@ TEST_F(NewDataTest, WaterAsACompoundAndAsAMixtureAppearsInTheMaterialList) {
   fillRow(compound, 2, "08_O.ele", "1");
   compound->fileNameBox()->setText("Water");
   boxes.clear();
-  click(compound, "Command1");
+  click(compound, kEditorSave);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " Data saved ");
   EXPECT_EQ(boxes.shown()[0].icon, Icon::None);
@@ -291,7 +299,7 @@ TEST_F(NewDataTest, WaterAsACompoundAndAsAMixtureAppearsInTheMaterialList) {
   mixture->fileNameBox()->setText("Water");
   mixture->findChild<QRadioButton*>("Option1")->setChecked(true);
   boxes.clear();
-  click(mixture, "Command1");
+  click(mixture, kEditorSave);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].title, "New Data : mix/Water.mix1");
   EXPECT_TRUE(mixture->isHidden());
@@ -327,11 +335,11 @@ TEST_F(NewDataTest, AFailedBuildKeepsTheEditorOpenAndWritesNothing) {
   fillRow(mixture, 1, "01_H.ele", "0");
   fillRow(mixture, 2, "08_O.ele", "0");
   boxes.clear();
-  click(mixture, "Command1");
+  click(mixture, kEditorSave);
   EXPECT_EQ(boxes.messageTexts(), QStringList{"ファイル名を入力してください"});
   mixture->fileNameBox()->setText("Nothing");
   boxes.clear();
-  click(mixture, "Command1");
+  click(mixture, kEditorSave);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " There is an error in the entered data ");
   EXPECT_EQ(boxes.shown()[0].title, "Input Error");
@@ -355,7 +363,7 @@ TEST_F(NewDataTest, AResetAfterASavedMaterialLeavesNoSlotInherited) {
     fillRow(editor, 3, "06_C.ele", "1");
     editor->fileNameBox()->setText("First");
     boxes.clear();
-    click(editor, "Command1");
+    click(editor, kEditorSave);
     ASSERT_EQ(boxes.messageTexts(), QStringList{" Data saved "});
     ASSERT_TRUE(editor->isHidden());
 
@@ -369,11 +377,11 @@ TEST_F(NewDataTest, AResetAfterASavedMaterialLeavesNoSlotInherited) {
     fillRow(editor, 2, "08_O.ele", "1");
     editor->fileNameBox()->setText("Second");
     boxes.clear();
-    click(editor, "Command1");
+    click(editor, kEditorSave);
     EXPECT_EQ(boxes.messageTexts(), QStringList{" There is an error in the entered data "});
     EXPECT_FALSE(editor->isHidden());
     EXPECT_FALSE(folder.exists("mix/Second.mix3"));
-    click(editor, "Command2");
+    click(editor, kEditorCancel);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChartTestBase.h"
+#include "chart/ChartCoordinates.h"
 #include "Module1.h"
 #include "xsec/DisplayedMaterial.h"
 

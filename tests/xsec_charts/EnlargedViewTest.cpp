@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "DesignGeometry.h"
 #include "ChartFixture.h"
 #include "DrawingSurface.h"
 #include "Form2.h"
@@ -21,6 +22,7 @@ using quilbo::xsec_viewer::Form2;
 using quilbo::xsec_viewer::Form3;
 using quilbo::xsec_viewer::Module1;
 namespace charts = quilbo::xsec_viewer::charts;
+namespace chart = quilbo::chart;
 
 namespace {
 
@@ -86,12 +88,12 @@ TEST_F(EnlargedView, IsAFixedDialogWithItsControls) {
   EXPECT_TRUE(form3_->windowFlags() & Qt::Dialog);
   EXPECT_EQ(form3_->minimumSize(), form3_->maximumSize());
   EXPECT_EQ(view().objectName(), QStringLiteral("Picture1"));
-  EXPECT_EQ(view().geometry(), quilbo::gui::twipsRect(0, 0, 13695, 12975));
+  EXPECT_EQ(view().geometry(), quilbo::test::designRect(0, 0, 13695, 12975));
   EXPECT_EQ(form3_->command1()->text(), QStringLiteral("Save as a BMP image"));
   EXPECT_EQ(form3_->command1()->objectName(), QStringLiteral("Command1"));
   EXPECT_EQ(form3_->command2()->text(), QStringLiteral("Close"));
   EXPECT_EQ(form3_->command2()->objectName(), QStringLiteral("Command2"));
-  EXPECT_EQ(form3_->command2()->geometry(), quilbo::gui::twipsRect(12120, 12360, 1455, 450));
+  EXPECT_EQ(form3_->command2()->geometry(), quilbo::test::designRect(12120, 12360, 1455, 450));
 }
 
 TEST_F(EnlargedView, ResetDrawsTheEmptyFrameWithEmptyCaption) {
@@ -115,7 +117,7 @@ TEST_F(EnlargedView, FirstMaterialTakesTheGraphCaptionWithoutRings) {
   EXPECT_EQ(view().image().pixelColor(view().pixelAt(5.75, charts::crossSectionY(0.01))),
             kCoherent);
   // No ring at point 4 of the coherent curve, none in black anywhere.
-  EXPECT_EQ(countIn(view(), charts::chartX(1.0), charts::crossSectionY(0.01), 4, kWhite), 0);
+  EXPECT_EQ(countIn(view(), chart::chartX(1.0), charts::crossSectionY(0.01), 4, kWhite), 0);
   EXPECT_EQ(countAll(view().image(), kBlack), 0);
   // The energy labels are drawn now.
   EXPECT_LT(countIn(view(), 6.8, -0.4, 6, kBackground), 13 * 13);
@@ -127,9 +129,9 @@ TEST_F(EnlargedView, SecondMaterialGetsRingsAndJoinsTheCaption) {
   EXPECT_EQ(form3_->windowTitle(), kTitle1 + QStringLiteral("  & ") + kTitle2);
   EXPECT_EQ(Module1::EnlargedViewUsed, 1);
   // White rings on the partial curves, black ones on the total, at points 2 to 5.
-  EXPECT_GT(countIn(view(), charts::chartX(1.0), charts::crossSectionY(0.01), 4, kWhite), 0);
-  EXPECT_GT(countIn(view(), charts::chartX(1.0), charts::crossSectionY(0.111), 4, kBlack), 0);
-  EXPECT_GT(countIn(view(), charts::chartX(0.1), charts::crossSectionY(0.111), 4, kBlack), 0);
+  EXPECT_GT(countIn(view(), chart::chartX(1.0), charts::crossSectionY(0.01), 4, kWhite), 0);
+  EXPECT_GT(countIn(view(), chart::chartX(1.0), charts::crossSectionY(0.111), 4, kBlack), 0);
+  EXPECT_GT(countIn(view(), chart::chartX(0.1), charts::crossSectionY(0.111), 4, kBlack), 0);
   // Point 1 gets no ring.
   EXPECT_EQ(countIn(view(), 0.0, charts::crossSectionY(1e3 + 1.01), 4, kBlack), 0);
 }
@@ -142,10 +144,10 @@ TEST_F(EnlargedView, PointsAbove100MeVAreNeitherDrawnNorRinged) {
   addMaterial(kTitle1, high);
   addMaterial(kTitle2, high);
   const double totalY = charts::crossSectionY(1.11);
-  EXPECT_GT(countIn(view(), charts::chartX(100.0), totalY, 4, kBlack), 0);
-  EXPECT_EQ(countIn(view(), charts::chartX(150.0), totalY, 4, kBlack), 0);
-  EXPECT_EQ(countIn(view(), charts::chartX(150.0), totalY, 4, kWhite), 0);
-  EXPECT_EQ(countIn(view(), charts::chartX(150.0), charts::crossSectionY(0.01), 4, kCoherent), 0);
+  EXPECT_GT(countIn(view(), chart::chartX(100.0), totalY, 4, kBlack), 0);
+  EXPECT_EQ(countIn(view(), chart::chartX(150.0), totalY, 4, kBlack), 0);
+  EXPECT_EQ(countIn(view(), chart::chartX(150.0), totalY, 4, kWhite), 0);
+  EXPECT_EQ(countIn(view(), chart::chartX(150.0), charts::crossSectionY(0.01), 4, kCoherent), 0);
 }
 
 TEST_F(EnlargedView, ThirdMaterialExtendsTheCaptionAgain) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "DesignGeometry.h"
 #include "ChartFixture.h"
 #include "DrawingSurface.h"
 #include "Form10.h"
@@ -19,6 +20,7 @@ using quilbo::test::loadMaterial;
 using quilbo::xsec_viewer::Form2;
 using quilbo::xsec_viewer::Module1;
 namespace charts = quilbo::xsec_viewer::charts;
+namespace chart = quilbo::chart;
 
 namespace {
 
@@ -86,10 +88,10 @@ TEST_F(GraphWindow, HasItsControlsAtTheirPlaces) {
   EXPECT_EQ(form2_->size(), QSize(682, 960));
   ASSERT_NE(form2_->findChild<DrawingSurface*>(QStringLiteral("Picture1")), nullptr);
   ASSERT_NE(form2_->findChild<DrawingSurface*>(QStringLiteral("Picture2")), nullptr);
-  EXPECT_EQ(form2_->picture1()->geometry(), quilbo::gui::twipsRect(120, 0, 9975, 9495));
-  EXPECT_EQ(form2_->picture2()->geometry(), quilbo::gui::twipsRect(120, 10080, 9975, 4215));
+  EXPECT_EQ(form2_->picture1()->geometry(), quilbo::test::designRect(120, 0, 9975, 9495));
+  EXPECT_EQ(form2_->picture2()->geometry(), quilbo::test::designRect(120, 10080, 9975, 4215));
   EXPECT_EQ(form2_->command1()->objectName(), QStringLiteral("Command1"));
-  EXPECT_EQ(form2_->command1()->geometry(), quilbo::gui::twipsRect(240, 9480, 2655, 450));
+  EXPECT_EQ(form2_->command1()->geometry(), quilbo::test::designRect(240, 9480, 2655, 450));
   for (int k = 1; k <= 4; ++k) {
     ASSERT_NE(form2_->line(k), nullptr);
     EXPECT_EQ(form2_->line(k)->objectName(), QStringLiteral("Line%1").arg(k));
@@ -141,7 +143,7 @@ TEST_F(GraphWindow, CrossSectionChartHasItsFrameInPaletteWhite) {
 TEST_F(GraphWindow, CrossSectionChartHasGridAndLegendSamples) {
   const DrawingSurface& s = *form2_->picture1();
   // A vertical grid line at 20 keV, a horizontal one at 1e-3 cm2/g.
-  EXPECT_EQ(pixelAt(s, charts::chartX(0.02), 1.0), QColor(100, 100, 100));
+  EXPECT_EQ(pixelAt(s, chart::chartX(0.02), 1.0), QColor(100, 100, 100));
   EXPECT_EQ(pixelAt(s, 10.0, charts::crossSectionY(1e-2)), QColor(100, 100, 100));
   // Sample lines in the legend, in the curves' colours.
   EXPECT_EQ(pixelAt(s, 6.0, 12.8), kCoherent);
@@ -194,7 +196,7 @@ TEST_F(GraphWindow, AbsorptionEdgeDrawsAVerticalStep) {
   // Points 2 and 3 share 10 keV; the total (over the photo-electric) steps from about
   // 1e3 to 3e3 cm2/g there.
   const DrawingSurface& s = *form2_->picture1();
-  const double x = charts::chartX(0.01);
+  const double x = chart::chartX(0.01);
   for (double y = 16.3; y <= 17.1; y += 0.2) EXPECT_EQ(pixelAt(s, x, y), kTotal) << y;
 }
 
@@ -244,7 +246,7 @@ TEST_F(GraphWindow, FractionChartDrawsTheFiveFractions) {
   EXPECT_TRUE(anyPixel(s, 9.3, 0.1, 11.4, 9.9, kPairElectron));
   EXPECT_EQ(pixelAt(s, 11.5, 5.0), kFrame);
   EXPECT_EQ(pixelAt(s, 5.0, 10.0), kFrame);
-  EXPECT_EQ(pixelAt(s, charts::chartX(0.02), 3.5), QColor(100, 100, 100));
+  EXPECT_EQ(pixelAt(s, chart::chartX(0.02), 3.5), QColor(100, 100, 100));
   EXPECT_EQ(pixelAt(s, 1.0, 5.0), QColor(100, 100, 100));
   // No total on this chart.
   EXPECT_FALSE(anyPixel(s, 0.1, 0.1, 11.4, 9.9, kTotal));
@@ -330,18 +332,16 @@ TEST_F(GraphWindow, PointerExactlyHalfwaySelectsTheUpperPoint) {
 TEST_F(GraphWindow, PointPositionIsComparedInSinglePrecision) {
   // A first point whose position rounds down to single precision: a pointer at that
   // single-precision value lies left of the exact position, yet counts as on the point.
-  double e1 = 0.001;
-  while (static_cast<double>(static_cast<float>(std::log(e1) + 6.909)) >= std::log(e1) + 6.909)
-    e1 *= 1.001;
+  const double e1 = quilbo::test::energyWhosePositionRoundsDown();
   const float x = static_cast<float>(std::log(e1) + 6.909);
   ASSERT_LT(static_cast<double>(x), std::log(e1) + 6.909);
   loadMaterial(" Rounding", {{e1, 1, 1, 1, 0, 0}, {0.01, 1, 1, 1, 0, 0}});
   Module1::form10()->fillList(Module1::Material);
   form2_->Form2_Picture1_MouseMove(x, 5.0f);
   EXPECT_EQ(selectedRow(), 0);
-  form2_->Form2_Picture1_MouseMove(std::nextafter(x, 0.0f), 5.0f);  // just left of it
+  form2_->Form2_Picture1_MouseMove(std::nextafter(x, 0.0f), 6.0f);  // just left of it
   EXPECT_EQ(selectedRow(), 0);
-  EXPECT_EQ(charts::nearestPoint(Module1::Material, std::nextafter(x, 0.0f)), 0);
+  EXPECT_EQ(form2_->line2Y(), 5.0f);  // left of point 1: nothing moved
 }
 
 TEST_F(GraphWindow, PointerRightOfTheLastPointMovesNothing) {
@@ -444,18 +444,28 @@ TEST(ChartCurves, StopAtTheLastPointNotAbove100MeV) {
   EXPECT_EQ(charts::lastDrawnPoint(m), 0);
 }
 
-TEST(ChartCurves, NearestPointNeverLooksBeyondPointN) {
-  quilbo::xsec::DisplayedMaterial m;
-  m.PointCount = 2;
-  m.Energy[1] = 0.001;
-  m.Energy[2] = 0.01;
-  m.Energy[3] = 1.0;  // left over from a longer material
-  EXPECT_EQ(charts::nearestPoint(m, 2.0f), 2);
-  EXPECT_EQ(charts::nearestPoint(m, 5.0f), 0);
-  m.PointCount = 150;
-  for (int i = 1; i <= 150; ++i) m.Energy[static_cast<std::size_t>(i)] = 0.001 * i;
-  EXPECT_EQ(charts::nearestPoint(m, 11.0f), 0);  // right of 150 keV (x 5.0)
-  EXPECT_EQ(charts::nearestPoint(m, 4.9f), 134);
+TEST_F(GraphWindow, ReadoutNeverLooksBeyondPointN) {
+  loadMaterial(" Two", {{0.001, 1, 1, 1, 0, 0}, {0.01, 1, 1, 1, 0, 0}});
+  Module1::Material.Energy[3] = 1.0;  // left over from a longer material
+  Module1::form10()->fillList(Module1::Material);
+  form2_->Form2_Picture1_MouseMove(2.0f, 5.0f);
+  EXPECT_EQ(selectedRow(), 1);
+  form2_->Form2_Picture1_MouseMove(5.0f, 6.0f);  // right of point 2: nothing moves
+  EXPECT_EQ(selectedRow(), 1);
+  EXPECT_EQ(form2_->line2Y(), 5.0f);
+}
+
+TEST_F(GraphWindow, ReadoutSearchesAtMost150Points) {
+  std::vector<ChartPoint> points;
+  for (int i = 1; i <= 150; ++i) points.push_back({0.001 * i, 1, 1, 1, 0, 0});
+  loadMaterial(" Long", points);
+  Module1::form10()->fillList(Module1::Material);
+  form2_->Form2_Picture1_MouseMove(4.9f, 5.0f);
+  EXPECT_EQ(selectedRow(), 133);
+  Module1::Material.PointCount = 500;  // more than the arrays hold
+  form2_->Form2_Picture1_MouseMove(11.0f, 6.0f);  // right of 150 keV (x 5.0)
+  EXPECT_EQ(selectedRow(), 133);
+  EXPECT_EQ(form2_->line2Y(), 5.0f);
 }
 
 TEST(ChartCurves, PairValuesAreFlooredOnTheCrossSectionChart) {

@@ -10,10 +10,16 @@
 #include "Form3.h"
 #include "Form9.h"
 #include "ViewerFixture.h"
+#include "XsecViewerControls.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 using quilbo::gui::FileList;
 using quilbo::xsec_viewer::Form1;
 using quilbo::xsec_viewer::Module1;
+using namespace quilbo::test::xsec_controls;
 
 namespace {
 
@@ -44,25 +50,25 @@ TEST_P(StartNotice, ShownAloneAndItsOkEndsTheProgram) {
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(notice->findChild<QLabel*>("Label1")->text(), "Please start from \"Quilbo_V7L\"");
   EXPECT_EQ(endCount, 0);
-  QTest::mouseClick(button(notice, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(button(notice, kNoticeOk), Qt::LeftButton);
   EXPECT_EQ(endCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartNotice,
-                         ::testing::Values(StartCase{"NoStartMarker", "Start.dat"},
-                                           StartCase{"NoUserFile", "ele/User.txt"},
+                         ::testing::Values(StartCase{"NoStartMarker", kStartMarkerFile},
+                                           StartCase{"NoUserFile", kUserNameFile},
                                            StartCase{"NoMaterialFolder", "mix"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainWindow, StartNoticeCloseBoxEndsTheProgram) {
-  std::filesystem::remove(std::filesystem::path(folder.path()) / "Start.dat");
+  std::filesystem::remove(std::filesystem::path(folder.path()) / kStartMarkerFile);
   EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
   Module1::form9()->close();
   EXPECT_EQ(endCount, 1);
 }
 
 TEST_F(MainWindow, EmptyStartMarkerFailsTheStart) {
-  folder.write("Start.dat", "");
+  folder.write(kStartMarkerFile, "");
   EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
   EXPECT_TRUE(Module1::form9()->isVisible());
 }
@@ -81,7 +87,7 @@ TEST_F(MainWindow, StartUpCaptionsWithUserNameAndListsBothFolders) {
 }
 
 TEST_F(MainWindow, UserFileNameIsMatchedWithoutLetterCase) {
-  std::filesystem::remove(std::filesystem::path(folder.path()) / "ele/User.txt");
+  std::filesystem::remove(std::filesystem::path(folder.path()) / kUserNameFile);
   folder.write("ele/USER.TXT", "Ann\r\n");
   EXPECT_EQ(startViewer()->windowTitle(), "  Ann");
 }
@@ -142,7 +148,7 @@ TEST_F(MainWindow, UnreadableFileClickIsRefusedAndChangesNothing) {
 
 TEST_F(MainWindow, OkWithoutChoiceAsksForAMaterial) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, "Select material ");
   EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
@@ -152,7 +158,7 @@ TEST_F(MainWindow, OkWithoutChoiceAsksForAMaterial) {
 TEST_F(MainWindow, OkFillsListCaptionsAndShowsBothWindows) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_TRUE(boxes.shown().empty());
   const QString title = " Iron  Fe   Density = 7.874 [g/cm3]";
   auto* values = Module1::form10();
@@ -172,7 +178,7 @@ TEST_F(MainWindow, OkFillsListCaptionsAndShowsBothWindows) {
 
   // A shorter file replaces the list and the count.
   ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_EQ(values->list1()->count(), 4);
   EXPECT_EQ(Module1::Material.PointCount, 4);
   EXPECT_EQ(values->windowTitle(), " Lead  Pb   Density = 11.350 [g/cm3]");
@@ -181,7 +187,7 @@ TEST_F(MainWindow, OkFillsListCaptionsAndShowsBothWindows) {
 TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   QPushButton* enlarge = Module1::form2()->command1();
   EXPECT_EQ(enlarge->text(), "Enlarged View");
   EXPECT_TRUE(enlarge->isEnabled());
@@ -189,7 +195,7 @@ TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
   EXPECT_FALSE(enlarge->isEnabled());
   EXPECT_EQ(Module1::EnlargedViewUsed, 1);
   ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_EQ(enlarge->text(), "Add to Enlarged View");
   EXPECT_TRUE(enlarge->isEnabled());
 }
@@ -197,10 +203,10 @@ TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
 TEST_F(MainWindow, OkOnAFileGoneSinceTheClickKeepsEverything) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
   std::filesystem::remove(std::filesystem::path(folder.path()) / "mix/Air.mix3");
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_EQ(boxes.messageTexts()[0], "The file \"mix/Air.mix3\" cannot be read.");
   EXPECT_EQ(Module1::Material.MaterialName, "Iron  Fe");
@@ -218,18 +224,50 @@ TEST_F(MainWindow, OkOnATooLongFileIsRefused) {
   EXPECT_EQ(Module1::Material.PointCount, 0);
 }
 
+// A copy of the supplied iron file with two records swapped: "OK" shows the reader's
+// message naming the file and the line, and draws nothing; what was shown stays.
+TEST_F(MainWindow, OkOnAFileWithSwappedRecordsIsRefusedAndDrawsNoChart) {
+  const std::string swapped = quilbo::test::suppliedIronWithTwoRecordsSwapped();
+  ASSERT_FALSE(swapped.empty());
+  folder.write("ele/26_Fe.ele", swapped);
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  ASSERT_TRUE(boxes.shown().empty());  // the header is sound
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  ASSERT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_TRUE(boxes.messageTexts()[0].contains("\"ele/26_Fe.ele\"")) << boxes.messageTexts()[0].toStdString();
+  EXPECT_TRUE(boxes.messageTexts()[0].contains("line 22")) << boxes.messageTexts()[0].toStdString();
+  EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
+  EXPECT_EQ(Module1::Material.PointCount, 0);
+  EXPECT_FALSE(Module1::form2()->isVisible());
+  EXPECT_FALSE(Module1::form10()->isVisible());
+
+  // After a drawn material the refused file leaves chart, list and titles as they were.
+  ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  const QImage chart = Module1::form2()->grab().toImage();
+  boxes.clear();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  EXPECT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_EQ(Module1::Material.MaterialName, "Lead  Pb");
+  EXPECT_EQ(Module1::form10()->list1()->count(), 4);
+  EXPECT_EQ(Module1::form2()->windowTitle(), " Lead  Pb   Density = 11.350 [g/cm3]");
+  EXPECT_EQ(Module1::form2()->grab().toImage(), chart);
+}
+
 // --- Delete ------------------------------------------------------------------------
 
 TEST_F(MainWindow, DeleteWithNothingChosenDoesNothing) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(MainWindow, DeleteRefusesElementFiles) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " This file cannot be deleted ");
   EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
@@ -240,7 +278,7 @@ TEST_F(MainWindow, DeleteCancelledKeepsTheFile) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
   boxes.queueAnswer(quilbo::gui::ModalBoxes::Answer::Cancel);
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " really erase Air.mix3 ? ");
   EXPECT_EQ(boxes.shown()[0].buttons, quilbo::gui::ModalBoxes::Buttons::OkCancel);
@@ -255,7 +293,7 @@ TEST_F(MainWindow, DeleteQuestionNamesTheChosenFileAfterACategorySwitch) {
   QTest::mouseClick(f->findChild<QRadioButton*>("Option1"), Qt::LeftButton);
   ASSERT_TRUE(materials(f)->fileName().isEmpty());  // the list shows Water.mix1, unselected
   boxes.queueAnswer(quilbo::gui::ModalBoxes::Answer::Cancel);
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " really erase Air.mix3 ? ");
   EXPECT_TRUE(folder.exists("mix/Air.mix3"));
@@ -264,10 +302,10 @@ TEST_F(MainWindow, DeleteQuestionNamesTheChosenFileAfterACategorySwitch) {
 TEST_F(MainWindow, DeleteConfirmedRemovesFileAndHidesTheViews) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_TRUE(Module1::form10()->isVisible());
   Module1::form3()->show();
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   EXPECT_FALSE(folder.exists("mix/Air.mix3"));
   EXPECT_TRUE(text1(f).isEmpty());
   EXPECT_TRUE(text2(f).isEmpty());
@@ -278,7 +316,7 @@ TEST_F(MainWindow, DeleteConfirmedRemovesFileAndHidesTheViews) {
   EXPECT_EQ(Module1::SelectedDataPath, "mix/Air.mix3");
   // Deleting it again cannot remove anything: said so, nothing else happens.
   boxes.clear();
-  QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainDelete), Qt::LeftButton);
   ASSERT_EQ(boxes.messageTexts().size(), 2);
   EXPECT_EQ(boxes.messageTexts()[1], " The file \"mix/Air.mix3\" cannot be deleted ");
 }
@@ -290,9 +328,9 @@ TEST_F(MainWindow, CreateNewDataRunsTheBuildersAndHidesTheViews) {
   Module1::CreateNewData = [&] { ++opened; };
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   Module1::form3()->show();
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
   Module1::CreateNewData = nullptr;
   EXPECT_EQ(opened, 1);
   EXPECT_FALSE(f->isVisible());
@@ -303,7 +341,7 @@ TEST_F(MainWindow, CreateNewDataRunsTheBuildersAndHidesTheViews) {
 
 TEST_F(MainWindow, ExitButtonAndCloseEndTheProgram) {
   Form1* f = startViewer();
-  QTest::mouseClick(button(f, "Command1"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainExit), Qt::LeftButton);
   EXPECT_EQ(endCount, 1);
   f->show();
   f->close();

@@ -11,6 +11,7 @@
 #include "Form8.h"
 #include "SavePath.h"
 #include "ViewerFixture.h"
+#include "XsecViewerControls.h"
 
 using quilbo::gui::FileList;
 using quilbo::gui::ModalBoxes;
@@ -18,6 +19,7 @@ using quilbo::xsec_viewer::Form7;
 using quilbo::xsec_viewer::Form8;
 using quilbo::xsec_viewer::Module1;
 namespace fs = std::filesystem;
+using namespace quilbo::test::xsec_controls;
 
 namespace {
 
@@ -59,16 +61,16 @@ class CsvDialog : public quilbo::test::ViewerTest {
     ViewerTest::SetUp();
     main = startViewer();
     ASSERT_TRUE(clickRow(main->findChild<FileList*>("File1"), "26_Fe.ele"));
-    QTest::mouseClick(main->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(main->findChild<QPushButton*>(kMainOk), Qt::LeftButton);
     folder.makeFolder("out");
     dialog = Module1::form8();
     ASSERT_TRUE(dialog->dir1()->setPath(QString::fromStdString(folder.path() + "/out")));
-    QTest::mouseClick(Module1::form10()->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    QTest::mouseClick(Module1::form10()->findChild<QPushButton*>(kValuesCsv), Qt::LeftButton);
     ASSERT_TRUE(dialog->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
   }
 
-  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>(kDialogOk), Qt::LeftButton); }
 
   quilbo::xsec_viewer::Form1* main = nullptr;
   Form8* dialog = nullptr;
@@ -111,6 +113,20 @@ TEST_F(CsvDialog, ClickedFileGivesItsNameAndIsReplaced) {
   EXPECT_EQ(dialog->text1()->text(), "Picture");
   pressOk();
   EXPECT_EQ(folder.read("out/Picture.csv").substr(0, 10), "Iron  Fe\r\n");
+}
+
+TEST_F(CsvDialog, ReadOnlyFileIsNotReplacedAndTheMessageSaysWhy) {
+  folder.write("out/Picture.csv", "old");
+  fs::permissions(fs::path(folder.path()) / "out/Picture.csv", fs::perms::owner_read | fs::perms::group_read);
+  QTest::keyClicks(dialog->text1(), "Picture");
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            QStringLiteral(" The file \"%1\" cannot be written (it is read-only) ")
+                .arg(QString::fromStdString(folder.path() + "/out/Picture.csv")));
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(folder.read("out/Picture.csv"), "old");
 }
 
 TEST_F(CsvDialog, RereadsTheClickedFileIntoTheDisplayedMaterial) {
@@ -178,10 +194,10 @@ TEST_F(CsvDialog, FolderChainFollowsTheUsersChoiceAndCancelKeepsIt) {
   EXPECT_EQ(dirs->path(), tables);
   EXPECT_EQ(dialog->file1()->path(), tables);
   EXPECT_EQ(rows(dialog->file1()), QStringList{"a.csv"});
-  QTest::mouseClick(dialog->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  QTest::mouseClick(dialog->findChild<QPushButton*>(kDialogCancel), Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(boxes.shown().empty());
-  QTest::mouseClick(Module1::form10()->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+  QTest::mouseClick(Module1::form10()->findChild<QPushButton*>(kValuesCsv), Qt::LeftButton);
   EXPECT_EQ(dirs->path(), tables);
   EXPECT_EQ(dialog->file1()->path(), tables);
   // A drive that cannot be opened leaves the folder list where it was.
@@ -217,7 +233,7 @@ class BitmapDialog : public quilbo::test::ViewerTest {
     dialog.reset();
     ViewerTest::TearDown();
   }
-  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+  void pressOk() { QTest::mouseClick(dialog->findChild<QPushButton*>(kDialogOk), Qt::LeftButton); }
 
   std::unique_ptr<Form7> dialog;
 };

@@ -6,6 +6,7 @@
 #include "FolderList.h"
 #include "Form10.h"
 #include "Form2.h"
+#include "XsecViewerControls.h"
 #include "xsec/MaterialLookup.h"
 #include <cmath>
 #include "Form8.h"
@@ -16,6 +17,7 @@ using quilbo::gui::ModalBoxes;
 using quilbo::xsec_viewer::Form10;
 using quilbo::xsec_viewer::Module1;
 namespace xsec = quilbo::xsec;
+using namespace quilbo::test::xsec_controls;
 
 namespace {
 
@@ -27,7 +29,7 @@ class ValuesWindow : public quilbo::test::ViewerTest {
     ViewerTest::SetUp();
     auto* f = startViewer();
     ASSERT_TRUE(clickRow(f->findChild<FileList*>("File1"), "26_Fe.ele"));
-    QTest::mouseClick(f->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(f->findChild<QPushButton*>(kMainOk), Qt::LeftButton);
     values = Module1::form10();
     ASSERT_TRUE(values->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(values));
@@ -190,11 +192,11 @@ TEST_F(ValuesWindow, ListHeadingIsBlueTextFrom9To14Point) {
 
 TEST_F(ValuesWindow, ClearButtonsEmptyAllBoxesAndFocusTheirBox) {
   values->selectRow(1);
-  QTest::mouseClick(values->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+  QTest::mouseClick(values->findChild<QPushButton*>(kValuesTotal), Qt::LeftButton);
   for (const QString& t : boxTexts()) EXPECT_TRUE(t.isEmpty());
   EXPECT_EQ(values->focusWidget(), values->text(4));
   values->selectRow(2);
-  QTest::mouseClick(values->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  QTest::mouseClick(values->findChild<QPushButton*>(kValuesEnergy), Qt::LeftButton);
   for (const QString& t : boxTexts()) EXPECT_TRUE(t.isEmpty());
   EXPECT_EQ(values->focusWidget(), values->text(3));
   EXPECT_EQ(values->list1()->currentRow(), 2);
@@ -203,7 +205,7 @@ TEST_F(ValuesWindow, ClearButtonsEmptyAllBoxesAndFocusTheirBox) {
 TEST_F(ValuesWindow, CsvButtonOpensTheDialogWithAnEmptyName) {
   auto* dialog = Module1::form8();
   dialog->text1()->setText("old");
-  QTest::mouseClick(values->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+  QTest::mouseClick(values->findChild<QPushButton*>(kValuesCsv), Qt::LeftButton);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_TRUE(dialog->text1()->text().isEmpty());
   EXPECT_EQ(dialog->file1()->path(), dialog->dir1()->path());

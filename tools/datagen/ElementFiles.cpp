@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 #include "EnergyTransfer.h"
 #include "text/LenientNumber.h"
@@ -27,6 +28,16 @@ std::string describe(int z, double energyMeV, EdgeSide side, const std::vector<X
   if (side.edgeIndex >= 0)
     s += std::string(side.belowEdge ? " below " : " above ") + edges[side.edgeIndex].label + " edge";
   return s;
+}
+
+// The density through `mask`, refused unless the line reads back as the table's value:
+// a mask with too few decimals would round a small density (hydrogen's 8.375E-05).
+std::string densityText(const ElementSources& src, std::string_view mask) {
+  const std::string text = formatNumber(src.table1.density, mask);
+  if (parseLenient(text) != src.table1.density)
+    throw std::runtime_error("Z=" + std::to_string(src.z) + ": density line " + text +
+                             " does not read back as Table 1's value");
+  return text;
 }
 
 }  // namespace
@@ -109,7 +120,7 @@ ElementOutput buildElement(const ElementSources& src, const Fluorescence& fluore
   if (points.size() > kMaxElementPoints)
     throw std::runtime_error("Z=" + std::to_string(z) + ": " + std::to_string(points.size()) + " points");
   out.eleLines.push_back(src.table1.name);
-  out.eleLines.push_back(formatNumber(src.table1.density, "#0.0#######"));
+  out.eleLines.push_back(densityText(src, "#0.0#######"));
   out.eleLines.push_back(formatNumber(static_cast<double>(points.size()), "###"));
   out.eleLines.insert(out.eleLines.end(), points.begin(), points.end());
   out.eleLines.push_back(src.weightText);
@@ -147,7 +158,7 @@ ElementOutput buildElement(const ElementSources& src, const Fluorescence& fluore
   // The coefficient data file.
   out.mutLines.push_back(text::formatText(src.table1.name, 30));
   out.mutLines.push_back(formatNumber(static_cast<double>(src.table3.size()), "000"));
-  out.mutLines.push_back(formatNumber(src.table1.density, "00.000000#"));
+  out.mutLines.push_back(densityText(src, "00.000000##"));
   for (std::size_t i = 0; i < src.table3.size(); ++i) {
     const auto& t = src.table3[i];
     const std::string energyText = formatNumber(t.energyMeV, "0.00000E+00");

@@ -159,7 +159,7 @@ std::vector<Table3Row> readTable3(const std::string& rawFolder, int z, std::stri
 }
 
 std::vector<Table1Entry> readTable1(const std::string& rawFolder) {
-  const std::string path = rawFolder + "/nist-xaamdi/elements.csv";
+  const std::string path = rawFolder + "/nist-xaamdi-table1/elements.csv";
   std::vector<Table1Entry> table(92);
   int found = 0;
   const auto lines = splitLines(readWhole(path));
@@ -167,7 +167,8 @@ std::vector<Table1Entry> readTable1(const std::string& rawFolder) {
     const auto f = splitCsv(lines[i]);
     if (f.size() < 6) continue;
     const int z = static_cast<int>(toNumber(f[0], path));
-    if (z < 1 || z > 92) continue;  // rows above 92 are not NIST's
+    if (z < 1 || z > 92) continue;
+    if (table[z - 1].z != 0) throw std::runtime_error(path + ": two rows for Z = " + f[0]);
     table[z - 1] = {z, f[1], f[2], toNumber(f[5], path)};
     ++found;
   }

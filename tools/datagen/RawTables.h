@@ -31,7 +31,7 @@ struct Table1Entry {
   int z = 0;
   std::string symbol;
   std::string name;
-  double density = 0;  // g/cm3
+  double density = 0;  // g/cm3, NIST's four significant digits
 };
 
 // ESTAR's radiation yield Y(T) against the electron's kinetic energy T (MeV).
@@ -48,7 +48,8 @@ std::vector<std::string> readXcomWeights(const std::string& rawFolder);
 // Table 3 with exact energies; rows missing at the top end of the main copy are taken
 // from the second copy, and `note` tells which.
 std::vector<Table3Row> readTable3(const std::string& rawFolder, int z, std::string& note);
-// Table 1 for Z = 1 to 92, index z - 1.
+// Table 1 for Z = 1 to 92, index z - 1, from the copy with NIST's four-digit densities
+// (nist-xaamdi-table1/elements.csv).
 std::vector<Table1Entry> readTable1(const std::string& rawFolder);
 // The ESTAR radiation yield of element z (2 to 98).
 YieldTable readRadiationYield(const std::string& rawFolder, int z);
