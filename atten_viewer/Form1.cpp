@@ -21,10 +21,12 @@
 #include "Module1.h"
 #include "ProgramControl.h"
 #include "StartCheck.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "atten/CoefficientFile.h"
 #include "atten/MaterialCaption.h"
 #include "atten/MaterialCategory.h"
+#include "workfolder/WorkingFolder.h"
 #include "xsec_viewer/Form9.h"
 
 namespace quilbo::atten_viewer {
@@ -33,8 +35,8 @@ using namespace quilbo::gui;
 
 namespace {
 
-const QString kElementFolder = QStringLiteral("mu_ele");
-const QString kMixtureFolder = QStringLiteral("mu_mix");
+const QString kElementFolder = QString::fromLatin1(workfolder::kCoefficientElementFolder);
+const QString kMixtureFolder = QString::fromLatin1(workfolder::kMixtureFolder);
 
 QString listPattern(atten::MaterialCategory category) {
   return QString::fromStdString(atten::mixtureListPattern(category));
@@ -65,7 +67,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                                  {315, 345, 315}, font);
 
   file1_ = makeFileList(this, QStringLiteral("File1"), twipsRect(120, 1200, 1695, 8925), listFont);
-  file1_->setPattern(QStringLiteral("*.mut"));
+  file1_->setPattern(QLatin1Char('*') + QString::fromLatin1(workfolder::kCoefficientElementExtension));
 
   file2_ = makeFileList(this, QStringLiteral("File2"), twipsRect(1920, 2040, 3855, 8070), listFont);
   file2_->setPattern(listPattern(atten::MaterialCategory::Others));
@@ -146,9 +148,11 @@ void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) 
   const atten::HeaderReadResult header = atten::readCoefficientHeader(path.toStdString());
   if (header.error != atten::ReadError::None) {
     // A file that cannot be read is refused; the chosen file and the boxes stay.
-    modalBoxes().message(QString::fromStdString(atten::readErrorText(header.error, path.toStdString())),
+    modalBoxes().message(QString::fromStdString(atten::readErrorText(header.error, path.toStdString(), 0, header.badLine)),
                          ModalBoxes::Icon::Exclamation);
     clicked->refresh();
+    // The highlight goes back to the file the boxes name, which "OK" would draw.
+    clicked->selectPath(Module1::SelectedDataPath);
     return;
   }
   Module1::SelectedDataPath = path;
@@ -187,7 +191,7 @@ void Form1::Form1_Command2_Click() {
   const atten::FullReadResult read = atten::readCoefficientFile(pathText);
   if (read.error != atten::ReadError::None) {
     modalBoxes().message(
-        QString::fromStdString(atten::readErrorText(read.error, pathText, read.badIndex)),
+        QString::fromStdString(atten::readErrorText(read.error, pathText, read.badIndex, read.badLine)),
         ModalBoxes::Icon::Exclamation);
     return;
   }
@@ -217,8 +221,9 @@ void Form1::Form1_Command2_Click() {
   graph->ClearRatioBox();
   graph->EnableCommand1(Module1::EnlargedViewUsed == 0 ? QStringLiteral("Enlarged View")
                                                        : QStringLiteral("Add to Enlarged View"));
-  graph->show();
-  values->show();
+  // The graph comes forward, then the values in front of it.
+  bringForward(graph);
+  bringForward(values);
 }
 
 void Form1::Form1_Command4_Click() { Module1::form4()->DrawCompositionTable(text1_->text()); }
@@ -253,8 +258,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::exitToLauncher() {
   // The exchange files of the equal-interval table go; a missing one is no failure.
-  QFile::remove(QStringLiteral("B2F.dat"));
-  QFile::remove(QStringLiteral("F2B.dat"));
+  QFile::remove(QString::fromLatin1(workfolder::kRequestFile));
+  QFile::remove(QString::fromLatin1(workfolder::kResultFile));
   returnToLauncher();
 }
 

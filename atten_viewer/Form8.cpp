@@ -62,14 +62,16 @@ void Form8::Form8_Command1_Click() {
       atten::readCoefficientFile(source, atten::ReadMode::PointsAsRead);
   if (read.error != atten::ReadError::None) {
     modalBoxes().message(
-        QString::fromStdString(atten::readErrorText(read.error, source, read.badIndex)),
+        QString::fromStdString(atten::readErrorText(read.error, source, read.badIndex, read.badLine)),
         ModalBoxes::Icon::Exclamation);
     return;
   }
   text::TextFileWriter table;
   atten::writeCoefficientCsv(read.material.MaterialName, read.material.Density,
                              atten::columnsOf(read.material), table);
-  const auto write = [&table](const QString& path) { return table.save(path.toStdString()); };
+  const auto write = [&table](const QString& path, std::string* why) {
+    return table.save(path.toStdString(), why);
+  };
   if (!writeTarget(QStringLiteral(".csv"), write,
                    QStringLiteral(" The file \"%1\" cannot be written "))) {
     return;

@@ -22,6 +22,9 @@
 #include "spline/SplineResampler.h"
 #include "spline/SplineWorker.h"
 #include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
 
 extern char** environ;
 
@@ -67,7 +70,7 @@ class BenchFolder {
       if (e != 0.0015 && e != 0.03) writeRow(e, jump);
     }
     data.save("mu_ele/99_Bn.mut");
-    quilbo::text::saveFileAtomically("B2F.dat", "mu_ele\\99_Bn.mut\r\n500.0\r\n000.5\r\n");
+    quilbo::text::saveFileAtomically(kRequestFile, "mu_ele\\99_Bn.mut\r\n500.0\r\n000.5\r\n");
   }
   ~BenchFolder() {
     std::error_code ec;

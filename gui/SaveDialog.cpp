@@ -8,6 +8,7 @@
 #include "FolderList.h"
 #include "ModalBoxes.h"
 #include "SavePath.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 
 namespace quilbo::gui {
@@ -60,8 +61,7 @@ SaveDialog::SaveDialog(const Look& look, const Handlers& handlers, QWidget* pare
 void SaveDialog::prepareAndShow() {
   chain_.followFolder();
   text1_->clear();
-  show();
-  raise();
+  bringForward(this);
 }
 
 bool SaveDialog::nameIsUsable(const QString& emptyText) const {
@@ -69,9 +69,9 @@ bool SaveDialog::nameIsUsable(const QString& emptyText) const {
     modalBoxes().message(emptyText, ModalBoxes::Icon::Exclamation);
     return false;
   }
-  if (text1_->text().contains(QLatin1Char('/'))) {
-    modalBoxes().message(QStringLiteral(" The file name cannot hold \"/\" "),
-                         ModalBoxes::Icon::Exclamation);
+  const QString problem = saveNameProblem(text1_->text());
+  if (!problem.isEmpty()) {
+    modalBoxes().message(problem, ModalBoxes::Icon::Exclamation);
     return false;
   }
   return true;
@@ -82,11 +82,14 @@ QString SaveDialog::targetPath(const QString& extension) const {
 }
 
 bool SaveDialog::writeTarget(const QString& extension,
-                             const std::function<bool(const QString&)>& write,
+                             const std::function<bool(const QString& path, std::string* why)>& write,
                              const QString& failureText) const {
   const QString path = targetPath(extension);
-  if (write(path)) return true;
-  modalBoxes().message(failureText.arg(path), ModalBoxes::Icon::Exclamation);
+  std::string why;
+  if (write(path, &why)) return true;
+  QString text = failureText.arg(path);
+  if (!why.empty()) text += QStringLiteral("(%1) ").arg(QString::fromStdString(why));
+  modalBoxes().message(text, ModalBoxes::Icon::Exclamation);
   return false;
 }
 

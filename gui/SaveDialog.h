@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "SaveChain.h"
 
@@ -61,13 +62,15 @@ class SaveDialog : public QWidget {
   SaveChain& chain() { return chain_; }
 
   // False, after telling the user, when the name box is empty (with `emptyText`; an empty
-  // `emptyText` lets an empty name pass) or holds "/".
+  // `emptyText` lets an empty name pass) or saveNameProblem finds fault with it.
   bool nameIsUsable(const QString& emptyText) const;
   // "<file list's folder>/<name><extension>".
   QString targetPath(const QString& extension) const;
   // Writes through `write` to targetPath(extension). A failure is told with `failureText`
-  // (its %1 the path) and leaves the dialog open; true when written.
-  bool writeTarget(const QString& extension, const std::function<bool(const QString&)>& write,
+  // (its %1 the path) followed by the reason `write` gives in parentheses, and leaves the
+  // dialog open; true when written.
+  bool writeTarget(const QString& extension,
+                   const std::function<bool(const QString& path, std::string* why)>& write,
                    const QString& failureText) const;
   // Tells `doneText` (a plain box) and hides the dialog.
   void finish(const QString& doneText);

@@ -11,6 +11,8 @@
 #include "LabelWidth.h"
 #include "Launcher.h"
 #include "LauncherFiles.h"
+#include "ModalBoxes.h"
+#include "ProgramControl.h"
 #include "WindowLook.h"
 
 namespace quilbo::launcher {
@@ -64,16 +66,25 @@ Form4::Form4(Launcher& launcher)
 
 void Form4::Form4_Form_Load() {
   const std::optional<std::string> name = readUserName();
-  if (name) {
-    launcher_.form11().setUserName(QString::fromStdString(*name));
-    if (writeStartMarker()) {
-      launcher_.form11().show();
-      hide();
-      return;
-    }
+  if (!name) {
+    // First run: the start window alone.
+    show();
+    return;
   }
-  // First run (or a marker that cannot be written): the start window alone.
-  show();
+  launcher_.form11().setUserName(QString::fromStdString(*name));
+  std::string why;
+  if (writeStartMarker(&why)) {
+    launcher_.form11().show();
+    hide();
+    return;
+  }
+  // A registration would fail the same way, and the viewers do not start without the
+  // marker: the user is told why, and the launcher ends.
+  gui::modalBoxes().message(
+      QStringLiteral(" The start marker %1 cannot be written (%2). The programs cannot be started. ")
+          .arg(QString::fromLatin1(kStartMarkerFile), QString::fromStdString(why)),
+      gui::ModalBoxes::Icon::Exclamation, gui::ModalBoxes::Buttons::Ok);
+  gui::endProgram();
 }
 
 void Form4::Form4_Command1_Click() {

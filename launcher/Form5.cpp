@@ -11,6 +11,7 @@
 #include "Launcher.h"
 #include "LauncherFiles.h"
 #include "ModalBoxes.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 
 namespace quilbo::launcher {
@@ -81,7 +82,9 @@ void Form5::openWithName(const QString& name, bool focusNameBox) {
 void Form5::Form5_Command1_Click() {
   using gui::ModalBoxes;
   const QString name = text1_->text();
-  if (name.isEmpty()) {
+  // A name the next start could not read back (blanks only, or an empty first item) is
+  // no name.
+  if (name.isEmpty() || !nameReadsBack(name.toStdString())) {
     gui::modalBoxes().message(QStringLiteral(" Enter the user name "), ModalBoxes::Icon::Exclamation,
                               ModalBoxes::Buttons::Ok);
     return;
@@ -104,7 +107,8 @@ void Form5::Form5_Command1_Click() {
 
 void Form5::Form5_Command2_Click() {
   hide();
-  launcher_.form4().show();
+  // Opened from the main menu, the start window comes up in front of the menu.
+  gui::bringForward(&launcher_.form4());
 }
 
 }  // namespace quilbo::launcher

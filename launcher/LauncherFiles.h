@@ -2,18 +2,25 @@
 #include <optional>
 #include <string>
 
+#include "workfolder/WorkingFolder.h"
+
 namespace quilbo::launcher {
 
-// The two small files through which the launcher talks to the viewers, both relative
-// to the working folder.
-inline constexpr const char* kUserNameFile = "ele/User.txt";
-inline constexpr const char* kStartMarkerFile = "Start.dat";
-inline constexpr const char* kUserNameFolder = "ele";
+// The two small files through which the launcher talks to the viewers.
+using workfolder::kStartMarkerFile;
+using workfolder::kUserNameFile;
+using workfolder::kUserNameFolder;
 
 // The registered name as the launcher shows it at start-up: the first item of the
-// name file (its first line up to the first comma). Nothing when the folder or the
-// file is missing, or the file holds no name (empty, or a first line of blanks).
+// name file (its first line up to the first comma), the file found whatever the letter
+// case of its name. Nothing when the folder or the file is missing, or the file holds no
+// name (empty, a first line of blanks, or one that starts with a comma).
 std::optional<std::string> readUserName();
+
+// True when a name file holding `name` as its line gives a name back at start-up: its
+// first item is not empty. A name of blanks only, or one that starts with a comma, is no
+// name.
+bool nameReadsBack(const std::string& name);
 
 // Creates or replaces Start.dat holding the line "Start". False (and the reason in
 // `error`) when it cannot be written.
@@ -31,6 +38,7 @@ struct RegistrationResult {
 
 // Writes the name file (the name as typed, one line) and then the start marker. Both
 // are written or neither: when the marker fails, the name file is put back as it was.
+// An existing name file is replaced under its own name, whatever its letter case.
 RegistrationResult saveRegistration(const std::string& name);
 
 }  // namespace quilbo::launcher

@@ -1,5 +1,7 @@
 #include "MaterialEditorSettings.h"
 
+#include "workfolder/WorkingFolder.h"
+
 namespace quilbo::material_editor {
 
 MaterialEditorSettings MaterialEditorSettings::forAttenuationViewer() {
@@ -29,7 +31,7 @@ MaterialEditorSettings MaterialEditorSettings::forAttenuationViewer() {
   s.numberHeadName = QStringLiteral("Label27");
   s.countNoteName = QStringLiteral("Label28");
   s.unitLabelName = QStringLiteral("Label24");
-  s.elementPattern = QStringLiteral("*.mut");
+  s.elementPattern = QLatin1Char('*') + QString::fromLatin1(workfolder::kCoefficientElementExtension);
   s.clientWidthTwips = 6165;
   s.clientHeightTwips = 11160;
   return s;
@@ -60,7 +62,7 @@ MaterialEditorSettings MaterialEditorSettings::forCrossSectionViewer() {
   s.numberHeadName = QStringLiteral("Label28");
   s.countNoteName = QStringLiteral("Label26");
   s.unitLabelName = QStringLiteral("Label14");
-  s.elementPattern = QStringLiteral("*.ele");
+  s.elementPattern = QLatin1Char('*') + QString::fromLatin1(workfolder::kElementExtension);
   s.clientWidthTwips = 6705;
   s.clientHeightTwips = 9750;
   return s;

@@ -10,6 +10,7 @@
 #include "ClickableLabel.h"
 #include "FileList.h"
 #include "LabelFit.h"
+#include "workfolder/WorkingFolder.h"
 #include "WindowLook.h"
 
 namespace quilbo::xsec_builders {
@@ -99,7 +100,7 @@ Form4::Form4(editor::ElementSlots& elementSlots, QWidget* parent)
   File1 = new gui::FileList(this);
   File1->setObjectName(QStringLiteral("File1"));
   File1->setFont(gothic);
-  File1->setPattern(QStringLiteral("*.ele"));
+  File1->setPattern(QLatin1Char('*') + QString::fromLatin1(workfolder::kElementExtension));
   File1->setGeometry(twipsRect(360, 3000, 1815, 5850));
   material_editor::makeArrowPicture(this, QStringLiteral("Picture1"), twipsRect(2400, 3840, 480, 480));
 

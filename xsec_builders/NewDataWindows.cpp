@@ -11,11 +11,12 @@
 #include "Module1.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/MixtureBuilder.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::xsec_builders {
 namespace {
 
-const QString kElementFolder = QStringLiteral("ele");
+const QString kElementFolder = QString::fromLatin1(workfolder::kElementFolder);
 
 xsec::MaterialCategory categoryOf(int option) {
   if (option == 1) return xsec::MaterialCategory::HumanTissues;
@@ -34,7 +35,7 @@ xsec::BuildRequest requestFrom(const material_editor::SlotEditorWindow& editor) 
 }
 
 void show(const xsec::BuilderMessage& m) {
-  gui::modalBoxes().message(QString::fromStdString(m.text),
+  gui::modalBoxes().message(QString::fromStdString(m.shownText()),
                             m.exclamation ? gui::ModalBoxes::Icon::Exclamation : gui::ModalBoxes::Icon::None,
                             gui::ModalBoxes::Buttons::Ok, QString::fromStdString(m.title));
 }

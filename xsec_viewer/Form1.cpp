@@ -23,10 +23,12 @@
 #include "Module1.h"
 #include "ProgramControl.h"
 #include "StartCheck.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "text/NumberMask.h"
 #include "xsec/CrossSectionFile.h"
 #include "xsec/MaterialCategory.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::xsec_viewer {
 
@@ -34,8 +36,8 @@ using namespace quilbo::gui;
 
 namespace {
 
-const QString kElementFolder = QStringLiteral("ele");
-const QString kMaterialFolder = QStringLiteral("mix");
+const QString kElementFolder = QString::fromLatin1(workfolder::kElementFolder);
+const QString kMaterialFolder = QString::fromLatin1(workfolder::kMaterialFolder);
 
 QString densityText(double densityGcm3) {
   return QString::fromStdString(text::formatNumber(densityGcm3, "#0.000###"));
@@ -57,7 +59,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             twipsRect(480, 720, 1185, 345), font);
 
   file1_ = makeFileList(this, QStringLiteral("File1"), twipsRect(120, 1200, 1815, 9780), gothic);
-  file1_->setPattern(QStringLiteral("*.ele"));
+  file1_->setPattern(QLatin1Char('*') + QString::fromLatin1(workfolder::kElementExtension));
 
   options_ = makeCategoryOptions(this, 2400, {720, 1080, 1440}, {3255, 3255, 2655},
                                  {315, 315, 315}, font);
@@ -136,9 +138,11 @@ bool Form1::startUpFailed() {
 void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) {
   const xsec::HeaderReadResult header = xsec::readCrossSectionHeader(path.toStdString());
   if (header.error != xsec::ReadError::None) {
-    modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString())),
+    modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString(), 0, header.badLine)),
                          ModalBoxes::Icon::Exclamation);
     clicked->refresh();
+    // The highlight goes back to the file the boxes name, which "OK" would draw.
+    clicked->selectPath(Module1::SelectedDataPath);
     return;
   }
   Module1::SelectedDataPath = path;
@@ -178,7 +182,7 @@ void Form1::Form1_Command2_Click() {
   const std::string path = Module1::SelectedDataPath.toStdString();
   const xsec::FullReadResult read = xsec::readCrossSectionFile(path);
   if (read.error != xsec::ReadError::None) {
-    modalBoxes().message(QString::fromStdString(xsec::readErrorText(read.error, path, read.badPoint)),
+    modalBoxes().message(QString::fromStdString(xsec::readErrorText(read.error, path, read.badPoint, read.badLine)),
                          ModalBoxes::Icon::Exclamation);
     return;
   }
@@ -200,9 +204,9 @@ void Form1::Form1_Command2_Click() {
   graph->DrawFractionChart();
   graph->EnableCommand1(Module1::EnlargedViewUsed == 0 ? QStringLiteral("Enlarged View")
                                                        : QStringLiteral("Add to Enlarged View"));
-  graph->show();
-  values->show();
-  values->raise();
+  // The graph comes forward, then the values in front of it.
+  bringForward(graph);
+  bringForward(values);
 }
 
 void Form1::Form1_Command3_Click() {

@@ -1,10 +1,12 @@
 #include "Form7.h"
 
 #include <QLineEdit>
-#include <QSaveFile>
+#include <QBuffer>
+#include <string_view>
 
 #include "ModalBoxes.h"
 #include "WindowLook.h"
+#include "text/TextFileWriter.h"
 
 namespace quilbo::xsec_viewer {
 
@@ -13,15 +15,12 @@ using namespace quilbo::gui;
 namespace {
 
 // Writes `image` as a Windows bitmap; a failure leaves no file behind.
-bool saveBitmap(const QImage& image, const QString& path) {
-  if (image.isNull()) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!image.save(&file, "BMP")) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+bool saveBitmap(const QImage& image, const QString& path, std::string* why) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) return false;
+  const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return text::saveFileAtomically(path.toStdString(), data, why);
 }
 
 SaveDialog::Look form7Look(Form7::Viewer viewer) {
@@ -71,8 +70,8 @@ void Form7::Form7_File1_Click() { chain().takePickedName(text1()); }
 
 void Form7::Form7_Command1_Click() {
   if (!nameIsUsable(QStringLiteral(" Input File name  "))) return;
-  const auto write = [this](const QString& path) {
-    return saveBitmap(imageSource_ ? imageSource_() : QImage(), path);
+  const auto write = [this](const QString& path, std::string* why) {
+    return saveBitmap(imageSource_ ? imageSource_() : QImage(), path, why);
   };
   if (!writeTarget(QStringLiteral(".bmp"), write,
                    QStringLiteral(" The image cannot be saved in \"%1\" "))) {

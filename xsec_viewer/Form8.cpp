@@ -60,13 +60,15 @@ void Form8::Form8_Command1_Click() {
   const xsec::FullReadResult read = xsec::readCrossSectionFile(source);
   if (read.error != xsec::ReadError::None) {
     modalBoxes().message(
-        QString::fromStdString(xsec::readErrorText(read.error, source, read.badPoint)),
+        QString::fromStdString(xsec::readErrorText(read.error, source, read.badPoint, read.badLine)),
         ModalBoxes::Icon::Exclamation);
     return;
   }
   text::TextFileWriter table;
   xsec::writeCsvTable(read.material, read.densityGcm3, table);
-  const auto write = [&table](const QString& path) { return table.save(path.toStdString()); };
+  const auto write = [&table](const QString& path, std::string* why) {
+    return table.save(path.toStdString(), why);
+  };
   if (!writeTarget(QStringLiteral(".csv"), write,
                    QStringLiteral(" The file \"%1\" cannot be written "))) {
     return;

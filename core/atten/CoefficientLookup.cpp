@@ -46,7 +46,7 @@ CoefficientLookup coefficientsAtEnergy(const CoefficientColumns& table, double e
   if (j == 0) return r;
   r.energyMeV = energyMeV;
   for (int k = 0; k < kCoefficientCount; ++k) {
-    r.value[k] = xsec::valueInBracket(table.energy, table.coefficient[k], j, energyMeV, false);
+    r.value[k] = xsec::valueInBracket(table.energy, table.coefficient[k], j, energyMeV);
   }
   finish(r);
   return r;
@@ -68,7 +68,7 @@ CoefficientLookup energyForCoefficient(const CoefficientColumns& table, Coeffici
   for (int k = 0; k < kCoefficientCount; ++k) {
     r.value[k] = k == index(searched)
                      ? value
-                     : xsec::valueInBracket(table.energy, table.coefficient[k], j, *e, false);
+                     : xsec::valueInBracket(table.energy, table.coefficient[k], j, *e);
   }
   finish(r);
   return r;

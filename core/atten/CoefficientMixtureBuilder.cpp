@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "atten/CoefficientFile.h"
 #include "editor/BuilderOutput.h"
 #include "text/LenientNumber.h"
 #include "text/NumberMask.h"
-#include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
+#include "xsec/PointLookup.h"
 
 namespace quilbo::atten {
 namespace {
@@ -24,31 +26,21 @@ struct ElementTable {
   std::vector<Values> value;   // cm2/g, in the file's column order
 };
 
-// Name line (skipped), row count, density (skipped), then the rows by position. Nothing
-// when the file cannot be read, its count is not a whole number from 1 to `maxRows`, its
-// rows run out, or a row holds an energy of 0 or less or a negative coefficient.
-std::optional<ElementTable> readElement(const std::string& path, int maxRows) {
-  std::optional<text::SequentialReader> reader = text::SequentialReader::open(path);
-  if (!reader) return std::nullopt;
-  std::string line;
-  double count = 0;
-  double density = 0;
-  if (!reader->readLine(line) || !reader->readNumber(count) || !reader->readNumber(density)) {
+// An element data file read as the viewer reads it, without a trailer: nothing, with
+// the viewer's message naming the file and the line in `fault`, when the viewer would
+// refuse it; nothing when it holds more than `maxRows` rows.
+std::optional<ElementTable> readElement(const std::string& path, int maxRows, std::string& fault) {
+  const FullReadResult read = readCoefficientFile(path, ReadMode::PointsAsRead);
+  if (read.error != ReadError::None) {
+    fault = readErrorText(read.error, path, read.badIndex, read.badLine);
     return std::nullopt;
   }
-  if (!(count >= 1 && count <= maxRows) || count != std::floor(count)) return std::nullopt;
+  const DisplayedMaterial& m = read.material;
+  if (m.PointCount > maxRows) return std::nullopt;
   ElementTable table;
-  const int rows = static_cast<int>(count);
-  for (int j = 0; j < rows; ++j) {
-    if (!reader->readLine(line)) return std::nullopt;
-    const CoefficientPoint p = readPointLine(line);
-    if (!(p.energyMeV > 0) || !std::isfinite(p.energyMeV)) return std::nullopt;
-    const Values v = {p.attenuation, p.transfer, p.absorption};
-    for (double x : v) {
-      if (!(x >= 0) || !std::isfinite(x)) return std::nullopt;
-    }
-    table.energy.push_back(p.energyMeV);
-    table.value.push_back(v);
+  for (int j = 1; j <= m.PointCount; ++j) {
+    table.energy.push_back(m.Energy[j]);
+    table.value.push_back({m.MassAttenuation[j], m.MassEnergyTransfer[j], m.MassEnergyAbsorption[j]});
   }
   return table;
 }
@@ -61,22 +53,186 @@ int atomicNumberOf(const std::string& fileName) {
   return static_cast<int>(z);
 }
 
+// One row of the new mixture: its energy and the three coefficients there.
+struct GridRow {
+  double energyMeV = 0;
+  Values value{};
+};
+
+// The element files of slots 1 to n from "mu_ele", with the atomic numbers their names
+// begin with. Nothing when a slot has no file, a name without an atomic number, or a file
+// that readElement refuses (`fault` says why when it can).
+std::optional<std::vector<ElementTable>> readSlots(const MixtureRequest& request, int n,
+                                                   std::vector<int>& atomicNumber,
+                                                   std::string& fault) {
+  std::vector<ElementTable> element;
+  for (int i = 1; i <= n; ++i) {
+    const std::string& file = request.elements.elementFile[static_cast<std::size_t>(i)];
+    if (file.empty()) return std::nullopt;
+    const int z = atomicNumberOf(file);
+    if (z == 0) return std::nullopt;
+    std::optional<ElementTable> table =
+        readElement(workfolder::pathIn(workfolder::kCoefficientElementFolder, file),
+                    CoefficientMixtureBuilder::kMaxElementRows, fault);
+    if (!table) return std::nullopt;
+    element.push_back(std::move(*table));
+    atomicNumber.push_back(z);
+  }
+  return element;
+}
+
+// The rows on the base grid: at each base energy every element adds its fraction of its
+// own row there, the first row holding that energy exactly (the value below an edge that
+// lies on the grid). Nothing when an element lacks a base energy.
+std::optional<std::vector<GridRow>> baseGridRows(const std::vector<double>& base,
+                                                 const std::vector<ElementTable>& element,
+                                                 const std::vector<double>& fraction) {
+  std::vector<GridRow> rows;
+  for (double e : base) {
+    GridRow row{e, Values{0, 0, 0}};
+    for (std::size_t i = 0; i < element.size(); ++i) {
+      const ElementTable& t = element[i];
+      const auto found = std::find(t.energy.begin(), t.energy.end(), e);
+      if (found == t.energy.end()) return std::nullopt;
+      const Values& v = t.value[static_cast<std::size_t>(found - t.energy.begin())];
+      for (int k = 0; k < 3; ++k) row.value[k] += fraction[i] * v[k];
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// An element's coefficients at energy e on the log-log line through its neighbours,
+// drawn from the upper one (the first row from the second on whose energy is e or more);
+// a coefficient that is 0 at either neighbour is 0. Nothing when e lies above the
+// element's last energy or the line gives no finite value.
+std::optional<Values> interpolatedAt(const ElementTable& t, double e) {
+  const std::size_t rows = t.energy.size();
+  std::size_t m = 1;
+  while (m < rows && t.energy[m] < e) ++m;
+  if (m >= rows) return std::nullopt;
+  Values out{};
+  for (int k = 0; k < 3; ++k) {
+    const double v1 = t.value[m - 1][k];
+    const double v2 = t.value[m][k];
+    const double v = v1 != 0 && v2 != 0 ? xsec::logLogLine(t.energy[m], v2, t.energy[m - 1], v1, e)
+                                        : 0.0;
+    if (!std::isfinite(v)) return std::nullopt;
+    out[k] = v;
+  }
+  return out;
+}
+
+// The first and the last row of a table at energy e (two rows at an absorption edge, one
+// otherwise); nothing when the table has no row there.
+std::optional<std::pair<std::size_t, std::size_t>> rowsAt(const ElementTable& t, double e) {
+  const auto found = std::find(t.energy.begin(), t.energy.end(), e);
+  if (found == t.energy.end()) return std::nullopt;
+  const std::size_t first = static_cast<std::size_t>(found - t.energy.begin());
+  std::size_t last = first;
+  while (last + 1 < t.energy.size() && t.energy[last + 1] == e) ++last;
+  return std::make_pair(first, last);
+}
+
+// Appends the edge points: a row for every element energy off the base grid, taken slot
+// by slot in row order, and a second row when it is an absorption edge. Below the edge
+// each element adds its own row there (the one below its edge) or, holding no row there,
+// its value interpolated; above the edge each adds its row above its edge, or the same
+// value. The first element holding the energy leads the sums, the others follow in slot
+// order. So elements whose edges share one energy give one pair of rows, below and above
+// all of them, not one pair each. False when the mixture would exceed its rows or an edge
+// lies above another element's last energy.
+bool addEdgePoints(const std::vector<double>& base, const std::vector<ElementTable>& element,
+                   const std::vector<double>& fraction, std::vector<GridRow>& rows) {
+  std::vector<double> added;
+  for (std::size_t i = 0; i < element.size(); ++i) {
+    const ElementTable& t = element[i];
+    for (const double e : t.energy) {
+      if (std::find(base.begin(), base.end(), e) != base.end()) continue;
+      if (std::find(added.begin(), added.end(), e) != added.end()) continue;
+      added.push_back(e);
+      const std::pair<std::size_t, std::size_t> own = *rowsAt(t, e);
+      bool edge = own.second > own.first;
+      GridRow below{e, Values{}};
+      GridRow above{e, Values{}};
+      for (int k = 0; k < 3; ++k) {
+        below.value[k] = fraction[i] * t.value[own.first][k];
+        above.value[k] = fraction[i] * t.value[own.second][k];
+      }
+      for (std::size_t i2 = 0; i2 < element.size(); ++i2) {
+        if (i2 == i) continue;
+        const ElementTable& o = element[i2];
+        const std::optional<std::pair<std::size_t, std::size_t>> at = rowsAt(o, e);
+        const std::optional<Values> other = at ? std::nullopt : interpolatedAt(o, e);
+        if (!at && !other) return false;
+        edge = edge || (at && at->second > at->first);
+        for (int k = 0; k < 3; ++k) {
+          below.value[k] += fraction[i2] * (at ? o.value[at->first][k] : (*other)[k]);
+          above.value[k] += fraction[i2] * (at ? o.value[at->second][k] : (*other)[k]);
+        }
+      }
+      const std::size_t adding = edge ? 2 : 1;
+      if (rows.size() + adding > static_cast<std::size_t>(CoefficientMixtureBuilder::kMaxGridRows)) {
+        return false;
+      }
+      rows.push_back(below);
+      if (edge) rows.push_back(above);
+    }
+  }
+  return true;
+}
+
+// Ascending by energy; rows of equal energy keep their order, so an edge keeps its row
+// below the edge first.
+void sortByEnergy(std::vector<GridRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const GridRow& a, const GridRow& b) { return a.energyMeV < b.energyMeV; });
+}
+
+// The mixture's point lines. Nothing when a value does not fit its mask's columns, or a
+// line would not read back as the viewer reads it (checkPoint: a coefficient of 0, which
+// the logarithmic charts cannot draw, energies out of order, a third line at one energy).
+std::optional<std::vector<std::string>> pointLines(const std::vector<GridRow>& rows) {
+  std::vector<std::string> lines;
+  xsec::EnergyOrder order;
+  for (const GridRow& row : rows) {
+    std::optional<std::string> line =
+        editor::tableRow(row.energyMeV, row.value, "0.00000E+00", " 0.000E+00");
+    if (!line || checkPoint(readPointLine(*line), order) != ReadError::None) return std::nullopt;
+    lines.push_back(std::move(*line));
+  }
+  return lines;
+}
+
+// The mixture's coefficient data file: name, row count, density, the point lines and the
+// composition trailer.
+void writeMixture(const MixtureRequest& request, double density,
+                  const std::vector<std::string>& lines, const std::vector<int>& atomicNumber,
+                  const std::vector<double>& fraction, text::TextFileWriter& writer) {
+  writer.writeLine(editor::dataNameLine(request.materialName));
+  writer.writeLine(text::formatNumber(static_cast<double>(lines.size()), "000"));
+  writer.writeLine(text::formatNumber(density, "00.000000"));
+  for (const std::string& line : lines) writer.writeLine(line);
+  writer.writeLine(text::formatNumber(static_cast<double>(atomicNumber.size()), "00"));
+  for (std::size_t i = 0; i < atomicNumber.size(); ++i) {
+    writer.writeLine(text::formatNumber(atomicNumber[i], "00") +
+                     text::formatNumber(fraction[i], " 0.000000"));
+  }
+}
+
 }  // namespace
 
 MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   MixtureOutcome outcome;
   if (request.fileName.empty()) {
     outcome.status = MixtureOutcome::Status::NoFileName;
-    outcome.message = {" Input the file name ", true, ""};
+    outcome.message = {" Input the file name ", true, "", ""};
     return outcome;
   }
-  const auto fail = [&outcome] {
+  std::string fault;  // what a file read was refused for
+  const auto fail = [&outcome, &fault] {
     outcome.status = MixtureOutcome::Status::Failed;
-    outcome.message = {" There is an error in the input data ! ", false, "Input Error"};
-    outcome.gridEnergy.clear();
-    outcome.gridValue.clear();
-    outcome.massFraction.clear();
-    outcome.atomicNumber.clear();
+    outcome.message = {" There is an error in the input data ! ", false, "Input Error", fault};
     return outcome;
   };
   // The output stays in "mu_mix".
@@ -87,120 +243,46 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   if (!(count >= 1) || count > editor::kMaxSlots) return fail();
   const int n = static_cast<int>(std::floor(count));
 
-  std::vector<ElementTable> element;
-  for (int i = 1; i <= n; ++i) {
-    const std::string& file = request.elements.elementFile[static_cast<std::size_t>(i)];
-    if (file.empty()) return fail();
-    const int z = atomicNumberOf(file);
-    if (z == 0) return fail();
-    std::optional<ElementTable> table = readElement("mu_ele/" + file, kMaxElementRows);
-    if (!table) return fail();
-    element.push_back(std::move(*table));
-    outcome.atomicNumber.push_back(z);
-  }
+  std::vector<int> atomicNumber;
+  const std::optional<std::vector<ElementTable>> element =
+      readSlots(request, n, atomicNumber, fault);
+  if (!element) return fail();
 
   // Mass fractions from the weights, on any scale; a negative weight would write
   // negative coefficients that break the file's fixed columns.
-  std::optional<std::vector<double>> fractions = editor::massFractions(
+  const std::optional<std::vector<double>> fraction = editor::massFractions(
       std::vector<double>(request.elements.elementAmount.begin() + 1,
                           request.elements.elementAmount.begin() + 1 + n));
-  if (!fractions) return fail();
-  std::vector<double>& fraction = outcome.massFraction;
-  fraction = std::move(*fractions);
+  if (!fraction) return fail();
 
   const double density = text::parseLenient(request.densityText);
   if (!(density > 0) || !std::isfinite(density)) return fail();
 
-  // The base grid: the hydrogen file's energies, values taken there exactly.
-  const std::optional<ElementTable> hydrogen = readElement(kHydrogenPath, kMaxHydrogenRows);
+  // The base grid: the hydrogen file's energies, values taken there exactly; then the
+  // edge points, all sorted by energy.
+  const std::optional<ElementTable> hydrogen = readElement(
+      workfolder::pathIn(workfolder::kCoefficientElementFolder, kHydrogenFile), kMaxHydrogenRows, fault);
   if (!hydrogen) return fail();
-  const std::vector<double>& base = hydrogen->energy;
-  std::vector<double>& gridEnergy = outcome.gridEnergy;
-  std::vector<Values>& gridValue = outcome.gridValue;
-  gridEnergy = base;
-  gridValue.assign(base.size(), Values{0, 0, 0});
-  for (std::size_t j = 0; j < base.size(); ++j) {
-    for (int i = 0; i < n; ++i) {
-      const ElementTable& t = element[static_cast<std::size_t>(i)];
-      const auto row = std::find(t.energy.begin(), t.energy.end(), base[j]);
-      if (row == t.energy.end()) return fail();
-      const Values& v = t.value[static_cast<std::size_t>(row - t.energy.begin())];
-      for (int k = 0; k < 3; ++k) gridValue[j][k] += fraction[static_cast<std::size_t>(i)] * v[k];
-    }
-  }
+  std::optional<std::vector<GridRow>> rows = baseGridRows(hydrogen->energy, *element, *fraction);
+  if (!rows || !addEdgePoints(hydrogen->energy, *element, *fraction, *rows)) return fail();
+  sortByEnergy(*rows);
+  const std::optional<std::vector<std::string>> lines = pointLines(*rows);
+  if (!lines) return fail();
 
-  // Edge points: every element energy off the base grid, the element's own row there and
-  // the others interpolated on the log-log line through their neighbours.
-  for (int i = 0; i < n; ++i) {
-    const ElementTable& t = element[static_cast<std::size_t>(i)];
-    for (std::size_t j = 0; j < t.energy.size(); ++j) {
-      const double e = t.energy[j];
-      if (std::find(base.begin(), base.end(), e) != base.end()) continue;
-      if (static_cast<int>(gridEnergy.size()) >= kMaxGridRows) return fail();
-      Values point{};
-      for (int k = 0; k < 3; ++k) point[k] = fraction[static_cast<std::size_t>(i)] * t.value[j][k];
-      for (int i2 = 0; i2 < n; ++i2) {
-        if (i2 == i) continue;
-        const ElementTable& o = element[static_cast<std::size_t>(i2)];
-        const std::size_t rows = o.energy.size();
-        std::size_t m = 1;  // the upper neighbour, from the second row on
-        while (m < rows && o.energy[m] < e) ++m;
-        if (m >= rows) return fail();
-        const double e1 = o.energy[m - 1];
-        const double e2 = o.energy[m];
-        for (int k = 0; k < 3; ++k) {
-          const double v1 = o.value[m - 1][k];
-          const double v2 = o.value[m][k];
-          double v = 0;
-          if (v1 != 0 && v2 != 0) {
-            v = std::exp(std::log(v2) -
-                         (std::log(e2) - std::log(e)) * (std::log(v2) - std::log(v1)) /
-                             (std::log(e2) - std::log(e1)));
-          }
-          if (!std::isfinite(v)) return fail();
-          point[k] += fraction[static_cast<std::size_t>(i2)] * v;
-        }
-      }
-      gridEnergy.push_back(e);
-      gridValue.push_back(point);
-    }
-  }
-
-  // Bubble sort by energy; the strict test keeps rows of equal energy in their order.
-  const std::size_t rows = gridEnergy.size();
-  for (std::size_t a = rows; a >= 2; --a) {
-    for (std::size_t j = 0; j + 1 < a; ++j) {
-      if (gridEnergy[j] > gridEnergy[j + 1]) {
-        std::swap(gridEnergy[j], gridEnergy[j + 1]);
-        std::swap(gridValue[j], gridValue[j + 1]);
-      }
-    }
-  }
-
-  // A coefficient of 0 could not be drawn on the logarithmic charts.
-  for (const Values& v : gridValue) {
-    for (double x : v) {
-      if (!(x > 0) || !std::isfinite(x)) return fail();
-    }
-  }
-
-  outcome.dataPath = "mu_mix/" + request.fileName + mixtureExtension(request.category);
+  outcome.dataPath =
+      workfolder::pathIn(workfolder::kMixtureFolder, request.fileName + mixtureExtension(request.category));
   text::TextFileWriter writer;
-  writer.writeLine(editor::dataNameLine(request.materialName));
-  writer.writeLine(text::formatNumber(static_cast<double>(rows), "000"));
-  writer.writeLine(text::formatNumber(density, "00.000000"));
-  for (std::size_t g = 0; g < rows; ++g) {
-    writer.writeLine(editor::tableRow(gridEnergy[g], gridValue[g], "0.00000E+00", " 0.000E+00"));
-  }
-  writer.writeLine(text::formatNumber(n, "00"));
-  for (int i = 0; i < n; ++i) {
-    writer.writeLine(text::formatNumber(outcome.atomicNumber[static_cast<std::size_t>(i)], "00") +
-                     text::formatNumber(fraction[static_cast<std::size_t>(i)], " 0.000000"));
-  }
+  writeMixture(request, density, *lines, atomicNumber, *fraction, writer);
   if (!writer.save(outcome.dataPath)) return fail();
 
   outcome.status = MixtureOutcome::Status::Saved;
-  outcome.message = {" Data saved ", false, "New Data : " + outcome.dataPath};
+  outcome.message = {" Data saved ", false, "New Data : " + outcome.dataPath, ""};
+  for (const GridRow& row : *rows) {
+    outcome.gridEnergy.push_back(row.energyMeV);
+    outcome.gridValue.push_back(row.value);
+  }
+  outcome.massFraction = *fraction;
+  outcome.atomicNumber = std::move(atomicNumber);
   return outcome;
 }
 

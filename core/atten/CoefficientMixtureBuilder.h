@@ -49,7 +49,8 @@ class CoefficientMixtureBuilder {
   static constexpr int kMaxElementRows = 150;   // rows of one element file
   static constexpr int kMaxHydrogenRows = 50;   // rows of the hydrogen file (the base grid)
   static constexpr int kMaxGridRows = 150;      // rows of the new mixture
-  static constexpr const char* kHydrogenPath = "mu_ele/01_H.mut";
+  // The hydrogen file of the element folder, whose energies are the base grid.
+  static constexpr const char* kHydrogenFile = "01_H.mut";
 
   static MixtureOutcome build(const MixtureRequest& request);
 };

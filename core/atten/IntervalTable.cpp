@@ -7,6 +7,28 @@
 
 namespace quilbo::atten {
 
+namespace {
+
+// A grid energy computed in doubles, 0.001 x (1 + (i - 1) x step), lands a few units in
+// the last place beside the tabulated energy it stands for (15.2 keV comes out a hair
+// above 0.0152 MeV). Within this relative distance it counts as that tabulated energy, so
+// a grid energy on an absorption edge takes the value below the edge, as the spline
+// worker gives it. The data files give energies to six significant digits (neighbours
+// differ by 1e-5 relative at the least), the grid arithmetic errs by about 1e-15.
+constexpr double kSameEnergyRelative = 1e-9;
+
+// The tabulated energy that `energyMeV` stands for, or `energyMeV` itself.
+double onTable(const CoefficientColumns& table, double energyMeV) {
+  for (int i = 1; i <= table.pointCount; ++i) {
+    if (std::fabs(table.energy[i] - energyMeV) <= kSameEnergyRelative * energyMeV) {
+      return table.energy[i];
+    }
+  }
+  return energyMeV;
+}
+
+}  // namespace
+
 const char* const kIntervalCsvHeader = "   keV    ,   \u03bc/\u03c1   ,  \u03bctr/\u03c1  ,  \u03bcen/\u03c1";
 
 IntervalRequestCheck checkIntervalRequest(double lowerKeV, double upperKeV, double stepKeV) {
@@ -42,14 +64,14 @@ bool fillLinearTable(const CoefficientColumns& table, double pointCount, double 
   // Grid energies ascend, so the last one decides whether every row has a bracket.
   if (rows >= 1 &&
       xsec::forwardBracket(table.energy, table.pointCount,
-                           0.001 * gridEnergyKeV(rows, stepKeV)) == 0) {
+                           onTable(table, 0.001 * gridEnergyKeV(rows, stepKeV))) == 0) {
     return false;
   }
   for (int i = 1; i <= rows; ++i) {
-    const double x = 0.001 * gridEnergyKeV(i, stepKeV);
+    const double x = onTable(table, 0.001 * gridEnergyKeV(i, stepKeV));
     const int j = xsec::forwardBracket(table.energy, table.pointCount, x);
     for (int k = 0; k < kCoefficientCount; ++k) {
-      out.at(k + 1, i) = xsec::valueInBracket(table.energy, table.coefficient[k], j, x, false);
+      out.at(k + 1, i) = xsec::valueInBracket(table.energy, table.coefficient[k], j, x);
     }
   }
   return true;

@@ -51,8 +51,10 @@ double gridEnergyKeV(int row, double stepKeV);
 bool holdsOneDecimal(double keV);
 
 // Fills rows 1 to intervalRowCount(pointCount) by log-log linear interpolation of the
-// table at the grid energies. False, with the table unchanged, when a grid energy lies
-// above the table's last energy or the table is too short for a bracket.
+// table at the grid energies. A grid energy within 1e-9 (relative) of a tabulated energy
+// counts as that energy, so one on an absorption edge takes the value below the edge.
+// False, with the table unchanged, when a grid energy lies above the table's last energy
+// or the table is too short for a bracket.
 bool fillLinearTable(const CoefficientColumns& table, double pointCount, double stepKeV,
                      IntervalTable& out);
 

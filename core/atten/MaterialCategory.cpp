@@ -1,14 +1,16 @@
 #include "atten/MaterialCategory.h"
 
+#include "workfolder/WorkingFolder.h"
+
 namespace quilbo::atten {
 
 std::string mixtureExtension(MaterialCategory category) {
   switch (category) {
-    case MaterialCategory::HumanTissues: return ".mucm";
-    case MaterialCategory::PhantomSubstances: return ".muc2";
-    case MaterialCategory::Others: return ".muc3";
+    case MaterialCategory::HumanTissues: return workfolder::kMixtureExtensions[0];
+    case MaterialCategory::PhantomSubstances: return workfolder::kMixtureExtensions[1];
+    case MaterialCategory::Others: return workfolder::kMixtureExtensions[2];
   }
-  return ".muc3";
+  return workfolder::kMixtureExtensions[2];
 }
 
 std::string mixtureListPattern(MaterialCategory category) {

@@ -7,11 +7,14 @@ namespace quilbo::atten {
 
 namespace {
 
+// The mask of the upper energy and the interval, keV.
+constexpr const char* kRequestEnergyMask = "000.0";
+
 text::TextFileWriter requestLines(const std::string& dataPath, double upperKeV, double stepKeV) {
   text::TextFileWriter out;
   out.writeLine(dataPath);
-  out.writeLine(text::formatNumber(upperKeV, "000.0"));
-  out.writeLine(text::formatNumber(stepKeV, "000.0"));
+  out.writeLine(text::formatNumber(upperKeV, kRequestEnergyMask));
+  out.writeLine(text::formatNumber(stepKeV, kRequestEnergyMask));
   return out;
 }
 
@@ -23,6 +26,10 @@ std::string resampleRequestText(const std::string& dataPath, double upperKeV, do
 
 bool writeResampleRequest(const std::string& file, const std::string& dataPath, double upperKeV,
                           double stepKeV, std::string* error) {
+  if (!text::fitsMask(upperKeV, kRequestEnergyMask) || !text::fitsMask(stepKeV, kRequestEnergyMask)) {
+    if (error) *error = "the upper energy or the interval is not a number";
+    return false;
+  }
   return requestLines(dataPath, upperKeV, stepKeV).save(file, error);
 }
 

@@ -16,6 +16,13 @@ bool sameEnergy(double read, double expected) {
   return std::fabs(read - expected) <= kEnergyTolerance * std::fabs(expected);
 }
 
+// The status for a damaged field; Ok for a sound one.
+ResultReadStatus damageOf(const text::LenientField& field) {
+  if (field.kind == text::FieldKind::NoNumber) return ResultReadStatus::NoNumber;
+  if (field.kind == text::FieldKind::TooLarge) return ResultReadStatus::TooLarge;
+  return ResultReadStatus::Ok;
+}
+
 }  // namespace
 
 ResultRead readResampleResult(const std::string& file, double pointCount, double stepKeV,
@@ -25,28 +32,26 @@ ResultRead readResampleResult(const std::string& file, double pointCount, double
   if (!in) return r;
   const int rows = intervalRowCount(pointCount);
   std::vector<double> values(static_cast<std::size_t>(rows) * kCoefficientCount);
+  const auto fail = [&r](ResultReadStatus status) {
+    r.status = status;
+    return r;
+  };
   for (int i = 1; i <= rows; ++i) {
     r.row = i;
-    double energyKeV = 0;
-    if (!in->readNumber(energyKeV)) {
-      r.status = ResultReadStatus::TooFewRecords;
-      return r;
-    }
-    if (!sameEnergy(energyKeV, gridEnergyKeV(i, stepKeV))) {
-      r.status = ResultReadStatus::OtherGrid;
-      return r;
+    r.line = in->lineNumber();
+    text::LenientField energy;
+    if (!in->readNumberField(energy)) return fail(ResultReadStatus::TooFewRecords);
+    if (energy.damaged()) return fail(damageOf(energy));
+    if (!sameEnergy(energy.value, gridEnergyKeV(i, stepKeV))) {
+      return fail(ResultReadStatus::OtherGrid);
     }
     for (int k = 0; k < kCoefficientCount; ++k) {
-      double v = 0;
-      if (!in->readNumber(v)) {
-        r.status = ResultReadStatus::TooFewRecords;
-        return r;
-      }
-      if (!(v > 0) || !std::isfinite(v)) {
-        r.status = ResultReadStatus::BadValue;
-        return r;
-      }
-      values[static_cast<std::size_t>(i - 1) * kCoefficientCount + k] = v;
+      r.line = in->lineNumber();
+      text::LenientField v;
+      if (!in->readNumberField(v)) return fail(ResultReadStatus::TooFewRecords);
+      if (v.damaged()) return fail(damageOf(v));
+      if (!(v.value > 0)) return fail(ResultReadStatus::BadValue);
+      values[static_cast<std::size_t>(i - 1) * kCoefficientCount + k] = v.value;
     }
   }
   for (int i = 1; i <= rows; ++i) {
@@ -56,7 +61,19 @@ ResultRead readResampleResult(const std::string& file, double pointCount, double
   }
   r.status = ResultReadStatus::Ok;
   r.row = 0;
+  r.line = 0;
   return r;
+}
+
+std::string resultDamageText(const ResultRead& read, const std::string& file) {
+  const std::string start = " The file " + file + " has ";
+  const std::string at = " on line " + std::to_string(read.line) + " ";
+  switch (read.status) {
+    case ResultReadStatus::BadValue: return start + "a coefficient of 0 or less" + at;
+    case ResultReadStatus::NoNumber: return start + text::damageName(text::FieldKind::NoNumber) + at;
+    case ResultReadStatus::TooLarge: return start + text::damageName(text::FieldKind::TooLarge) + at;
+    default: return std::string();
+  }
 }
 
 }  // namespace quilbo::atten

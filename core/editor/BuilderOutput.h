@@ -24,12 +24,17 @@ std::string dataNameLine(const std::string& name);
 std::optional<std::vector<double>> massFractions(const std::vector<double>& weights);
 
 // One table row of a built data file: the energy through `energyMask`, then each value
-// through `valueMask`.
+// through `valueMask`. Nothing when a number does not fit its mask's columns (NaN,
+// infinity, an exponent of three digits): the row would be written shifted.
 template <std::size_t N>
-std::string tableRow(double energy, const std::array<double, N>& values,
-                     std::string_view energyMask, std::string_view valueMask) {
-  std::string line = text::formatNumber(energy, energyMask);
-  for (double v : values) line += text::formatNumber(v, valueMask);
+std::optional<std::string> tableRow(double energy, const std::array<double, N>& values,
+                                    std::string_view energyMask, std::string_view valueMask) {
+  std::optional<std::string> line = text::formatFitting(energy, energyMask);
+  for (double v : values) {
+    const std::optional<std::string> field = text::formatFitting(v, valueMask);
+    if (!line || !field) return std::nullopt;
+    *line += *field;
+  }
   return line;
 }
 

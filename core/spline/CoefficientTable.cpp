@@ -20,6 +20,7 @@ constexpr std::array<Field, 4> kFields{{{1, 11, 5, "energy"},
                                         {12, 10, 3, "mass attenuation coefficient"},
                                         {22, 10, 3, "mass energy-transfer coefficient"},
                                         {32, 10, 3, "mass energy-absorption coefficient"}}};
+constexpr std::size_t kLastColumn = 41;
 
 }  // namespace
 
@@ -28,27 +29,30 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
     if (error) *error = path + ": " + why;
     return false;
   };
-  auto reader = text::SequentialReader::open(path);
-  if (!reader) return fail("cannot be read");
+  std::string why;
+  auto reader = text::SequentialReader::open(path, &why);
+  if (!reader) return fail("cannot be read (" + why + ")");
 
   std::string line;
-  if (!reader->readLine(line)) return fail("ends before the name line");
+  // The name line is not used: none of it is kept.
+  if (!reader->readLine(line, 0)) return fail("ends before the name line");
   long count = 0;
-  if (!reader->readLine(line)) return fail("ends before the row count");
+  if (!reader->readLine(line, kNumberRecordWidth)) return fail("ends before the row count");
   if (!readIntegerItem(line, count)) return fail("line 2, the row count, is not a whole number");
   if (count < 1 || count > static_cast<long>(CoefficientTable::kMaxRows)) {
     return fail("row count " + std::to_string(count) + " is not within 1 to " +
                 std::to_string(CoefficientTable::kMaxRows));
   }
   float density = 0.0f;
-  if (!reader->readLine(line)) return fail("ends before the density");
+  if (!reader->readLine(line, kNumberRecordWidth)) return fail("ends before the density");
   if (!readRealItem(line, density)) return fail("line 3, the density, is not a number");
 
   std::vector<CoefficientRow> rows;
   rows.reserve(static_cast<std::size_t>(count));
   for (long k = 1; k <= count; ++k) {
     const std::string lineNumber = "line " + std::to_string(k + 3);
-    if (!reader->readLine(line)) {
+    // Nothing past the last field is used.
+    if (!reader->readLine(line, kLastColumn)) {
       return fail("ends at " + lineNumber + " before its " + std::to_string(count) + " data lines");
     }
     std::array<float, 4> value{};
@@ -65,7 +69,18 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
         return fail(lineNumber + ": the " + kFields[f].name + " is not above 0");
       }
     }
+    // Energies ascend; two equal ones in a row are an absorption edge, a third is damage.
+    if (!rows.empty()) {
+      const float previous = rows.back().energyMeV;
+      if (value[0] < previous) {
+        return fail(lineNumber + ": the energy is below the energy of the line before");
+      }
+      if (value[0] == previous && rows.size() >= 2 && rows[rows.size() - 2].energyMeV == previous) {
+        return fail(lineNumber + ": the energy is the same as on the two lines before");
+      }
+    }
     CoefficientRow row;
+    row.energyMeV = value[0];
     // MeV to keV, held in single precision: 0.001 MeV becomes exactly 1 keV.
     row.energyKeV = static_cast<float>(static_cast<double>(value[0]) * 1000.0);
     if (std::isinf(row.energyKeV)) return fail(lineNumber + ": the energy is out of range");

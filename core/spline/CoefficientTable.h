@@ -10,6 +10,7 @@ namespace quilbo::spline {
 // keV and the mass attenuation, mass energy-transfer and mass energy-absorption
 // coefficients in cm2/g, all in single precision.
 struct CoefficientRow {
+  float energyMeV = 0.0f;  // as the file holds it
   float energyKeV = 0.0f;
   std::array<float, 3> coefficient{};
 };
@@ -24,8 +25,10 @@ struct CoefficientTable {
 // (not used), then the data lines as fixed fields of 11, 10, 10 and 10 characters
 // ("(E11.5,3E10.3)"); each energy is turned from MeV into keV. Nothing after the last data
 // line is read. False, with `error` set, when the file cannot be read, ends early, holds a
-// field that is missing or not a number, a row count outside 1 to kMaxRows, or an energy or a
-// coefficient that is not above 0 (it has no logarithm).
+// field that is missing or not a number (no digits, or beyond the single-precision range), a
+// row count outside 1 to kMaxRows, an energy or a coefficient that is not above 0 (it has
+// no logarithm), an energy below the one before it, or three equal energies in a row (two
+// are an absorption edge). Only the file's first 3 + count lines are read.
 bool readCoefficientTable(const std::string& path, CoefficientTable& table, std::string* error);
 
 }  // namespace quilbo::spline

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ bool readRealField(std::string_view field, int impliedDecimals, float& value);
 // The first item of a record read list-directed: leading blanks skipped, the item ends at
 // a blank, a comma or the end of the record; it must be a real as above (point or not).
 bool readRealItem(std::string_view record, float& value);
+
+// The characters of a record read for one number item: the worker reads no further into
+// such a record, however long it is.
+inline constexpr std::size_t kNumberRecordWidth = 256;
 
 // The same for an integer item: an optional sign and digits only.
 bool readIntegerItem(std::string_view record, long& value);

@@ -13,20 +13,21 @@ bool readResampleRequest(const std::string& path, ResampleRequest& request, std:
     if (error) *error = path + ": " + why;
     return false;
   };
-  auto reader = text::SequentialReader::open(path);
-  if (!reader) return fail("cannot be read");
+  std::string why;
+  auto reader = text::SequentialReader::open(path, &why);
+  if (!reader) return fail("cannot be read (" + why + ")");
 
   std::string line;
-  if (!reader->readLine(line)) return fail("ends before the data path");
-  std::string dataPath = line.substr(0, std::min(line.size(), ResampleRequest::kPathWidth));
+  if (!reader->readLine(line, ResampleRequest::kPathWidth)) return fail("ends before the data path");
+  std::string dataPath = line;
   while (!dataPath.empty() && dataPath.back() == ' ') dataPath.pop_back();
   std::replace(dataPath.begin(), dataPath.end(), '\\', '/');
 
   float upper = 0.0f;
-  if (!reader->readLine(line)) return fail("ends before the upper energy");
+  if (!reader->readLine(line, kNumberRecordWidth)) return fail("ends before the upper energy");
   if (!readRealItem(line, upper)) return fail("line 2, the upper energy, is not a number");
   float step = 0.0f;
-  if (!reader->readLine(line)) return fail("ends before the energy step");
+  if (!reader->readLine(line, kNumberRecordWidth)) return fail("ends before the energy step");
   if (!readRealItem(line, step)) return fail("line 3, the energy step, is not a number");
 
   request.dataPath = dataPath;

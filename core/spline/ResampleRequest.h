@@ -2,11 +2,13 @@
 #include <cstddef>
 #include <string>
 
+#include "workfolder/WorkingFolder.h"
+
 namespace quilbo::spline {
 
 // What the attenuation viewer asks of the spline worker, as read from `B2F.dat`.
 struct ResampleRequest {
-  static constexpr std::size_t kPathWidth = 30;  // characters of line 1 that are read
+  static constexpr std::size_t kPathWidth = workfolder::kRequestPathWidth;  // characters of line 1 that are read
 
   std::string dataPath;        // the coefficient data file, trailing blanks dropped
   float upperEnergyKeV = 0.0f;  // EMAX

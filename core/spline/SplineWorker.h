@@ -1,6 +1,8 @@
 #pragma once
 #include <ostream>
 
+#include "workfolder/WorkingFolder.h"
+
 namespace quilbo::spline {
 
 // The whole run of the spline worker in the current folder: reads `B2F.dat` and the
@@ -8,8 +10,8 @@ namespace quilbo::spline {
 // lines go to `console`, a failure's one-line message to `errors`.
 class SplineWorker {
  public:
-  static constexpr const char* kRequestFile = "B2F.dat";
-  static constexpr const char* kResultFile = "F2B.dat";
+  static constexpr const char* kRequestFile = workfolder::kRequestFile;
+  static constexpr const char* kResultFile = workfolder::kResultFile;
 
   // 0 when `F2B.dat` was written; 1 on any failure, which leaves `F2B.dat` as it was.
   static int run(std::ostream& console, std::ostream& errors);

@@ -1,12 +1,14 @@
 #include "LenientNumber.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 namespace quilbo::text {
 
-double parseLenient(std::string_view text) {
+LenientField readLenientField(std::string_view text) {
+  LenientField field;
   std::string s;
   s.reserve(text.size());
   for (char c : text) {
@@ -27,7 +29,10 @@ double parseLenient(std::string_view text) {
       digits = true;
     }
   }
-  if (!digits) return 0.0;
+  if (!digits) {
+    field.kind = s.empty() ? FieldKind::Blank : FieldKind::NoNumber;
+    return field;
+  }
   // An exponent counts only when at least one digit follows its letter and sign.
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
     std::size_t j = i + 1;
@@ -40,8 +45,21 @@ double parseLenient(std::string_view text) {
     }
     if (expDigits) number += exponent;
   }
-  const double value = std::strtod(number.c_str(), nullptr);
-  return value;
+  field.value = std::strtod(number.c_str(), nullptr);
+  field.kind = std::isfinite(field.value) ? FieldKind::Number : FieldKind::TooLarge;
+  return field;
+}
+
+double parseLenient(std::string_view text) { return readLenientField(text).value; }
+
+const char* damageName(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::NoNumber: return "a field without a number";
+    case FieldKind::TooLarge: return "a number too large to use";
+    case FieldKind::Number:
+    case FieldKind::Blank: break;
+  }
+  return "";
 }
 
 }  // namespace quilbo::text

@@ -1,5 +1,6 @@
 #include "NumberMask.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -128,11 +129,19 @@ std::string decimalsText(const std::string& decimals, int minimum) {
   return out;
 }
 
-std::string formatScientific(const MaskParts& m, double magnitude) {
+// The digits of an E form rounded to the mask's places, and the exponent it writes.
+Decimal scientificDigits(const MaskParts& m, double magnitude, int& exponent) {
   const int intDigits = m.intPlaces > 0 ? m.intPlaces : 1;
   Decimal d = toDecimal(magnitude);
   roundSignificant(d, intDigits + m.decPlaces);
-  const int exponent = d.zero ? 0 : d.exponent - (intDigits - 1);
+  exponent = d.zero ? 0 : d.exponent - (intDigits - 1);
+  return d;
+}
+
+std::string formatScientific(const MaskParts& m, double magnitude) {
+  const int intDigits = m.intPlaces > 0 ? m.intPlaces : 1;
+  int exponent = 0;
+  const Decimal d = scientificDigits(m, magnitude, exponent);
   std::string out = d.digits.substr(0, intDigits);
   if (m.point) {
     out += '.';
@@ -180,6 +189,8 @@ std::string formatFixed(const MaskParts& m, double magnitude) {
 
 std::string formatNumber(double value, std::string_view mask) {
   const MaskParts m = parseMask(mask);
+  if (std::isnan(value)) return m.prefix + "NaN" + m.suffix;
+  if (std::isinf(value)) return m.prefix + (value < 0 ? "-Infinity" : "Infinity") + m.suffix;
   const double magnitude = std::fabs(value);
   std::string body = m.scientific ? formatScientific(m, magnitude) : formatFixed(m, magnitude);
   const bool anyNonZero = body.find_first_of("123456789") != std::string::npos &&
@@ -187,6 +198,20 @@ std::string formatNumber(double value, std::string_view mask) {
                                                     .find_first_of("123456789") != std::string::npos);
   if (value < 0 && anyNonZero) body.insert(body.begin(), '-');
   return m.prefix + body + m.suffix;
+}
+
+bool fitsMask(double value, std::string_view mask) {
+  if (!std::isfinite(value)) return false;
+  const MaskParts m = parseMask(mask);
+  if (!m.scientific) return true;
+  int exponent = 0;
+  scientificDigits(m, std::fabs(value), exponent);
+  return static_cast<int>(std::to_string(std::abs(exponent)).size()) <= std::max(m.expZeros, 1);
+}
+
+std::optional<std::string> formatFitting(double value, std::string_view mask) {
+  if (!fitsMask(value, mask)) return std::nullopt;
+  return formatNumber(value, mask);
 }
 
 std::string formatText(std::string_view text, std::size_t width) {

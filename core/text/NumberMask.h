@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,18 @@ namespace quilbo::text {
 // - in the E forms the mantissa has one non-zero digit before the point and "E+00"
 //   writes the exponent with its sign and at least two digits ("E-" signs negatives only).
 // Rounding is half away from zero on the number's 15-significant-digit decimal form.
+// NaN and infinity are never written as digits: they come out as "NaN", "Infinity" or
+// "-Infinity" between the mask's literal text, so they cannot pass for a number.
 std::string formatNumber(double value, std::string_view mask);
+
+// Whether the mask writes `value` as a number within its own columns: never NaN or
+// infinity, and in the E forms only an exponent that has no more digits than the mask
+// gives it ("0.000E+00" holds 1.000E-99 but not 1.000E-100). Writers of data files ask
+// this before they write, and refuse what does not fit.
+bool fitsMask(double value, std::string_view mask);
+
+// The value through the mask when it fits (fitsMask), otherwise nothing.
+std::optional<std::string> formatFitting(double value, std::string_view mask);
 
 // The text mask of `width` "&" placeholders: up to that many characters, no fill.
 std::string formatText(std::string_view text, std::size_t width = 30);

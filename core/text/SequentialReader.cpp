@@ -1,50 +1,171 @@
 #include "SequentialReader.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "LenientNumber.h"
 
 namespace quilbo::text {
 
+namespace {
+
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
+}  // namespace
+
 SequentialReader::SequentialReader(std::string content) : text_(std::move(content)) {}
 
-std::optional<SequentialReader> SequentialReader::open(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return SequentialReader(buffer.str());
+SequentialReader::SequentialReader(int fd, std::string content) : text_(std::move(content)), fd_(fd) {}
+
+SequentialReader::~SequentialReader() { closeFile(); }
+
+SequentialReader::SequentialReader(SequentialReader&& other) noexcept
+    : text_(std::move(other.text_)),
+      pos_(other.pos_),
+      fd_(other.fd_),
+      lineLeftOpen_(other.lineLeftOpen_),
+      line_(other.line_) {
+  other.fd_ = -1;
 }
 
-bool SequentialReader::atLineEnd() const {
-  return pos_ >= text_.size() || text_[pos_] == '\r' || text_[pos_] == '\n';
+SequentialReader& SequentialReader::operator=(SequentialReader&& other) noexcept {
+  if (this != &other) {
+    closeFile();
+    text_ = std::move(other.text_);
+    pos_ = other.pos_;
+    fd_ = other.fd_;
+    lineLeftOpen_ = other.lineLeftOpen_;
+    line_ = other.line_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+void SequentialReader::closeFile() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+std::optional<SequentialReader> SequentialReader::open(const std::string& path, std::string* why) {
+  // Opening without blocking: a pipe with no writer would otherwise hold the open forever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (why) *why = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (why) *why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    ::close(fd);
+    return std::nullopt;
+  }
+  return SequentialReader(fd, std::string());
+}
+
+int SequentialReader::peekFromFile(std::size_t ahead) {
+  while (fd_ >= 0 && pos_ + ahead >= text_.size()) {
+    // What has been passed over is dropped before the next piece is added.
+    if (pos_ > 0) {
+      text_.erase(0, pos_);
+      pos_ = 0;
+    }
+    const std::size_t had = text_.size();
+    text_.resize(had + kPieceBytes);
+    const ssize_t got = ::read(fd_, &text_[had], kPieceBytes);
+    if (got < 0 && errno == EINTR) {
+      text_.resize(had);
+      continue;
+    }
+    text_.resize(had + (got > 0 ? static_cast<std::size_t>(got) : 0));
+    // The end of the file, or a read that failed: the text ends here.
+    if (got <= 0) closeFile();
+  }
+  if (pos_ + ahead < text_.size()) return static_cast<unsigned char>(text_[pos_ + ahead]);
+  return -1;
+}
+
+bool SequentialReader::atEnd() {
+  finishLine();
+  return peek() < 0;
+}
+
+std::size_t SequentialReader::lineCharactersInBuffer() const {
+  std::size_t n = pos_;
+  while (n < text_.size() && text_[n] != '\r' && text_[n] != '\n') ++n;
+  return n - pos_;
+}
+
+void SequentialReader::finishLine() {
+  if (!lineLeftOpen_) return;
+  lineLeftOpen_ = false;
+  std::string nothing;
+  takeLine(nothing, 0);
+  skipLineEnd();
+}
+
+bool SequentialReader::takeLine(std::string& line, std::size_t maxKept) {
+  // Whole runs of the buffer at a time: a long line costs no more than its length.
+  while (peek() >= 0) {
+    const std::size_t run = lineCharactersInBuffer();
+    const std::size_t room = maxKept - std::min(maxKept, line.size());
+    line.append(text_, pos_, std::min(run, room));
+    pos_ += run;
+    if (pos_ < text_.size()) return true;  // the line end is in the buffer
+  }
+  return true;
 }
 
 void SequentialReader::skipLineEnd() {
-  if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
-  if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  bool ended = false;
+  if (peek() == '\r') {
+    ++pos_;
+    ended = true;
+  }
+  if (peek() == '\n') {
+    ++pos_;
+    ended = true;
+  }
+  if (ended) ++line_;
 }
 
 void SequentialReader::skipBlanks() {
-  while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+  for (int c = peek(); c == ' ' || c == '\t'; c = peek()) ++pos_;
 }
 
 void SequentialReader::skipDelimiter() {
   skipBlanks();
-  if (pos_ < text_.size() && text_[pos_] == ',') {
+  if (peek() == ',') {
     ++pos_;
   } else {
     skipLineEnd();
   }
 }
 
-bool SequentialReader::readLine(std::string& line) {
+bool SequentialReader::readLine(std::string& line) { return readLine(line, std::string::npos); }
+
+bool SequentialReader::readLine(std::string& line, std::size_t maxKept) {
   if (atEnd()) return false;
-  const std::size_t start = pos_;
-  while (!atLineEnd()) ++pos_;
-  line.assign(text_, start, pos_ - start);
+  line.clear();
+  if (maxKept == std::string::npos) {
+    takeLine(line, maxKept);
+    skipLineEnd();
+    return true;
+  }
+  // What is not kept is passed over by the next read, so that nothing more of the file is
+  // read when no read follows.
+  for (int c = peek(); !isLineEnd(c); c = peek()) {
+    if (line.size() >= maxKept) {
+      lineLeftOpen_ = true;
+      return true;
+    }
+    line += static_cast<char>(c);
+    ++pos_;
+  }
   skipLineEnd();
   return true;
 }
@@ -53,15 +174,18 @@ bool SequentialReader::readItem(std::string& item) {
   if (atEnd()) return false;
   skipBlanks();
   item.clear();
-  if (pos_ < text_.size() && text_[pos_] == '"') {
+  if (peek() == '"') {
     ++pos_;
-    while (pos_ < text_.size() && text_[pos_] != '"' && text_[pos_] != '\r' &&
-           text_[pos_] != '\n') {
-      item += text_[pos_++];
+    for (int c = peek(); !isLineEnd(c) && c != '"'; c = peek()) {
+      item += static_cast<char>(c);
+      ++pos_;
     }
-    if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
+    if (peek() == '"') ++pos_;
   } else {
-    while (!atLineEnd() && text_[pos_] != ',') item += text_[pos_++];
+    for (int c = peek(); !isLineEnd(c) && c != ','; c = peek()) {
+      item += static_cast<char>(c);
+      ++pos_;
+    }
     while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
   }
   skipDelimiter();
@@ -69,12 +193,22 @@ bool SequentialReader::readItem(std::string& item) {
 }
 
 bool SequentialReader::readNumber(double& value) {
+  LenientField field;
+  if (!readNumberField(field)) return false;
+  value = field.value;
+  return true;
+}
+
+bool SequentialReader::readNumberField(LenientField& field) {
   if (atEnd()) return false;
   // An empty item (a blank line, or nothing before a comma) reads as 0.
   skipBlanks();
-  const std::size_t start = pos_;
-  while (!atLineEnd() && text_[pos_] != ',' && text_[pos_] != ' ' && text_[pos_] != '\t') ++pos_;
-  value = parseLenient(std::string_view(text_).substr(start, pos_ - start));
+  std::string item;
+  for (int c = peek(); !isLineEnd(c) && c != ',' && c != ' ' && c != '\t'; c = peek()) {
+    item += static_cast<char>(c);
+    ++pos_;
+  }
+  field = readLenientField(item);
   skipDelimiter();
   return true;
 }

@@ -4,24 +4,35 @@
 
 namespace quilbo::text {
 
-// Collects the lines of a text file, each ended by CR LF, and saves them whole: the
-// text goes to a temporary file beside the target, which is renamed over the target only
-// once everything is written, so a failure never leaves a partial or damaged file.
+// Collects the lines of a text file, each ended by CR LF, and saves them whole.
 class TextFileWriter {
  public:
   void writeLine(std::string_view line);
   const std::string& contents() const { return contents_; }
 
-  // Saves to `path`, replacing an existing file. On failure returns false, sets `error`
-  // to a short reason, and leaves no temporary file and the old target untouched.
+  // Saves to `path` as saveFileAtomically does.
   bool save(const std::string& path, std::string* error = nullptr) const;
 
  private:
   std::string contents_;
 };
 
-// Writes `contents` to `path` as TextFileWriter::save does.
+// Writes `contents` to `path` so that a crash or a failure never leaves a partial or
+// damaged file: the text goes to a new temporary file beside the target (created
+// exclusively, under an unpredictable name ".<name>.tmp-XXXXXX"), is synced to the disk,
+// and is then renamed over the target; the folder is synced after the rename. The target
+// keeps its permission bits; a link is written through (the link stays, the file it
+// names is replaced). A target or a folder without any write permission bit is read-only
+// and is not replaced. Temporary files of this target left by an earlier save that did
+// not finish are removed. On failure returns false, sets `error` to a short reason
+// ("it is read-only", "the folder \"ele\" is read-only", the system's reason), and leaves
+// no temporary file and the old target untouched (a failure to sync the folder comes
+// after the target was replaced).
 bool saveFileAtomically(const std::string& path, std::string_view contents,
                         std::string* error = nullptr);
+
+// True when `fileName` is the name of a temporary file that saveFileAtomically makes
+// while it writes a file named `targetName`.
+bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName);
 
 }  // namespace quilbo::text

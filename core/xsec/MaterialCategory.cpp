@@ -1,14 +1,16 @@
 #include "xsec/MaterialCategory.h"
 
+#include "workfolder/WorkingFolder.h"
+
 namespace quilbo::xsec {
 
 std::string materialExtension(MaterialCategory category) {
   switch (category) {
-    case MaterialCategory::HumanTissues: return ".mix1";
-    case MaterialCategory::PhantomSubstances: return ".mix2";
-    case MaterialCategory::Others: return ".mix3";
+    case MaterialCategory::HumanTissues: return workfolder::kMaterialExtensions[0];
+    case MaterialCategory::PhantomSubstances: return workfolder::kMaterialExtensions[1];
+    case MaterialCategory::Others: return workfolder::kMaterialExtensions[2];
   }
-  return ".mix3";
+  return workfolder::kMaterialExtensions[2];
 }
 
 std::string materialListPattern(MaterialCategory category) {

@@ -20,11 +20,11 @@ bool foundEnergyInRange(double energyMeV) {
 
 void partialsAt(const DisplayedMaterial& m, int j, double energyMeV, PointValues& v) {
   const double* e = m.Energy.data();
-  v.pairElectron = valueInBracket(e, m.PairElectron.data(), j, energyMeV, true);
-  v.pairNuclear = valueInBracket(e, m.PairNuclear.data(), j, energyMeV, true);
-  v.photoElectric = valueInBracket(e, m.PhotoElectric.data(), j, energyMeV, false);
-  v.incoherent = valueInBracket(e, m.Incoherent.data(), j, energyMeV, false);
-  v.coherent = valueInBracket(e, m.Coherent.data(), j, energyMeV, false);
+  v.pairElectron = valueInBracket(e, m.PairElectron.data(), j, energyMeV);
+  v.pairNuclear = valueInBracket(e, m.PairNuclear.data(), j, energyMeV);
+  v.photoElectric = valueInBracket(e, m.PhotoElectric.data(), j, energyMeV);
+  v.incoherent = valueInBracket(e, m.Incoherent.data(), j, energyMeV);
+  v.coherent = valueInBracket(e, m.Coherent.data(), j, energyMeV);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ LookupResult lookUpEnergy(const DisplayedMaterial& m, double energyMeV) {
   r.values.energyMeV = energyMeV;
   partialsAt(m, j, energyMeV, r.values);
   r.values.total =
-      valueInBracket(m.Energy.data(), m.TotalAttenuation.data(), j, energyMeV, false);
+      valueInBracket(m.Energy.data(), m.TotalAttenuation.data(), j, energyMeV);
   r.status = LookupStatus::Ok;
   r.markerX = chart::readoutPosition(energyMeV);
   if (r.values.total > 0) r.markerY = std::log(r.values.total) + kMarkerTotalOffset;

@@ -20,19 +20,24 @@ int inverseBracket(const double* column, int n, double value) {
   return j <= n ? j : 0;
 }
 
-double valueInBracket(const double* energy, const double* column, int j, double energyMeV,
-                      bool zeroRule) {
+double logLogLine(double anchorEnergy, double anchorValue, double otherEnergy, double otherValue,
+                  double energy) {
+  const double lnAnchorValue = std::log(anchorValue);
+  const double lnAnchorEnergy = std::log(anchorEnergy);
+  return std::exp(lnAnchorValue + (std::log(energy) - lnAnchorEnergy) *
+                                      (std::log(otherValue) - lnAnchorValue) /
+                                      (std::log(otherEnergy) - lnAnchorEnergy));
+}
+
+double valueInBracket(const double* energy, const double* column, int j, double energyMeV) {
   const double c0 = column[j - 1];
   const double c1 = column[j];
-  if (zeroRule && c0 * c1 == 0) return 0;
   if (!(c0 > 0) || !(c1 > 0)) return 0;
   const double e0 = energy[j - 1];
   const double e1 = energy[j];
   if (!(e0 > 0) || !(e1 > 0) || !(energyMeV > 0)) return 0;
   if (e0 == e1) return c0;
-  const double v = std::exp(std::log(c1) - (std::log(e1) - std::log(energyMeV)) *
-                                               (std::log(c1) - std::log(c0)) /
-                                               (std::log(e1) - std::log(e0)));
+  const double v = logLogLine(e1, c1, e0, c0, energyMeV);
   return std::isfinite(v) ? v : 0;
 }
 

@@ -15,12 +15,21 @@ int forwardBracket(const double* energy, int n, double energyMeV);
 // is at or below `value` or the table is too short for a bracket.
 int inverseBracket(const double* column, int n, double value);
 
+// The straight line on log-log scales through the points (anchorEnergy, anchorValue) and
+// (otherEnergy, otherValue), evaluated at `energy` and drawn from the anchor:
+//   exp( ln Va + (ln E - ln Ea) x (ln Vo - ln Va) / (ln Eo - ln Ea) ).
+// The one log-log interpolation of the system: the look-ups and the coefficient builder
+// draw it from the upper point of their bracket, the cross-section builders from the lower
+// one; the anchor fixes the last bit of the result. Energies and values must be positive
+// and the two energies differ; otherwise the result is not finite.
+double logLogLine(double anchorEnergy, double anchorValue, double otherEnergy, double otherValue,
+                  double energy);
+
 // The column at `energyMeV` on the straight line through points j - 1 and j on log-log
-// scales. With `zeroRule` (the pair-production columns) a bracket holding a 0 gives 0.
-// A bracket value or energy without a logarithm (0 or negative) gives 0 as well. Two
-// points with one energy (an absorption edge) give the value of the first.
-double valueInBracket(const double* energy, const double* column, int j, double energyMeV,
-                      bool zeroRule);
+// scales. A bracket value or energy without a logarithm (0 or negative) gives 0, so the
+// pair-production columns below their thresholds read 0. Two points with one energy (an
+// absorption edge) give the value of the first.
+double valueInBracket(const double* energy, const double* column, int j, double energyMeV);
 
 // The energy at which the column takes `value` on the log-log line through points j - 1
 // and j; nothing when the two values are equal or a logarithm is missing.

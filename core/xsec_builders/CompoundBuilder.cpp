@@ -6,8 +6,8 @@ namespace quilbo::xsec {
 
 BuilderSettings CompoundBuilder::settings() {
   BuilderSettings s;
-  s.emptyFileName = BuilderMessage{" Input File name ", true, ""};
-  s.errorBox = BuilderMessage{" There is an error in the entered data ", true, ""};
+  s.emptyFileName = BuilderMessage{" Input File name ", true, "", ""};
+  s.errorBox = BuilderMessage{" There is an error in the entered data ", true, "", ""};
   s.edgeShiftFactor = 1.0e-4;
   s.weightByAtomicWeight = true;
   return s;

@@ -9,6 +9,9 @@
 #include "text/NumberMask.h"
 #include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
+#include "xsec/CrossSectionFile.h"
+#include "xsec/PointLookup.h"
 
 namespace quilbo::xsec {
 namespace {
@@ -32,11 +35,20 @@ bool readWholeNumber(text::SequentialReader& reader, int& count) {
 
 // Reads "ele/" + fileName item by item: name, density, record count, the records and the
 // atomic weight. A second line of an edge (the same energy as the record before it, as
-// stored) is moved up by `shiftFactor` times its energy.
-std::optional<ElementTable> readElement(const std::string& fileName, double shiftFactor) {
+// stored) is moved up by `shiftFactor` times its energy. Nothing when the file cannot be
+// read, its count is not from 2 to the most records, or its data are refused as the viewer
+// refuses them (checkPoint) or lack a positive atomic weight; `fault` then says why,
+// naming the file and the line where it can.
+std::optional<ElementTable> readElement(const std::string& fileName, double shiftFactor,
+                                        std::string& fault) {
   if (fileName.empty()) return std::nullopt;
-  auto reader = text::SequentialReader::open("ele/" + fileName);
-  if (!reader) return std::nullopt;
+  const std::string path = workfolder::pathIn(workfolder::kElementFolder, fileName);
+  const auto refuse = [&fault, &path](ReadError error, int point, int line) {
+    fault = readErrorText(error, path, point, line);
+    return std::optional<ElementTable>();
+  };
+  auto reader = text::SequentialReader::open(path);
+  if (!reader) return refuse(ReadError::CannotOpen, 0, 0);
   std::string name;
   double density = 0;
   int count = 0;
@@ -45,26 +57,45 @@ std::optional<ElementTable> readElement(const std::string& fileName, double shif
   // Below two records there is no line to interpolate along.
   if (count < 2 || count > MaterialBuilder::kMaxElementRecords) return std::nullopt;
   ElementTable table;
+  EnergyOrder order;
   for (int j = 0; j < count; ++j) {
-    double e = 0;
-    Partials v{};
-    if (!reader->readNumber(e)) return std::nullopt;
-    for (double& x : v) {
-      if (!reader->readNumber(x)) return std::nullopt;
-      if (!(x >= 0) || !std::isfinite(x)) return std::nullopt;
+    const int line = reader->lineNumber();
+    std::array<double, 1 + MaterialBuilder::kPartials> item{};
+    PointFields point;
+    for (double& x : item) {
+      text::LenientField field;
+      if (!reader->readNumberField(field)) return refuse(ReadError::ShortFile, j + 1, line);
+      if (point.damage == ReadError::None && field.damaged()) {
+        point.damage = field.kind == text::FieldKind::NoNumber ? ReadError::NoNumber
+                                                               : ReadError::TooLarge;
+      }
+      x = field.value;
     }
-    if (!(e > 0) || !std::isfinite(e)) return std::nullopt;
+    point.energyMeV = item[0];
+    point.coherent = item[1];
+    point.incoherent = item[2];
+    point.photoElectric = item[3];
+    point.pairNuclear = item[4];
+    point.pairElectron = item[5];
+    const ReadError error = checkPoint(point, order);
+    if (error != ReadError::None) return refuse(error, j + 1, line);
+    double e = point.energyMeV;
     if (j > 0 && e == table.energy.back()) e = e + shiftFactor * e;
     table.energy.push_back(e);
-    table.value.push_back(v);
+    table.value.push_back({item[1], item[2], item[3], item[4], item[5]});
   }
-  if (!reader->readNumber(table.atomicWeight) || !std::isfinite(table.atomicWeight))
-    return std::nullopt;
+  const int weightLine = reader->lineNumber();
+  text::LenientField weight;
+  if (!reader->readNumberField(weight) || weight.damaged() || !(weight.value > 0)) {
+    return refuse(ReadError::NoAtomicWeight, 0, weightLine);
+  }
+  table.atomicWeight = weight.value;
   return table;
 }
 
-// Slot values at energy E on the log-log line through the bracketing records; a partial
-// that is 0 at either end of the bracket is 0. Nothing when E lies above the last record.
+// Slot values at energy E on the log-log line through the bracketing records, drawn from
+// the lower one; a partial that is 0 at either end of the bracket is 0. Nothing when E
+// lies above the last record.
 std::optional<Partials> interpolate(const ElementTable& t, double E) {
   std::size_t m = 1;  // 0-based: the second record
   while (m < t.energy.size() && t.energy[m] < E) ++m;
@@ -79,12 +110,29 @@ std::optional<Partials> interpolate(const ElementTable& t, double E) {
       out[k] = 0;
       continue;
     }
-    const double lnV1 = std::log(V1);
-    out[k] = std::exp(lnV1 + (std::log(V2) - lnV1) * (std::log(E) - std::log(E1)) /
-                                 (std::log(E2) - std::log(E1)));
+    out[k] = logLogLine(E1, V1, E2, V2, E);
     if (!std::isfinite(out[k])) return std::nullopt;
   }
   return out;
+}
+
+// The new file's point lines. Nothing when a value does not fit its mask's columns, or a
+// line would not read back as the viewer reads it (a total of 0, a point checkPoint
+// refuses): the viewer would refuse the file.
+std::optional<std::vector<std::string>> pointLines(const std::vector<double>& grid,
+                                                   const std::vector<Partials>& material) {
+  std::vector<std::string> lines;
+  EnergyOrder order;
+  for (std::size_t g = 0; g < grid.size(); ++g) {
+    std::optional<std::string> line = editor::tableRow(grid[g], material[g], "0.000E+00", " 0.000E+00");
+    if (!line) return std::nullopt;
+    const PointFields readBack = readPointLine(*line);
+    if (checkPoint(readBack, order) != ReadError::None || !(pointTotal(readBack) > 0)) {
+      return std::nullopt;
+    }
+    lines.push_back(std::move(*line));
+  }
+  return lines;
 }
 
 }  // namespace
@@ -113,8 +161,13 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   // Read the elements.
   std::vector<ElementTable> slot;
   for (int i = 1; i <= slotCount; ++i) {
-    auto table = readElement(request.elements.elementFile[i], settings.edgeShiftFactor);
-    if (!table) return fail();
+    std::string fault;
+    auto table = readElement(request.elements.elementFile[i], settings.edgeShiftFactor, fault);
+    if (!table) {
+      fail();
+      outcome.message.detail = fault;
+      return outcome;
+    }
     slot.push_back(std::move(*table));
   }
 
@@ -162,19 +215,23 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
     }
   }
 
-  // The file, written whole to a temporary file in "mix" and renamed over the target.
-  const std::string dataPath = "mix/" + request.fileName + materialExtension(request.category);
+  // The file, written whole to a temporary file in "mix" and renamed over the target; only
+  // what the viewer reads back as it was meant.
+  const std::optional<std::string> density =
+      text::formatFitting(text::parseLenient(request.densityText), "##.######");
+  const std::optional<std::vector<std::string>> lines = pointLines(grid, material);
+  if (!density || !lines) return fail();
+  const std::string dataPath =
+      workfolder::pathIn(workfolder::kMaterialFolder, request.fileName + materialExtension(request.category));
   text::TextFileWriter writer;
   writer.writeLine(editor::dataNameLine(request.materialName));
-  writer.writeLine(text::formatNumber(text::parseLenient(request.densityText), "##.######"));
+  writer.writeLine(*density);
   writer.writeLine(text::formatNumber(static_cast<double>(grid.size()), "###"));
-  for (std::size_t g = 0; g < grid.size(); ++g) {
-    writer.writeLine(editor::tableRow(grid[g], material[g], "0.000E+00", " 0.000E+00"));
-  }
+  for (const std::string& line : *lines) writer.writeLine(line);
   if (!writer.save(dataPath)) return fail();
 
   outcome.status = BuildOutcome::Status::Saved;
-  outcome.message = BuilderMessage{" Data saved ", false, "New Data : " + dataPath};
+  outcome.message = BuilderMessage{" Data saved ", false, "New Data : " + dataPath, ""};
   outcome.dataPath = dataPath;
   outcome.gridEnergy = std::move(grid);
   outcome.gridValue = std::move(material);

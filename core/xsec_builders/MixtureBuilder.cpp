@@ -6,8 +6,8 @@ namespace quilbo::xsec {
 
 BuilderSettings MixtureBuilder::settings() {
   BuilderSettings s;
-  s.emptyFileName = BuilderMessage{"ファイル名を入力してください", true, ""};
-  s.errorBox = BuilderMessage{" There is an error in the entered data ", false, "Input Error"};
+  s.emptyFileName = BuilderMessage{"ファイル名を入力してください", true, "", ""};
+  s.errorBox = BuilderMessage{" There is an error in the entered data ", false, "Input Error", ""};
   s.edgeShiftFactor = 1.0e-5;
   s.weightByAtomicWeight = false;
   return s;

@@ -193,6 +193,127 @@ INSTANTIATE_TEST_SUITE_P(
                     waterWith("002", {kP1, kP2}, {"01", "93 1.000000"}), ReadError::BadAtomicNumber, 1}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
+// Damage refused with a message that names the file and the line. The sound table has an
+// edge at 10 keV; its points stand on lines 4 to 7 and a mixture's trailer follows.
+const std::vector<std::string> kSoundRows = {
+    "1.00000E-03 4.078E+03 4.065E+03 4.065E+03", "1.00000E-02 5.329E+00 4.944E+00 4.944E+00",
+    "1.00000E-02 9.329E+00 8.944E+00 8.944E+00", "2.00000E+01 1.813E-02 1.293E-02 1.219E-02"};
+
+std::vector<std::string> rowsWith(int point, const std::string& row) {
+  std::vector<std::string> rows = kSoundRows;
+  rows[static_cast<std::size_t>(point - 1)] = row;
+  return rows;
+}
+
+struct DamageCase {
+  const char* name;
+  std::string contents;  // read as "mu_mix/a.muc3"
+  ReadError error;
+  int badLine;
+};
+
+class DamageTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamageTest, DamagedFileIsRefusedNamingFileAndLine) {
+  TestFolder folder;
+  const DamageCase& c = GetParam();
+  folder.write("mu_mix/a.muc3", c.contents);
+  const atten::FullReadResult r = atten::readCoefficientFile("mu_mix/a.muc3");
+  EXPECT_EQ(r.error, c.error);
+  EXPECT_EQ(r.badLine, c.badLine);
+  const std::string text = atten::readErrorText(r.error, "mu_mix/a.muc3", r.badIndex, r.badLine);
+  EXPECT_NE(text.find("\"mu_mix/a.muc3\""), std::string::npos) << text;
+  const std::string line = std::to_string(c.badLine);
+  EXPECT_TRUE(text.find("(line " + line + ")") != std::string::npos ||
+              text.find("on line " + line) != std::string::npos)
+      << text;
+}
+
+const std::vector<std::string> kTrailer = {"02", "01 0.111900", "08 0.888100"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamageTest,
+    ::testing::Values(
+        DamageCase{"CoefficientOverflows",
+                   waterWith("004", rowsWith(2, "1.00000E-02 9.99E+999 4.944E+00 4.944E+00"), kTrailer),
+                   ReadError::TooLarge, 5},
+        DamageCase{"EnergyOverflows",
+                   waterWith("004", rowsWith(4, "9.9999E+999 1.813E-02 1.293E-02 1.219E-02"), kTrailer),
+                   ReadError::TooLarge, 7},
+        DamageCase{"CoefficientWithoutNumber",
+                   waterWith("004", rowsWith(3, "1.00000E-02 xx.xxE-01 8.944E+00 8.944E+00"), kTrailer),
+                   ReadError::BadCoefficient, 6},
+        DamageCase{"EnergyWithoutNumber",
+                   waterWith("004", rowsWith(1, "x.xxxxxE-03 4.078E+03 4.065E+03 4.065E+03"), kTrailer),
+                   ReadError::BadEnergy, 4},
+        DamageCase{"NegativeCoefficient",
+                   waterWith("004", rowsWith(2, "1.00000E-02 5.329E+00 -4.94E+00 4.944E+00"), kTrailer),
+                   ReadError::BadCoefficient, 5},
+        DamageCase{"TwoRowsSwapped",
+                   waterWith("004", {kSoundRows[0], kSoundRows[3], kSoundRows[1], kSoundRows[2]}, kTrailer),
+                   ReadError::EnergyDescends, 6},
+        DamageCase{"ThreeEqualEnergies",
+                   waterWith("005", {kSoundRows[0], kSoundRows[1], kSoundRows[2], kSoundRows[2], kSoundRows[3]},
+                             kTrailer),
+                   ReadError::ThirdEqualEnergy, 7},
+        DamageCase{"DensityWithoutNumber",
+                   "Water\r\n004\r\nxx.xxxxxx\r\n" + kSoundRows[0] + "\r\n" + kSoundRows[1] + "\r\n" +
+                       kSoundRows[2] + "\r\n" + kSoundRows[3] + "\r\n02\r\n01 0.111900\r\n08 0.888100\r\n",
+                   ReadError::NoNumber, 3},
+        DamageCase{"CompositionCountZero", waterWith("004", kSoundRows, {"00"}),
+                   ReadError::BadCompositionCount, 8},
+        DamageCase{"FractionWithoutNumber", waterWith("004", kSoundRows, {"02", "01 0.111900", "08 x.xxxxxx"}),
+                   ReadError::NoNumber, 10},
+        DamageCase{"FractionOverflows", waterWith("004", kSoundRows, {"01", "08 9.9E+9999"}),
+                   ReadError::TooLarge, 9}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+TEST(CoefficientFileTest, MessagesNameTheFileAndWhereTheFaultLies) {
+  const struct {
+    ReadError error;
+    int badIndex, badLine;
+    const char* text;
+  } cases[] = {
+      {ReadError::TooLarge, 2, 5, "The file \"mu_mix/a.muc3\" has a number too large to use at point 2 (line 5)."},
+      {ReadError::NoNumber, 0, 3, "The file \"mu_mix/a.muc3\" has a field without a number on line 3."},
+      {ReadError::BadCoefficient, 3, 6,
+       "The file \"mu_mix/a.muc3\" has a coefficient that is not a positive number at point 3 (line 6)."},
+      {ReadError::EnergyDescends, 3, 6,
+       "The file \"mu_mix/a.muc3\" has an energy below the one before it at point 3 (line 6)."},
+      {ReadError::BadCompositionCount, 0, 8,
+       "The file \"mu_mix/a.muc3\" does not give a number of elements from 1 to 15 (line 8)."},
+      {ReadError::BadAtomicNumber, 1, 9,
+       "The file \"mu_mix/a.muc3\" has no atomic number from 1 to 92 at element 1 (line 9)."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(atten::readErrorText(c.error, "mu_mix/a.muc3", c.badIndex, c.badLine), c.text);
+  }
+}
+
+TEST(CoefficientFileTest, CompositionCountIsOneToFifteen) {
+  TestFolder folder;
+  for (const char* count : {"00", "16"}) {
+    folder.write("mu_mix/a.muc3", waterWith("004", kSoundRows, {count}));
+    const atten::FullReadResult r = atten::readCoefficientFile("mu_mix/a.muc3");
+    EXPECT_EQ(r.error, ReadError::BadCompositionCount) << count;
+    const std::string text = atten::readErrorText(r.error, "mu_mix/a.muc3", r.badIndex, r.badLine);
+    EXPECT_NE(text.find("from 1 to 15"), std::string::npos) << text;
+    EXPECT_EQ(text.find("from 0"), std::string::npos) << text;
+  }
+  std::vector<std::string> fifteen = {"15"};
+  for (int k = 0; k < 15; ++k) fifteen.push_back("08 0.066667");
+  folder.write("mu_mix/a.muc3", waterWith("004", kSoundRows, fifteen));
+  EXPECT_EQ(atten::readCoefficientFile("mu_mix/a.muc3").error, ReadError::None);
+}
+
+TEST(CoefficientFileTest, HeaderReadRefusesADamagedDensity) {
+  TestFolder folder;
+  folder.write("mu_ele/01_H.mut", waterWith("004", kSoundRows).replace(12, 9, "9.9E+9999"));
+  const atten::HeaderReadResult h = atten::readCoefficientHeader("mu_ele/01_H.mut");
+  EXPECT_EQ(h.error, ReadError::TooLarge);
+  EXPECT_EQ(h.badLine, 3);
+}
+
 TEST(CoefficientFileTest, ApplyKeepsEntriesAboveTheNewCountAndTheOldComposition) {
   TestFolder folder;
   folder.write("mu_mix/Water.muc3",

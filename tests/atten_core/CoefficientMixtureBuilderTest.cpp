@@ -112,13 +112,11 @@ TEST_F(MixtureBuilderTest, EdgeOffTheGridBecomesTwoRowsWithTheOthersInterpolated
   ASSERT_EQ(out.gridEnergy.size(), 7u);
   EXPECT_DOUBLE_EQ(out.gridEnergy[1], 0.004038);
   EXPECT_DOUBLE_EQ(out.gridEnergy[2], 0.004038);
-  // Oxygen on the log-log line through its rows at 1 and 10 keV, from the upper one.
+  // Oxygen on the log-log line through its rows at 1 and 10 keV: its values fall as
+  // scale / E, a power law, so the line gives scale / E at the edge energy as well.
   for (int k = 0; k < 3; ++k) {
     const double scale = std::array<double, 3>{4, 3.2, 2.8}[static_cast<std::size_t>(k)];
-    const double v1 = scale / 0.001, v2 = scale / 0.01;
-    const double oxygen = std::exp(std::log(v2) - (std::log(0.01) - std::log(0.004038)) *
-                                                      (std::log(v2) - std::log(v1)) /
-                                                      (std::log(0.01) - std::log(0.001)));
+    const double oxygen = scale / 0.004038;
     const double below = std::array<double, 3>{100, 90, 80}[static_cast<std::size_t>(k)];
     const double above = std::array<double, 3>{900, 800, 700}[static_cast<std::size_t>(k)];
     EXPECT_TRUE(nearlyEqual(out.gridValue[1][static_cast<std::size_t>(k)], 0.5 * below + 0.5 * oxygen)) << k;
@@ -126,6 +124,64 @@ TEST_F(MixtureBuilderTest, EdgeOffTheGridBecomesTwoRowsWithTheOthersInterpolated
   }
   EXPECT_NE(folder.read("mu_mix/OCa.muc3").find("\r\n02\r\n08 0.500000\r\n20 0.500000\r\n"),
             std::string::npos);
+}
+
+// Two elements with an edge at one energy off the grid (as sodium and iodine at 1.0721
+// keV): one pair of rows, below both edges and above both, which the viewer reads as an
+// edge; not four rows at one energy mixing one element's value above with the other's
+// below.
+TEST_F(MixtureBuilderTest, EdgesOfTwoElementsAtOneEnergyGiveOnePairOfRows) {
+  folder.write("mu_ele/21_Sc.mut", mutFile("Scandium", "02.989000",
+                                           {{0.001, 1000, 950, 900},
+                                            {0.004038, 50, 45, 40},
+                                            {0.004038, 500, 450, 400},
+                                            {0.01, 100, 90, 80},
+                                            {0.1, 1, 0.75, 0.5},
+                                            {1.0, 0.03, 0.02, 0.01},
+                                            {20.0, 0.01, 0.005, 0.0025}}));
+  const MixtureOutcome out =
+      CoefficientMixtureBuilder::build(request({{"20_Ca.mut", 1}, {"21_Sc.mut", 3}}, "CaSc"));
+  ASSERT_TRUE(out.saved()) << out.message.shownText();
+  ASSERT_EQ(out.gridEnergy.size(), 7u);
+  EXPECT_EQ(out.gridEnergy[1], 0.004038);
+  EXPECT_EQ(out.gridEnergy[2], 0.004038);
+  EXPECT_GT(out.gridEnergy[3], 0.004038);
+  for (int k = 0; k < 3; ++k) {
+    const std::size_t c = static_cast<std::size_t>(k);
+    const double caBelow = std::array<double, 3>{100, 90, 80}[c];
+    const double caAbove = std::array<double, 3>{900, 800, 700}[c];
+    const double scBelow = std::array<double, 3>{50, 45, 40}[c];
+    const double scAbove = std::array<double, 3>{500, 450, 400}[c];
+    EXPECT_TRUE(nearlyEqual(out.gridValue[1][c], 0.25 * caBelow + 0.75 * scBelow)) << k;
+    EXPECT_TRUE(nearlyEqual(out.gridValue[2][c], 0.25 * caAbove + 0.75 * scAbove)) << k;
+  }
+  const atten::FullReadResult read = atten::readCoefficientFile(out.dataPath);
+  EXPECT_EQ(read.error, atten::ReadError::None);
+}
+
+// Sodium iodide from the supplied elements: their edges meet at 1.0721 keV.
+TEST(SuppliedMixtureTest, SodiumIodideBuildsAndReadsBack) {
+  TestFolder folder;
+  folder.makeFolder("mu_mix");
+  std::filesystem::copy(std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "mu_ele",
+                        std::filesystem::path(folder.path()) / "mu_ele");
+  MixtureRequest r;
+  r.fileName = "NaI";
+  r.materialName = "Sodium iodide";
+  r.densityText = "3.667";
+  r.countText = "2";
+  r.elements.elementFile[1] = "11_Na.mut";
+  r.elements.elementAmount[1] = 15.34;
+  r.elements.elementFile[2] = "53_I.mut";
+  r.elements.elementAmount[2] = 84.66;
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(r);
+  ASSERT_TRUE(out.saved()) << out.message.shownText();
+  const atten::FullReadResult read = atten::readCoefficientFile(out.dataPath);
+  ASSERT_EQ(read.error, atten::ReadError::None)
+      << atten::readErrorText(read.error, out.dataPath, read.badIndex, read.badLine);
+  const auto at = std::find(out.gridEnergy.begin(), out.gridEnergy.end(), 1.0721e-3);
+  ASSERT_NE(at, out.gridEnergy.end());
+  EXPECT_EQ(std::count(out.gridEnergy.begin(), out.gridEnergy.end(), 1.0721e-3), 2);
 }
 
 TEST_F(MixtureBuilderTest, EdgeOnABaseEnergyTakesTheValueBelowAndAddsNoRow) {
@@ -300,6 +356,16 @@ INSTANTIATE_TEST_SUITE_P(
                     f.write("mu_ele/08_O.mut", mutFile("O", "01.0", fallingPoints({0, 0.001, 0.01, 0.1, 1, 20}, 4)));
                   }},
         FaultCase{"ZeroDensity", [](TestFolder&, MixtureRequest& r) { r.densityText = "abc"; }},
+        FaultCase{"DensityOverflows", [](TestFolder&, MixtureRequest& r) { r.densityText = "1E999"; }},
+        FaultCase{"ValueWithAThreeDigitExponent",
+                  [](TestFolder& f, MixtureRequest& r) {
+                    r.countText = "1";
+                    r.elements.elementFile[1] = "08_O.mut";
+                    f.write("mu_ele/08_O.mut", mutFile("O", "01.0", {{0.001, 1, 1, 1}, {0.01, 1, 1, 1}, {0.1, 1, 1, 1}, {1, 1, 1, 1}, {20, 1, 1, 1}}));
+                    const std::string text = f.read("mu_ele/08_O.mut");
+                    const std::size_t last = text.rfind("1.000E+00");  // the last coefficient
+                    f.write("mu_ele/08_O.mut", text.substr(0, last) + "1.00E-120" + text.substr(last + 9));
+                  }},
         FaultCase{"FileNameWithFolder",
                   [](TestFolder& f, MixtureRequest& r) {
                     f.makeFolder("mu_mix/sub");
@@ -307,6 +373,51 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         FaultCase{"FileNameWithBackslash", [](TestFolder&, MixtureRequest& r) { r.fileName = "..\\Bad"; }}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// An element file with damage the viewer refuses: the error path, with the viewer's
+// reason naming the file and the line below the box's text.
+struct DamagedElementCase {
+  const char* name;
+  int point;        // the row of oxygen's five that is replaced
+  const char* row;  // its new text: one row or several joined by CR LF
+  int line;
+};
+
+class DamagedElementTest : public MixtureBuilderTest,
+                           public ::testing::WithParamInterface<DamagedElementCase> {};
+
+TEST_P(DamagedElementTest, IsRefusedNamingFileAndLine) {
+  const DamagedElementCase& c = GetParam();
+  std::vector<std::string> rows;
+  for (const MutPoint& p : fallingPoints(kBase, 4)) rows.push_back(mutLine(p));
+  rows[static_cast<std::size_t>(c.point - 1)] = c.row;
+  std::string body;
+  for (const std::string& row : rows) body += row + "\r\n";
+  const auto count = std::count(body.begin(), body.end(), '\n');
+  const std::string text = "Oxygen\r\n00" + std::to_string(count) + "\r\n00.001331\r\n" + body;
+  folder.write("mu_ele/08_O.mut", text);
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"01_H.mut", 1}, {"08_O.mut", 8}}, "Bad"));
+  EXPECT_EQ(out.status, MixtureOutcome::Status::Failed);
+  EXPECT_EQ(out.message.text, " There is an error in the input data ! ");
+  EXPECT_NE(out.message.detail.find("\"mu_ele/08_O.mut\""), std::string::npos) << out.message.detail;
+  EXPECT_NE(out.message.detail.find("(line " + std::to_string(c.line) + ")"), std::string::npos)
+      << out.message.detail;
+  EXPECT_FALSE(folder.exists("mu_mix/Bad.muc3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedElementTest,
+    ::testing::Values(
+        DamagedElementCase{"CoefficientOverflows", 2, "1.00000E-02 9.99E+999 3.200E+02 2.800E+02", 5},
+        DamagedElementCase{"CoefficientWithoutNumber", 3, "1.00000E-01 4.000E+01 xx.xxE-01 2.800E+01", 6},
+        DamagedElementCase{"NegativeCoefficient", 4, "1.00000E+00 4.000E+00 3.200E+00 -2.80E+00", 7},
+        DamagedElementCase{"EnergiesDescend", 3, "5.00000E-03 4.000E+01 3.200E+01 2.800E+01", 6},
+        DamagedElementCase{"ThirdEqualEnergy", 2,
+                           "1.00000E-02 4.000E+02 3.200E+02 2.800E+02\r\n"
+                           "1.00000E-02 5.000E+02 4.200E+02 3.800E+02\r\n"
+                           "1.00000E-02 6.000E+02 5.200E+02 4.800E+02",
+                           7}),
+    [](const ::testing::TestParamInfo<DamagedElementCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quilbo::test

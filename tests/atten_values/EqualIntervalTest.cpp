@@ -14,6 +14,10 @@
 #include "ValuesFixture.h"
 #include "atten/IntervalTable.h"
 #include "spline/ResampleResult.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Module1;
@@ -64,7 +68,7 @@ TEST_F(EqualInterval, OpensWithPresetsAndTheMaterialTitle) {
 TEST_F(EqualInterval, LinearTableFromPresetsListsAndSaves) {
   press(kTableOk);
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
   EXPECT_TRUE(button(kTableCalculate)->isEnabled());
   EXPECT_FALSE(button(kTableCheck)->isEnabled());
   press(kTableCalculate);
@@ -162,6 +166,23 @@ TEST_F(EqualInterval, SaveRefusesEmptyBoxes) {
   EXPECT_TRUE(fs::is_empty(fs::path(folder.path()) / "out"));
 }
 
+class OddSaveName : public EqualInterval, public ::testing::WithParamInterface<const char*> {};
+
+// "Save" refuses a name of only dots or blanks; the folder stays empty.
+TEST_P(OddSaveName, IsRefusedAndWritesNothing) {
+  press("Command4");
+  press("Command5");
+  press("Command3");
+  window->text(2)->setText(QString::fromUtf8(GetParam()));
+  press("Command1");
+  EXPECT_EQ(messages(),
+            QStringList{" The file name needs a letter or a digit, not only dots or blanks "});
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(fs::is_empty(fs::path(folder.path()) / "out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OddSaveName, ::testing::Values(".", "..", "  ", ". ."));
+
 TEST_F(EqualInterval, SaveIntoUnwritableFolderKeepsTheWindow) {
   press(kTableOk);
   press(kTableCalculate);
@@ -179,7 +200,7 @@ TEST_F(EqualInterval, SplineOkWritesTheRequest) {
   setBoxes("20", "0.5");
   press(kTableOk);
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_EQ(folder.read("B2F.dat"), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  EXPECT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
   EXPECT_TRUE(button(kTableCalculate)->isEnabled());
 }
 
@@ -189,7 +210,7 @@ TEST_F(EqualInterval, SplineRequestMustHoldOneDecimal) {
   press(kTableOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
-  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
   EXPECT_FALSE(button(kTableCalculate)->isEnabled());
 }
 
@@ -204,17 +225,17 @@ TEST_F(EqualInterval, SplineRequestRefusesPathTheWorkerCannotRead) {
   press(kTableOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("too long"));
-  EXPECT_FALSE(folder.exists("B2F.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
 }
 
 TEST_F(EqualInterval, SplineWithoutWorkerProgramSaysSoAndKeepsCheckDisabled) {
   chooseSpline();
   press(kTableOk);
-  folder.write("F2B.dat", "an older result\r\n");
+  folder.write(kResultFile, "an older result\r\n");
   press(kTableCalculate);
   ASSERT_EQ(messages(), QStringList{" The program Quilbo6_sub3 cannot be started "});
   EXPECT_FALSE(button(kTableCheck)->isEnabled());
-  EXPECT_FALSE(folder.exists("F2B.dat"));  // an older result never passes for this one
+  EXPECT_FALSE(folder.exists(kResultFile));  // an older result never passes for this one
 }
 
 std::string result(int records, float step) {
@@ -234,7 +255,7 @@ TEST_F(EqualInterval, CheckListsTheSplineResult) {
   press(kTableOk);
   press(kTableCalculate);
   ASSERT_TRUE(messages().isEmpty());
-  folder.write("F2B.dat", result(5, 0.5f));
+  folder.write(kResultFile, result(5, 0.5f));
   press(kTableCheck);
   EXPECT_TRUE(messages().isEmpty());
   ASSERT_EQ(window->list1()->count(), 5);
@@ -251,20 +272,95 @@ TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
   press(kTableCheck);  // no F2B.dat yet
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("not finished"));
-  folder.write("F2B.dat", result(4, 0.5f));
+  folder.write(kResultFile, result(4, 0.5f));
   press(kTableCheck);
   EXPECT_TRUE(messages()[1].contains("not finished"));
-  folder.write("F2B.dat", result(20, 0.1f));  // an earlier request's grid
+  folder.write(kResultFile, result(20, 0.1f));  // an earlier request's grid
   press(kTableCheck);
   EXPECT_TRUE(messages()[2].contains("does not belong"));
   EXPECT_EQ(window->list1()->count(), 0);
   EXPECT_FALSE(button(kTableSave)->isEnabled());
 }
 
-TEST_F(EqualInterval, AcceptedOkRemovesAnOlderResult) {
-  folder.write("F2B.dat", result(999, 0.5f));
-  press(kTableOk);
+// --- A worker that fails ----------------------------------------------------------------
+
+struct FailingWorker {
+  const char* label;
+  const char* script;   // the body of the stand-in worker's shell script
+  const char* message;  // what "Check" says once it has ended
+};
+
+class WorkerFailure : public EqualInterval, public ::testing::WithParamInterface<FailingWorker> {};
+
+// "Check" after the worker failed says so with the worker's reason, instead of asking to
+// press "Check" again; a running worker is still waited for.
+TEST_P(WorkerFailure, CheckSaysTheCalculationFailedAndWhy) {
+  // The stand-in waits until the test lets it go, so "Check" also meets it running.
+  folder.write("Quilbo6_sub3", std::string("#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\n") +
+                                   GetParam().script + "\n");
+  fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
+  chooseSpline();
+  setBoxes("3", "0.5");
+  press("Command4");
+  press("Command5");
+  ASSERT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(window->workerRunning());
+  press("Command3");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains("not finished")) << messages()[0].toStdString();
+
+  folder.write("go", "");
+  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  press("Command3");
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_EQ(messages()[1], QString::fromUtf8(GetParam().message));
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_FALSE(button("Command1")->isEnabled());
   EXPECT_FALSE(folder.exists("F2B.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, WorkerFailure,
+    ::testing::Values(
+        FailingWorker{"ErrorLine",
+                      "echo 'error: mu_ele/26_Fe.mut: line 9: the energies descend' >&2; exit 1",
+                      " The spline calculation failed: mu_ele/26_Fe.mut: line 9: the energies "
+                      "descend "},
+        FailingWorker{"LastLineCounts",
+                      "echo ' ---  di7_varuzu  ---'; echo 'warming up' >&2; "
+                      "echo 'error: B2F.dat: the request names no file' >&2; exit 1",
+                      " The spline calculation failed: B2F.dat: the request names no file "},
+        FailingWorker{"SilentStatus", "exit 3",
+                      " The spline calculation failed: Quilbo6_sub3 ended with exit status 3 "},
+        FailingWorker{"Killed", "kill -KILL $$",
+                      " The spline calculation failed: Quilbo6_sub3 stopped abnormally "}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A new calculation forgets the failure of the last one.
+TEST_F(EqualInterval, NewCalculationForgetsTheLastFailure) {
+  folder.write("Quilbo6_sub3",
+               "#!/bin/sh\n[ -e ok ] && exit 0\necho 'error: x: broken' >&2\nexit 1\n");
+  fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
+  chooseSpline();
+  setBoxes("3", "0.5");
+  press("Command4");
+  press("Command5");
+  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  press("Command3");
+  ASSERT_EQ(messages(), QStringList{" The spline calculation failed: x: broken "});
+  folder.write("ok", "");
+  press("Command5");
+  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  folder.write("F2B.dat", result(5, 0.5f));
+  press("Command3");
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_EQ(window->list1()->count(), 5);
+}
+
+TEST_F(EqualInterval, AcceptedOkRemovesAnOlderResult) {
+  folder.write(kResultFile, result(999, 0.5f));
+  press(kTableOk);
+  EXPECT_FALSE(folder.exists(kResultFile));
 }
 
 TEST_F(EqualInterval, MethodChangedBetweenStepsIsRefused) {
@@ -280,7 +376,7 @@ TEST_F(EqualInterval, MethodChangedBetweenStepsIsRefused) {
   chooseLinear();
   press(kTableCalculate);
   chooseSpline();
-  folder.write("F2B.dat", result(999, 0.5f));
+  folder.write(kResultFile, result(999, 0.5f));
   press(kTableCheck);
   EXPECT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(window->list1()->count(), 0);

@@ -12,6 +12,10 @@
 #include "Form5.h"
 #include "Form7.h"
 #include "ValuesFixture.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Module1;
@@ -46,11 +50,11 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
   window->findChild<QRadioButton*>("Option2")->setChecked(true);
   window->text(4)->setText("20");
   press(kTableOk);
-  ASSERT_EQ(folder.read("B2F.dat"), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  ASSERT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
   press(kTableCalculate);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   // The worker replaces F2B.dat only once its whole table is written.
-  QTRY_VERIFY_WITH_TIMEOUT(folder.exists("F2B.dat"), 30000);
+  QTRY_VERIFY_WITH_TIMEOUT(folder.exists(kResultFile), 30000);
   press(kTableCheck);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   QListWidget* list = window->list1();
@@ -63,6 +67,25 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
             QString::fromStdString("7.000E+00   " + formatNumber(mu, "0.000E+00")));
   EXPECT_EQ(list->item(38)->text().left(9), "2.000E+01");
   EXPECT_TRUE(window->findChild<QPushButton*>(kTableSave)->isEnabled());
+}
+
+// The worker refusing a request it cannot carry out: "Check" gives its reason.
+TEST_F(SplineWorker, CheckGivesTheReasonOfAFailedCalculation) {
+  window->findChild<QRadioButton*>("Option2")->setChecked(true);
+  window->text(4)->setText("20");
+  press("Command4");
+  // The request names a file that is not there.
+  folder.write("B2F.dat", "mu_ele/00_No.mut\r\n020.0\r\n000.5\r\n");
+  press("Command5");
+  ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
+  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  press("Command3");
+  ASSERT_EQ(boxes.messageTexts().size(), 1);
+  const QString said = boxes.messageTexts()[0];
+  EXPECT_TRUE(said.startsWith(" The spline calculation failed: ")) << said.toStdString();
+  EXPECT_TRUE(said.contains("mu_ele/00_No.mut")) << said.toStdString();
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_FALSE(folder.exists("F2B.dat"));
 }
 
 }  // namespace

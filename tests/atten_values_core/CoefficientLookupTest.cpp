@@ -11,12 +11,9 @@ using namespace quilbo::atten;
 using quilbo::test::ColumnsFixture;
 using quilbo::test::edgeTable;
 using quilbo::test::nearlyEqual;
+using quilbo::test::powerLaw;
 
 namespace {
-
-double powerLaw(double e0, double c0, double e1, double c1, double e) {
-  return c0 * std::pow(e / e0, std::log(c1 / c0) / std::log(e1 / e0));
-}
 
 TEST(CoefficientLookup, LowestEnergyGivesFirstPointValues) {
   const ColumnsFixture t = edgeTable();
@@ -96,10 +93,10 @@ TEST(CoefficientLookup, InverseTakesOtherColumnsInTheSameBracket) {
   const CoefficientLookup r =
       energyForCoefficient(t.view(), Coefficient::Absorption, 0.05, t.minimum(2), t.maximum(2));
   ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
-  const double e = std::exp(std::log(0.1) - (std::log(0.1) - std::log(1.0)) *
-                                                (std::log(0.09) - std::log(0.05)) /
-                                                (std::log(0.09) - std::log(0.028)));
+  // The power law through (0.1, 0.09) and (1, 0.028) solved for the energy of 0.05.
+  const double e = 0.1 * std::pow(0.05 / 0.09, std::log(1 / 0.1) / std::log(0.028 / 0.09));
   EXPECT_TRUE(nearlyEqual(r.energyMeV, e, 1e-12));
+  EXPECT_TRUE(nearlyEqual(powerLaw(0.1, 0.09, 1, 0.028, r.energyMeV), 0.05, 1e-12));
   EXPECT_EQ(r.value[2], 0.05);
   EXPECT_TRUE(nearlyEqual(r.value[0], powerLaw(0.1, 0.5, 1, 0.07, e), 1e-12));
   EXPECT_TRUE(nearlyEqual(r.value[1], powerLaw(0.1, 0.1, 1, 0.03, e), 1e-12));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "TestFolder.h"
@@ -7,6 +8,9 @@
 #include "atten/ResampleResultFile.h"
 #include "spline/ResampleRequest.h"
 #include "spline/ResampleResult.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
 
 using namespace quilbo::atten;
 using quilbo::test::TestFolder;
@@ -40,7 +44,7 @@ TEST(ResampleRequestFile, ReplacesAnOlderRequest) {
 
 TEST(ResampleRequestFile, UnwritableTargetReportsError) {
   TestFolder folder;
-  folder.makeFolder("B2F.dat");  // a folder in the way
+  folder.makeFolder(kRequestFile);  // a folder in the way
   std::string error;
   EXPECT_FALSE(writeResampleRequest(kRequestFileName, "mu_ele/01_H.mut", 10, 1, &error));
   EXPECT_FALSE(error.empty());
@@ -100,6 +104,69 @@ TEST(ResampleResultFile, RefusesMissingShortOrOtherResults) {
   EXPECT_EQ(readResampleResult(kResultFileName, 1, 0.5, *table).status,
             ResultReadStatus::BadValue);
   EXPECT_EQ(table->at(1, 1), 42);  // nothing read into the table
+}
+
+struct ResultDamageCase {
+  const char* name;
+  const char* thirdRecord;  // replaces the third of four sound records
+  ResultReadStatus status;
+};
+
+class ResultDamage : public ::testing::TestWithParam<ResultDamageCase> {};
+
+// A damaged record is refused with a message naming the file and the line; the table
+// keeps what it held.
+TEST_P(ResultDamage, IsRefusedNamingFileAndLine) {
+  TestFolder folder;
+  std::string text = records(4, 0.5f);
+  const std::size_t third = text.find(".20000E+01");
+  ASSERT_NE(third, std::string::npos);
+  const std::size_t start = text.rfind("\r\n", third) + 2;
+  text.replace(start, text.find("\r\n", third) - start, GetParam().thirdRecord);
+  folder.write(kResultFileName, text);
+  auto table = std::make_unique<IntervalTable>();
+  table->at(1, 1) = 42;
+  const ResultRead r = readResampleResult(kResultFileName, 4, 0.5, *table);
+  EXPECT_EQ(r.status, GetParam().status);
+  EXPECT_EQ(r.row, 3);
+  EXPECT_EQ(r.line, 3);
+  const std::string message = resultDamageText(r, kResultFileName);
+  EXPECT_NE(message.find("F2B.dat"), std::string::npos) << message;
+  EXPECT_NE(message.find("line 3"), std::string::npos) << message;
+  EXPECT_EQ(table->at(1, 1), 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ResultDamage,
+    ::testing::Values(
+        ResultDamageCase{"CoefficientWithoutNumber", " .20000E+01  .xxxxE+04  .4070E+03  .4069E-01",
+                         ResultReadStatus::NoNumber},
+        ResultDamageCase{"EnergyWithoutNumber", " .xxxxxE+01  .1358E+04  .4070E+03  .4069E-01",
+                         ResultReadStatus::NoNumber},
+        ResultDamageCase{"CoefficientOverflows", " .20000E+01  .1358E+04  .4070E+03  .4069E+999",
+                         ResultReadStatus::TooLarge},
+        ResultDamageCase{"NegativeCoefficient", " .20000E+01 -.1358E+04  .4070E+03  .4069E-01",
+                         ResultReadStatus::BadValue}),
+    [](const ::testing::TestParamInfo<ResultDamageCase>& info) { return info.param.name; });
+
+TEST(ResampleResultFile, SoundAndMissingResultsHaveNoDamageText) {
+  ResultRead r;
+  r.status = ResultReadStatus::Ok;
+  EXPECT_TRUE(resultDamageText(r, kResultFileName).empty());
+  r.status = ResultReadStatus::TooFewRecords;
+  EXPECT_TRUE(resultDamageText(r, kResultFileName).empty());
+}
+
+TEST(ResampleRequestFile, NaNOrInfinityIsNeverWritten) {
+  TestFolder folder;
+  folder.write(kRequestFileName, "earlier request\r\n");
+  std::string error;
+  EXPECT_FALSE(writeResampleRequest(kRequestFileName, "mu_ele/01_H.mut",
+                                    std::numeric_limits<double>::infinity(), 0.5, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(writeResampleRequest(kRequestFileName, "mu_ele/01_H.mut", 500,
+                                    std::numeric_limits<double>::quiet_NaN(), &error));
+  EXPECT_EQ(folder.read(kRequestFileName), "earlier request\r\n");
 }
 
 }  // namespace

@@ -11,6 +11,12 @@
 #include "Form6.h"
 #include "Form7.h"
 #include "xsec_viewer/Form9.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 using quilbo::atten_viewer::Form1;
 using quilbo::atten_viewer::Module1;
@@ -51,17 +57,17 @@ TEST_P(StartNotice, ShownAloneAndItsOkEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartNotice,
-                         ::testing::Values(StartCase{"NoStartMarker", "Start.dat", ""},
-                                           StartCase{"EmptyStartMarker", "", "Start.dat"},
-                                           StartCase{"NoUserFile", "ele/User.txt", ""},
-                                           StartCase{"EmptyUserFile", "", "ele/User.txt"},
+                         ::testing::Values(StartCase{"NoStartMarker", kStartMarkerFile, ""},
+                                           StartCase{"EmptyStartMarker", "", kStartMarkerFile},
+                                           StartCase{"NoUserFile", kUserNameFile, ""},
+                                           StartCase{"EmptyUserFile", "", kUserNameFile},
                                            StartCase{"NoElementFolder", "mu_ele", ""},
                                            StartCase{"NoMixtureFolder", "mu_mix", ""}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainWindow, StartUpShowsTheUserAndListsElementsAndOthers) {
-  folder.write("ele/User.txt", "Nora  Lind \r\n");
-  std::filesystem::rename(std::filesystem::path(folder.path()) / "ele/User.txt",
+  folder.write(kUserNameFile, "Nora  Lind \r\n");
+  std::filesystem::rename(std::filesystem::path(folder.path()) / kUserNameFile,
                           std::filesystem::path(folder.path()) / "ele/user.TXT");
   Form1* f = startViewer();
   ASSERT_TRUE(f->isVisible());
@@ -375,12 +381,12 @@ TEST_F(MainWindow, CreateNewDataResetsTheEditorAndHidesOnlyTheMainWindow) {
 }
 
 TEST_F(MainWindow, ExitDeletesTheExchangeFilesAndEnds) {
-  folder.write("B2F.dat", "mu_mix/Water.muc3\r\n");
-  folder.write("F2B.dat", "x\r\n");
+  folder.write(kRequestFile, "mu_mix/Water.muc3\r\n");
+  folder.write(kResultFile, "x\r\n");
   Form1* f = startViewer();
   QTest::mouseClick(button(f, kMainExit), Qt::LeftButton);
-  EXPECT_FALSE(folder.exists("B2F.dat"));
-  EXPECT_FALSE(folder.exists("F2B.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
+  EXPECT_FALSE(folder.exists(kResultFile));
   EXPECT_EQ(endCount, 1);
   EXPECT_FALSE(f->isVisible());
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "text/NumberMask.h"
 
 using quilbo::text::formatNumber;
@@ -64,6 +67,48 @@ TEST(TextMask, WritesUpToThirtyCharactersWithoutFill) {
   EXPECT_EQ(formatText(""), "");
   EXPECT_EQ(formatText("123456789012345678901234567890XYZ"), "123456789012345678901234567890");
   EXPECT_EQ(formatText("abcdef", 3), "abc");
+}
+
+struct FitCase {
+  double value;
+  const char* mask;
+  bool fits;
+};
+
+class MaskFit : public ::testing::TestWithParam<FitCase> {};
+
+// A data file's fixed columns hold a value only with a two-digit exponent; NaN and
+// infinity fit no mask.
+TEST_P(MaskFit, SaysWhetherTheMaskHoldsTheValue) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(quilbo::text::fitsMask(c.value, c.mask), c.fits) << c.value << " through " << c.mask;
+  const std::optional<std::string> text = quilbo::text::formatFitting(c.value, c.mask);
+  EXPECT_EQ(text.has_value(), c.fits);
+  if (text) {
+    EXPECT_EQ(*text, formatNumber(c.value, c.mask));
+  }
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MaskFit,
+    ::testing::Values(FitCase{1.0e-99, " 0.000E+00", true}, FitCase{1.0e-120, " 0.000E+00", false},
+                      FitCase{1.0e-100, "0.000E+00", false}, FitCase{9.9994e99, "0.000E+00", true},
+                      FitCase{9.9996e99, "0.000E+00", false},  // rounds up to 1.000E+100
+                      FitCase{1.0e99, "0.00000E+00", true}, FitCase{2.0e100, "0.00000E+00", false},
+                      FitCase{0.0, " 0.000E+00", true}, FitCase{-1.0e-3, "0.000E+00", true},
+                      FitCase{kNaN, " 0.000E+00", false}, FitCase{kInfinity, " 0.000E+00", false},
+                      FitCase{-kInfinity, "0.000E+00", false}, FitCase{kNaN, "##.######", false},
+                      FitCase{kInfinity, "000.0", false}, FitCase{kNaN, "000", false},
+                      FitCase{1.0e120, "000.0", true}, FitCase{1.06, "##.######", true}));
+
+TEST(NumberMask, NaNAndInfinityAreWrittenAsSuchNeverAsDigits) {
+  EXPECT_EQ(formatNumber(kNaN, " 0.000E+00"), " NaN");
+  EXPECT_EQ(formatNumber(kInfinity, "0.000E+00"), "Infinity");
+  EXPECT_EQ(formatNumber(-kInfinity, "000.0"), "-Infinity");
+  EXPECT_EQ(formatNumber(kNaN, "##.######"), "NaN");
 }
 
 }  // namespace

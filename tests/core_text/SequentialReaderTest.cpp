@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "BytesRead.h"
 #include "TestFolder.h"
 #include "text/SequentialReader.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kUserNameFile;
 
 using quilbo::text::fixedField;
 using quilbo::text::SequentialReader;
@@ -66,12 +76,127 @@ TEST(SequentialReader, NumberItemsEndAtBlankCommaOrLineEnd) {
 TEST(SequentialReader, OpenFailsForMissingFileAndReadsAnExistingOne) {
   quilbo::test::TestFolder folder;
   EXPECT_FALSE(SequentialReader::open("missing.txt").has_value());
-  folder.write("ele/User.txt", "Nora Lind\r\n");
-  auto r = SequentialReader::open("ele/User.txt");
+  folder.write(kUserNameFile, "Nora Lind\r\n");
+  auto r = SequentialReader::open(kUserNameFile);
   ASSERT_TRUE(r.has_value());
   std::string item;
   ASSERT_TRUE(r->readItem(item));
   EXPECT_EQ(item, "Nora Lind");
+}
+
+// What a path names decides whether it is read: only a regular file is, and a pipe or a
+// device is turned down at once, without waiting on it.
+struct OpenCase {
+  const char* name;
+  void (*prepare)(const quilbo::test::TestFolder& folder);  // makes "target"
+  bool opens;
+  const char* why;  // the reason given when it does not open
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
+class SequentialReaderOpen : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(SequentialReaderOpen, OpensOnlyARegularFile) {
+  const OpenCase& c = GetParam();
+  quilbo::test::TestFolder folder;
+  c.prepare(folder);
+  std::string why;
+  auto reader = SequentialReader::open("target", &why);
+  ASSERT_EQ(reader.has_value(), c.opens) << why;
+  if (reader) {
+    std::string line;
+    ASSERT_TRUE(reader->readLine(line));
+    EXPECT_EQ(line, "Nora Lind");
+  } else {
+    EXPECT_EQ(why, c.why);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SequentialReaderOpen,
+    ::testing::Values(
+        OpenCase{"RegularFile", [](const quilbo::test::TestFolder& f) { f.write("target", "Nora Lind\r\n"); },
+                 true, ""},
+        OpenCase{"LinkToARegularFile",
+                 [](const quilbo::test::TestFolder& f) {
+                   f.write("real", "Nora Lind\r\n");
+                   std::filesystem::create_symlink("real", "target");
+                 },
+                 true, ""},
+        OpenCase{"Missing", [](const quilbo::test::TestFolder&) {}, false, "No such file or directory"},
+        OpenCase{"Folder", [](const quilbo::test::TestFolder& f) { f.makeFolder("target"); }, false,
+                 "it is a folder"},
+        OpenCase{"PipeWithoutWriter", [](const quilbo::test::TestFolder&) { ASSERT_EQ(::mkfifo("target", 0644), 0); },
+                 false, "it is not a regular file"},
+        OpenCase{"ZeroDevice",
+                 [](const quilbo::test::TestFolder&) { std::filesystem::create_symlink("/dev/zero", "target"); },
+                 false, "it is not a regular file"}),
+    [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+
+TEST(SequentialReader, ReadsNoMoreOfALargeFileThanTheLinesAskedFor) {
+  quilbo::test::TestFolder folder;
+  // A name line, then 200 MB of zero bytes (no line end), made without writing them.
+  folder.write("large", "Nora Lind\r\n");
+  std::filesystem::resize_file("large", 200u * 1024u * 1024u);
+  const std::uint64_t before = quilbo::test::bytesReadSoFar();
+  {
+    auto reader = SequentialReader::open("large");
+    ASSERT_TRUE(reader.has_value());
+    std::string line;
+    ASSERT_TRUE(reader->readLine(line));
+    EXPECT_EQ(line, "Nora Lind");
+    // Part of the next line, which is never ended: only what is kept is read.
+    ASSERT_TRUE(reader->readLine(line, 30));
+    EXPECT_EQ(line, std::string(30, '\0'));
+  }
+  EXPECT_LT(quilbo::test::bytesReadSoFar() - before, 1024u * 1024u);
+}
+
+TEST(SequentialReader, ShortenedLineIsPassedOverByTheNextRead) {
+  SequentialReader r("abcdefgh\r\nsecond, item\nthird");
+  std::string line;
+  ASSERT_TRUE(r.readLine(line, 3));
+  EXPECT_EQ(line, "abc");
+  ASSERT_TRUE(r.readItem(line));
+  EXPECT_EQ(line, "second");
+  ASSERT_TRUE(r.readLine(line, 0));
+  EXPECT_EQ(line, "");
+  ASSERT_TRUE(r.readLine(line, 100));
+  EXPECT_EQ(line, "third");
+  EXPECT_FALSE(r.readLine(line, 3));
+}
+
+TEST(SequentialReader, FileReadInPiecesGivesWhatTheWholeTextGives) {
+  // Lines and items that straddle the pieces in which a file is read.
+  std::string text;
+  for (int k = 0; k < 30000; ++k) {
+    text += "line " + std::to_string(k) + ", " + std::to_string(k * 0.5) + (k % 3 == 0 ? "\n" : "\r\n");
+  }
+  quilbo::test::TestFolder folder;
+  folder.write("many", text);
+  auto fromFile = SequentialReader::open("many");
+  ASSERT_TRUE(fromFile.has_value());
+  SequentialReader fromText(text);
+  for (int k = 0; k < 30000; ++k) {
+    std::string a, b;
+    double x = -1, y = -2;
+    if (k % 2 == 0) {
+      ASSERT_TRUE(fromFile->readLine(a));
+      ASSERT_TRUE(fromText.readLine(b));
+      ASSERT_EQ(a, b) << k;
+    } else {
+      ASSERT_TRUE(fromFile->readItem(a));
+      ASSERT_TRUE(fromText.readItem(b));
+      ASSERT_EQ(a, b) << k;
+      ASSERT_TRUE(fromFile->readNumber(x));
+      ASSERT_TRUE(fromText.readNumber(y));
+      ASSERT_EQ(x, y) << k;
+      ASSERT_EQ(x, k * 0.5) << k;
+    }
+  }
+  std::string rest;
+  EXPECT_FALSE(fromFile->readLine(rest));
 }
 
 struct FieldCase {
@@ -94,5 +219,54 @@ INSTANTIATE_TEST_SUITE_P(Fields, FixedField,
                                            FieldCase{"1.000E-03 2.000E", 11, 9, "2.000E"},
                                            FieldCase{"1.000E-03", 11, 9, ""},
                                            FieldCase{"abc", 0, 9, ""}));
+
+TEST(SequentialReader, NumberFieldTellsWhatTheItemHeld) {
+  SequentialReader r("1.5 xx.xxE-01,9.99E+999\r\n\r\n  7\r\n");
+  const struct {
+    quilbo::text::FieldKind kind;
+    double value;
+    int line;  // the line the item stands on
+  } expected[] = {{quilbo::text::FieldKind::Number, 1.5, 1},
+                  {quilbo::text::FieldKind::NoNumber, 0, 1},
+                  {quilbo::text::FieldKind::TooLarge, 0, 1},
+                  {quilbo::text::FieldKind::Blank, 0, 2},
+                  {quilbo::text::FieldKind::Number, 7, 3}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(r.lineNumber(), e.line);
+    quilbo::text::LenientField field;
+    ASSERT_TRUE(r.readNumberField(field));
+    EXPECT_EQ(field.kind, e.kind) << "line " << e.line;
+    if (e.kind != quilbo::text::FieldKind::TooLarge) {
+      EXPECT_EQ(field.value, e.value);
+    }
+  }
+  EXPECT_EQ(r.lineNumber(), 4);
+  quilbo::text::LenientField field;
+  EXPECT_FALSE(r.readNumberField(field));
+}
+
+TEST(SequentialReader, LineNumberCountsALineReadInPartAsRead) {
+  SequentialReader r("abcdef\r\n 7\r\n");
+  std::string line;
+  ASSERT_TRUE(r.readLine(line, 3));
+  EXPECT_EQ(line, "abc");
+  EXPECT_EQ(r.lineNumber(), 2);
+  quilbo::text::LenientField field;
+  ASSERT_TRUE(r.readNumberField(field));
+  EXPECT_EQ(field.value, 7);
+  EXPECT_EQ(r.lineNumber(), 3);
+}
+
+TEST(SequentialReader, LineNumberFollowsLinesOfEveryEnding) {
+  for (const std::string text : {"a\r\nb\r\nc\r\n", "a\nb\nc\n", "a\rb\rc"}) {
+    SequentialReader r(text);
+    std::string line;
+    for (int expected = 1; expected <= 3; ++expected) {
+      EXPECT_EQ(r.lineNumber(), expected) << text.size();
+      ASSERT_TRUE(r.readLine(line));
+    }
+    EXPECT_FALSE(r.readLine(line));
+  }
+}
 
 }  // namespace

@@ -6,8 +6,13 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ForwardLog.h"
 #include "LauncherControls.h"
 #include "LauncherTest.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 namespace quilbo::test {
 namespace {
@@ -19,7 +24,7 @@ using namespace quilbo::test::launcher_controls;
 class MenuTest : public LauncherTest {
  protected:
   void startWithName(const std::string& nameFile = "Nora Lind\r\n") {
-    folder.write("ele/User.txt", nameFile);
+    folder.write(kUserNameFile, nameFile);
     start();
     ASSERT_TRUE(form11().isVisible());
   }
@@ -56,8 +61,8 @@ TEST_F(MenuTest, NewNameFromMenuChangesBothLabelsAndFiles) {
   click(form5(), kNameOk);
   EXPECT_EQ(menuName("Label2"), QStringLiteral("Ada, Byron"));
   EXPECT_EQ(menuName("Label4"), QStringLiteral("Ada, Byron"));
-  EXPECT_EQ(folder.read("ele/User.txt"), "Ada, Byron\r\n");
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kUserNameFile), "Ada, Byron\r\n");
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   EXPECT_TRUE(form11().isVisible());
   EXPECT_FALSE(form5().isVisible());
   EXPECT_FALSE(form4().isVisible());
@@ -89,6 +94,35 @@ TEST_F(MenuTest, CancelFromMenuShowsStartWindowBesideIt) {
   EXPECT_TRUE(form5().isVisible());
   EXPECT_EQ(text1()->text(), QStringLiteral("Nora Lind"));
 }
+
+// "Cancel" in the dialog opened from the menu brings the start window in front of the menu.
+TEST_F(MenuTest, CancelFromMenuBringsTheStartWindowForward) {
+  startWithName();
+  doubleClick(form11(), "Label2");
+  ForwardLog forward;
+  click(form5(), "Command2");
+  EXPECT_EQ(forward.windows(), QList<const QWidget*>{&form4()});
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form4()));
+}
+
+class NameAsTextTest : public MenuTest, public ::testing::WithParamInterface<const char*> {};
+
+// A name that looks like markup is shown as typed, in both labels: the label's natural
+// width is that of the whole text, tags and entities included.
+TEST_P(NameAsTextTest, NameLabelsShowTheNameAsWritten) {
+  startWithName(std::string(GetParam()) + "\r\n");
+  for (const char* name : {"Label2", "Label4"}) {
+    SCOPED_TRACE(name);
+    auto* label = control<QLabel>(form11(), name);
+    EXPECT_EQ(label->text(), QString::fromUtf8(GetParam()));
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameAsTextTest,
+                         ::testing::Values("<u>Ann</u> Lee", "<b>Bo</b>", "Cy &amp; Di",
+                                           "<i>Eve", "Fay <br> Gil"));
 
 TEST_F(MenuTest, OnlyTheYellowNameLabelHasTheToolTip) {
   startWithName();
@@ -130,14 +164,14 @@ class ExitTest : public LauncherTest, public ::testing::WithParamInterface<ExitC
 
 TEST_P(ExitTest, RemovesMarkerAndEnds) {
   const ExitCase& c = GetParam();
-  if (c.fromMenu) folder.write("ele/User.txt", "Nora Lind\r\n");
+  if (c.fromMenu) folder.write(kUserNameFile, "Nora Lind\r\n");
   start();
   QWidget& window = c.fromMenu ? static_cast<QWidget&>(form11()) : static_cast<QWidget&>(form4());
   ASSERT_TRUE(window.isVisible());
   if (c.markerPresent) {
-    folder.write("Start.dat", kMarker);
+    folder.write(kStartMarkerFile, kMarker);
   } else {
-    std::filesystem::remove("Start.dat");
+    std::filesystem::remove(kStartMarkerFile);
   }
 
   if (c.byButton) {
@@ -145,7 +179,7 @@ TEST_P(ExitTest, RemovesMarkerAndEnds) {
   } else {
     window.close();
   }
-  EXPECT_FALSE(folder.exists("Start.dat"));
+  EXPECT_FALSE(folder.exists(kStartMarkerFile));
   EXPECT_EQ(endCalls, 1);
   EXPECT_TRUE(boxes.shown().empty()) << "a missing marker is no error";
   EXPECT_EQ(visibleWindows(), 0);
@@ -185,7 +219,7 @@ TEST_P(ViewerTest, StartsViewerKeepsMarkerAndEnds) {
 
   EXPECT_EQ(endCalls, 1);
   EXPECT_EQ(visibleWindows(), 0);
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   EXPECT_TRUE(boxes.shown().empty());
   const std::string expected = std::filesystem::canonical(folder.path()).string() + "\n";
   EXPECT_TRUE(QTest::qWaitFor([&] { return folder.read("started.txt") == expected; }, 20000))
@@ -222,7 +256,7 @@ TEST_P(MissingViewerTest, SaysSoAndStays) {
   EXPECT_EQ(boxes.shown()[0].icon, Icon::Exclamation);
   EXPECT_EQ(endCalls, 0);
   EXPECT_TRUE(form11().isVisible());
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   // The menu stays usable.
   click(form11(), kMenuReferences);
   EXPECT_TRUE(form2().isVisible());

@@ -1,11 +1,18 @@
 // Registration in the user-name dialog, opened from the start window.
+#include <sys/stat.h>
+
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "LauncherControls.h"
 #include "LauncherTest.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 namespace quilbo::test {
 namespace {
@@ -52,14 +59,17 @@ TEST_F(FirstRunTest, CancelHidesDialogAndKeepsStartWindow) {
   EXPECT_FALSE(form5().isVisible());
   EXPECT_TRUE(form4().isVisible());
   EXPECT_FALSE(form11().isVisible());
-  EXPECT_FALSE(folder.exists("ele/User.txt"));
-  EXPECT_FALSE(folder.exists("Start.dat"));
+  EXPECT_FALSE(folder.exists(kUserNameFile));
+  EXPECT_FALSE(folder.exists(kStartMarkerFile));
 }
 
-TEST_F(FirstRunTest, EmptyNameAsksForOneAndWritesNothing) {
+// Names the next start could not read back are refused as an empty box is.
+class NoNameTest : public FirstRunTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoNameTest, AsksForANameAndWritesNothing) {
   folder.makeFolder("ele");
   openDialog();
-  text1()->clear();
+  text1()->setText(QString::fromUtf8(GetParam()));
   click(form5(), kNameOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
   const auto& box = boxes.shown()[0];
@@ -70,9 +80,12 @@ TEST_F(FirstRunTest, EmptyNameAsksForOneAndWritesNothing) {
   EXPECT_TRUE(box.title.isEmpty()) << "no title of its own";
   EXPECT_TRUE(form5().isVisible());
   EXPECT_FALSE(form11().isVisible());
-  EXPECT_FALSE(folder.exists("ele/User.txt"));
-  EXPECT_FALSE(folder.exists("Start.dat"));
+  EXPECT_FALSE(folder.exists(kUserNameFile));
+  EXPECT_FALSE(folder.exists(kStartMarkerFile));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, NoNameTest,
+                         ::testing::Values("", "   ", "\t ", ",Nora", "  , Nora Lind", "\"\", Nora"));
 
 TEST_F(FirstRunTest, ClosingDialogWritesNothing) {
   folder.makeFolder("ele");
@@ -80,8 +93,8 @@ TEST_F(FirstRunTest, ClosingDialogWritesNothing) {
   form5().close();
   EXPECT_FALSE(form5().isVisible());
   EXPECT_TRUE(form4().isVisible());
-  EXPECT_FALSE(folder.exists("ele/User.txt"));
-  EXPECT_FALSE(folder.exists("Start.dat"));
+  EXPECT_FALSE(folder.exists(kUserNameFile));
+  EXPECT_FALSE(folder.exists(kStartMarkerFile));
   EXPECT_EQ(endCalls, 0);
 }
 
@@ -104,8 +117,8 @@ TEST_P(RegistrationTest, WritesBothFilesAndShowsWholeName) {
   click(form5(), kNameOk);
 
   EXPECT_TRUE(boxes.shown().empty());
-  EXPECT_EQ(folder.read("ele/User.txt"), c.fileBytes);
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kUserNameFile), c.fileBytes);
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   EXPECT_EQ(menuName("Label2"), c.typed) << "the menu shows the name as typed";
   EXPECT_EQ(menuName("Label4"), c.typed);
   EXPECT_TRUE(form11().isVisible());
@@ -133,17 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"LeadingBlanks", QStringLiteral("  Nora"), "  Nora\r\n", QStringLiteral("Nora")},
         NameCase{"DigitsAndSigns", QStringLiteral("N0ra-7 #2"), "N0ra-7 #2\r\n", QStringLiteral("N0ra-7 #2")},
         NameCase{"NotAscii", QStringLiteral("J\u00FCrgen M\u00FCller"), "J\xC3\xBCrgen M\xC3\xBCller\r\n",
-                 QStringLiteral("J\u00FCrgen M\u00FCller")},
-        NameCase{"OnlyBlanks", QStringLiteral("   "), "   \r\n", std::nullopt}),
+                 QStringLiteral("J\u00FCrgen M\u00FCller")}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 TEST_F(FirstRunTest, RegistrationReplacesAnOlderNameFile) {
-  folder.write("ele/User.txt", "\r\n");  // unreadable as a name: a first run
+  folder.write(kUserNameFile, "\r\n");  // unreadable as a name: a first run
   openDialog();
   typeName(QStringLiteral("Nora Lind"));
   click(form5(), kNameOk);
-  EXPECT_EQ(folder.read("ele/User.txt"), "Nora Lind\r\n");
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kUserNameFile), "Nora Lind\r\n");
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
 }
 
 // "OK" when a file cannot be written: a message naming it, the dialog stays with its
@@ -163,7 +175,7 @@ class RegistrationFailureTest : public FirstRunTest,
 TEST_P(RegistrationFailureTest, SaysWhichFileAndChangesNothing) {
   const FailureCase& c = GetParam();
   c.prepare(folder);
-  const bool markerWasFolder = std::filesystem::is_directory("Start.dat");
+  const bool markerWasFolder = std::filesystem::is_directory(kStartMarkerFile);
   openDialog();
   typeName(QStringLiteral("New Name"));
   click(form5(), kNameOk);
@@ -179,36 +191,83 @@ TEST_P(RegistrationFailureTest, SaysWhichFileAndChangesNothing) {
   EXPECT_EQ(endCalls, 0);
 
   if (c.nameFileAfter) {
-    EXPECT_EQ(folder.read("ele/User.txt"), *c.nameFileAfter);
+    EXPECT_EQ(folder.read(kUserNameFile), *c.nameFileAfter);
   } else {
-    EXPECT_FALSE(std::filesystem::is_regular_file("ele/User.txt"));
+    EXPECT_FALSE(std::filesystem::is_regular_file(kUserNameFile));
   }
   if (markerWasFolder) {
-    EXPECT_TRUE(std::filesystem::is_directory("Start.dat"));
+    EXPECT_TRUE(std::filesystem::is_directory(kStartMarkerFile));
   } else {
-    EXPECT_FALSE(folder.exists("Start.dat"));
+    EXPECT_FALSE(folder.exists(kStartMarkerFile));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegistrationFailureTest,
     ::testing::Values(
-        FailureCase{"NoEleFolder", [](const TestFolder&) {}, "ele/User.txt", std::nullopt},
-        FailureCase{"NameFileIsAFolder", [](const TestFolder& f) { f.makeFolder("ele/User.txt"); },
-                    "ele/User.txt", std::nullopt},
+        FailureCase{"NoEleFolder", [](const TestFolder&) {}, kUserNameFile, std::nullopt},
+        FailureCase{"NameFileIsAFolder", [](const TestFolder& f) { f.makeFolder(kUserNameFile); },
+                    kUserNameFile, std::nullopt},
+        FailureCase{"NameFileIsAPipe",
+                    [](const TestFolder& f) {
+                      f.makeFolder("ele");
+                      ASSERT_EQ(::mkfifo(kUserNameFile, 0644), 0);
+                    },
+                    "ele/User.txt cannot be written (the present file cannot be read)", std::nullopt},
         FailureCase{"MarkerFailsWithoutOldName",
                     [](const TestFolder& f) {
                       f.makeFolder("ele");
-                      f.makeFolder("Start.dat");
+                      f.makeFolder(kStartMarkerFile);
                     },
-                    "Start.dat", std::nullopt},
+                    kStartMarkerFile, std::nullopt},
         FailureCase{"MarkerFailsOldNamePutBack",
                     [](const TestFolder& f) {
-                      f.write("ele/User.txt", "Old Name\r\n");
-                      f.makeFolder("Start.dat");
+                      // A first line without a name: the start is a first run.
+                      f.write(kUserNameFile, "\r\nOld Name\r\n");
+                      f.makeFolder(kStartMarkerFile);
                     },
-                    "Start.dat", std::string("Old Name\r\n")}),
+                    kStartMarkerFile, std::string("\r\nOld Name\r\n")},
+        FailureCase{"ReadOnlyNameFile",
+                    [](const TestFolder& f) {
+                      f.write(kUserNameFile, "\r\nOld Name\r\n");
+                      std::filesystem::permissions(kUserNameFile, std::filesystem::perms::owner_read);
+                    },
+                    "ele/User.txt cannot be written (it is read-only)", std::string("\r\nOld Name\r\n")},
+        FailureCase{"FolderTakesNoNewFile",
+                    [](const TestFolder& f) {
+                      f.write(kUserNameFile, "\r\nOld Name\r\n");
+                      std::filesystem::permissions("ele", std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_exec);
+                    },
+                    "ele/User.txt cannot be written (the folder \"ele\" is read-only)",
+                    std::string("\r\nOld Name\r\n")},
+        FailureCase{"ReadOnlyWorkingFolder",
+                    [](const TestFolder& f) {
+                      f.write(kUserNameFile, "\r\nOld Name\r\n");
+                      std::filesystem::permissions(f.path(), std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::owner_exec);
+                    },
+                    "Start.dat cannot be written (the working folder is read-only)",
+                    std::string("\r\nOld Name\r\n")}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+
+// A name file whose name differs in letter case is the name file: it is read at the
+// start and replaced under its own name, so that no second file appears.
+TEST_F(FirstRunTest, RegistrationKeepsTheNameFilesOwnSpelling) {
+  folder.write("ele/user.txt", "\r\n");
+  openDialog();
+  typeName(QStringLiteral("Nora Lind"));
+  click(form5(), kNameOk);
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(folder.read("ele/user.txt"), "Nora Lind\r\n");
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator("ele")) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"user.txt"});
+  stop();
+  start();
+  EXPECT_TRUE(form11().isVisible());
+  EXPECT_EQ(menuName("Label2"), QStringLiteral("Nora Lind"));
+}
 
 TEST_F(FirstRunTest, OkSucceedsOnceTheFolderIsThere) {
   openDialog();
@@ -220,8 +279,8 @@ TEST_F(FirstRunTest, OkSucceedsOnceTheFolderIsThere) {
   folder.makeFolder("ele");
   click(form5(), kNameOk);
   EXPECT_EQ(boxes.shown().size(), 1u) << "no further message";
-  EXPECT_EQ(folder.read("ele/User.txt"), "Nora Lind\r\n");
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kUserNameFile), "Nora Lind\r\n");
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
   EXPECT_TRUE(form11().isVisible());
   EXPECT_FALSE(form5().isVisible());
 }

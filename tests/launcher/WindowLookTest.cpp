@@ -8,6 +8,9 @@
 #include "DesignGeometry.h"
 #include "LauncherTest.h"
 #include "WindowLook.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kUserNameFile;
 
 namespace quilbo::test {
 namespace {
@@ -177,7 +180,7 @@ int pixelsOfColour(const QImage& image, const QRect& rect, QColor colour) {
 
 // Each title stands in yellow with a red copy one pixel off; the name as well.
 TEST_F(LauncherTest, TitlesAndNameStandInYellowAndRed) {
-  folder.write("ele/User.txt", "Nora Lind\r\n");
+  folder.write(kUserNameFile, "Nora Lind\r\n");
   start();
   const QColor yellow(255, 255, 0), red(255, 0, 0);
   const QImage menu = form11().grab().toImage();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,10 @@
 
 #include "TestFolder.h"
 #include "spline/FortranNumber.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 namespace fs = std::filesystem;
 using quilbo::spline::formatEField;
@@ -41,12 +46,13 @@ struct WorkerRun {
 };
 
 // Runs the worker in the current folder; its console output is caught in files outside
-// the folder so that the folder holds only what the worker leaves there.
+// the folder so that the folder holds only what the worker leaves there. A worker that
+// hangs is killed after a minute and counts as a run that did not end by itself.
 WorkerRun runWorker() {
   const std::string base = (fs::temp_directory_path() / ("quilbo-worker-" + std::to_string(::getpid()))).string();
   const std::string out = base + ".out", err = base + ".err";
   const std::string command =
-      std::string("'") + QUILBO_BIN_DIR + "/Quilbo6_sub3' >'" + out + "' 2>'" + err + "'";
+      std::string("timeout -s KILL 60 '") + QUILBO_BIN_DIR + "/Quilbo6_sub3' >'" + out + "' 2>'" + err + "'";
   WorkerRun run;
   const int raw = std::system(command.c_str());
   run.status = (raw != -1 && WIFEXITED(raw)) ? WEXITSTATUS(raw) : -1;
@@ -131,11 +137,11 @@ std::array<double, 3> valuesOf(const std::string& record) {
 TEST(SplineWorker, PresetRequestGives999RecordsFrom1To500KeV) {
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
-  folder.write("B2F.dat", request("mu_ele\\01_X.mut", "500.0", "000.5"));
-  folder.write("F2B.dat", kOlderResult);
+  folder.write(kRequestFile, request("mu_ele\\01_X.mut", "500.0", "000.5"));
+  folder.write(kResultFile, kOlderResult);
   const WorkerRun run = runWorker();
   expectNormalEnd(run);
-  const auto lines = records(folder.read("F2B.dat"));
+  const auto lines = records(folder.read(kResultFile));
   ASSERT_EQ(lines.size(), 999u);
   // The first grid energy is the first tabulated one: its record reproduces the data line.
   EXPECT_EQ(lines.front(), " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
@@ -147,18 +153,18 @@ TEST(SplineWorker, PresetRequestGives999RecordsFrom1To500KeV) {
   // Between 400 and 500 keV the table's own points are reproduced where the grid meets them.
   EXPECT_EQ(lines[798], " .40000E+03  .8308E-01  .3923E-01  .3704E-01");
   EXPECT_EQ(lines[998], " .50000E+03  .7867E-01  .3579E-01  .3364E-01");
-  // Only F2B.dat was added or changed: no temporary file is left behind.
+  // Only the result was added or changed: no temporary file is left behind.
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(folder.path())) names.insert(e.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"B2F.dat", "F2B.dat", "mu_ele"}));
+  EXPECT_EQ(names, (std::set<std::string>{kRequestFile, kResultFile, "mu_ele"}));
 }
 
 TEST(SplineWorker, Upper100WithStep01Gives991Records) {
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
-  folder.write("B2F.dat", request("mu_ele/01_X.mut", "100.0", "000.1"));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "100.0", "000.1"));
   expectNormalEnd(runWorker());
-  const auto lines = records(folder.read("F2B.dat"));
+  const auto lines = records(folder.read(kResultFile));
   ASSERT_EQ(lines.size(), 991u);
   EXPECT_EQ(lines[1].substr(0, 11), " .11000E+01");
   EXPECT_EQ(lines.back(), " .10000E+03  .2919E+00  .2410E+00  .2384E+00");
@@ -167,9 +173,9 @@ TEST(SplineWorker, Upper100WithStep01Gives991Records) {
 TEST(SplineWorker, GridEnergyOnAnEdgeTakesTheValueBelowTheEdge) {
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
-  folder.write("B2F.dat", request("mu_ele/01_X.mut", "040.0", "000.5"));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "040.0", "000.5"));
   expectNormalEnd(runWorker());
-  const auto lines = records(folder.read("F2B.dat"));
+  const auto lines = records(folder.read(kResultFile));
   ASSERT_EQ(lines.size(), 79u);
   // 30 keV is grid energy 59: the line below the edge, not the one above.
   EXPECT_EQ(lines[58], " .30000E+02  .9261E+00  .8672E+00  .8642E+00");
@@ -192,9 +198,9 @@ const std::vector<std::string> kShortSegments{
 TEST(SplineWorker, TwoPointSegmentGivesThePowerLawAndThreePointsTheParabola) {
   TestFolder folder;
   folder.write("mu_mix/short.muc3", dataFile(kShortSegments));
-  folder.write("B2F.dat", request("mu_mix/short.muc3", "020.0", "000.5"));
+  folder.write(kRequestFile, request("mu_mix/short.muc3", "020.0", "000.5"));
   expectNormalEnd(runWorker());
-  const auto lines = records(folder.read("F2B.dat"));
+  const auto lines = records(folder.read(kResultFile));
   ASSERT_EQ(lines.size(), 39u);
   const std::array<double, 3> scale{1.0, 0.9, 0.8};
   for (std::size_t i = 1; i <= lines.size(); ++i) {
@@ -230,9 +236,9 @@ TEST(SplineWorker, ReadsADataPathOfThirtyCharactersWholeAndDropsThe31st) {
   for (const std::string& line : {path, path + "X", path + "   "}) {
     TestFolder folder;
     folder.write(path, dataFile(kMaterial));
-    folder.write("B2F.dat", request(line, "010.0", "001.0"));
+    folder.write(kRequestFile, request(line, "010.0", "001.0"));
     expectNormalEnd(runWorker());
-    const auto lines = records(folder.read("F2B.dat"));
+    const auto lines = records(folder.read(kResultFile));
     ASSERT_EQ(lines.size(), 10u) << line;
     EXPECT_EQ(lines[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
   }
@@ -241,8 +247,8 @@ TEST(SplineWorker, ReadsADataPathOfThirtyCharactersWholeAndDropsThe31st) {
 TEST(SplineWorker, ResultThatCannotBeWrittenEndsWithStatus1) {
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
-  folder.write("B2F.dat", request("mu_ele/01_X.mut", "500.0", "000.5"));
-  folder.makeFolder("F2B.dat");
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "500.0", "000.5"));
+  folder.makeFolder(kResultFile);
   const WorkerRun run = runWorker();
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console, kBanner);
@@ -250,18 +256,28 @@ TEST(SplineWorker, ResultThatCannotBeWrittenEndsWithStatus1) {
 }
 
 // Every failure: status 1, the banner and a one-line message, and the folder exactly as it
-// was (an older F2B.dat untouched, no new file of any name).
+// was (an older result untouched, no new file of any name).
 struct FailureCase {
   const char* name;
-  const char* requestText;  // nullptr: no B2F.dat
+  const char* requestText;  // nullptr: no request file
   std::string dataText;
-  const char* messagePart;
+  std::string messagePart;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 std::string withLine(std::vector<std::string> lines, std::size_t index, const std::string& line) {
   lines[index] = line;
+  return dataFile(lines);
+}
+
+std::string swapped(std::vector<std::string> lines, std::size_t a, std::size_t b) {
+  std::swap(lines[a], lines[b]);
+  return dataFile(lines);
+}
+
+std::string withExtraLine(std::vector<std::string> lines, std::size_t index, const std::string& line) {
+  lines.insert(lines.begin() + static_cast<long>(index), line);
   return dataFile(lines);
 }
 
@@ -290,8 +306,8 @@ TEST_P(SplineWorkerFailure, LeavesTheOlderResultAndEndsWithStatus1) {
   const FailureCase& c = GetParam();
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", c.dataText);
-  if (c.requestText) folder.write("B2F.dat", c.requestText);
-  folder.write("F2B.dat", kOlderResult);
+  if (c.requestText) folder.write(kRequestFile, c.requestText);
+  folder.write(kResultFile, kOlderResult);
   const auto before = snapshot(folder);
   const WorkerRun run = runWorker();
   EXPECT_EQ(run.status, 1);
@@ -300,7 +316,7 @@ TEST_P(SplineWorkerFailure, LeavesTheOlderResultAndEndsWithStatus1) {
   EXPECT_EQ(run.errors.rfind("error: ", 0), 0u) << run.errors;
   EXPECT_NE(run.errors.find(c.messagePart), std::string::npos) << run.errors;
   EXPECT_EQ(snapshot(folder), before);
-  EXPECT_EQ(folder.read("F2B.dat"), kOlderResult);
+  EXPECT_EQ(folder.read(kResultFile), kOlderResult);
 }
 
 const std::string kGood = dataFile(kMaterial);
@@ -309,7 +325,7 @@ const char* const kRequest = "mu_ele/01_X.mut\r\n500.0\r\n000.5\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Table, SplineWorkerFailure,
     ::testing::Values(
-        FailureCase{"NoRequest", nullptr, kGood, "B2F.dat: cannot be read"},
+        FailureCase{"NoRequest", nullptr, kGood, std::string(kRequestFile) + ": cannot be read"},
         FailureCase{"EmptyRequest", "", kGood, "ends before the data path"},
         FailureCase{"RequestWithoutStep", "mu_ele/01_X.mut\r\n500.0\r\n", kGood, "ends before the energy step"},
         FailureCase{"UpperEnergyNotANumber", "mu_ele/01_X.mut\r\nfive\r\n000.5\r\n", kGood, "not a number"},
@@ -337,15 +353,136 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TableBeginsWithAnEdgePair", kRequest,
                     withLine(kMaterial, 1, "1.00000E-03 1.479E+03 1.475E+03 1.475E+03"),
                     "fewer than 2 points"},
-        FailureCase{"EqualEnergiesWithinASegment", "mu_ele/01_X.mut\r\n010.0\r\n000.5\r\n",
+        FailureCase{"DescendingEnergies", "mu_ele/01_X.mut\r\n010.0\r\n000.5\r\n",
                     dataFile({"1.00000E-03 4.075E+03 4.065E+03 4.064E+03",
                               "3.00000E-03 2.615E+02 2.608E+02 2.608E+02",
                               "2.00000E-03 7.205E+02 7.187E+02 7.185E+02",
                               "3.00000E-03 2.615E+02 2.608E+02 2.608E+02",
                               "2.00000E+01 5.188E-02 2.223E-02 2.075E-02"}),
-                    "two equal abscissas"},
+                    "line 6: the energy is below the energy of the line before"},
+        FailureCase{"SwappedRecords", kRequest, swapped(kMaterial, 4, 5),
+                    "line 9: the energy is below the energy of the line before"},
+        FailureCase{"ThreeEqualEnergies", kRequest, withExtraLine(kMaterial, 12, kMaterial[12]),
+                    "line 17: the energy is the same as on the two lines before"},
+        FailureCase{"FieldWithoutAnyDigit", kRequest,
+                    withLine(kMaterial, 5, "5.00000E-03 xx.xxE-01 7.277E+01 7.275E+01"),
+                    "line 9: the mass attenuation coefficient is not a number"},
+        FailureCase{"CoefficientOverflows", kRequest,
+                    withLine(kMaterial, 5, "5.00000E-03 9.99E+999 7.277E+01 7.275E+01"),
+                    "line 9: the mass attenuation coefficient is not a number"},
+        FailureCase{"EnergyOverflows", kRequest,
+                    withLine(kMaterial, 36, "9.99999E+99 5.188E-02 2.223E-02 2.075E-02"),
+                    "line 40: the energy is not a number"},
+        FailureCase{"CoefficientNotANumber", kRequest,
+                    withLine(kMaterial, 5, "5.00000E-03 7.301E+01       nan 7.275E+01"),
+                    "line 9: the mass energy-transfer coefficient is not a number"},
+        FailureCase{"NegativeCoefficient", kRequest,
+                    withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E+01-7.275E+01"),
+                    "line 9: the mass energy-absorption coefficient is not above 0"},
+        FailureCase{"NegativeEnergy", kRequest,
+                    withLine(kMaterial, 0, "-1.0000E-03 4.075E+03 4.065E+03 4.064E+03"),
+                    "line 4: the energy is not above 0"},
+        FailureCase{"UpperEnergyOverflows", "mu_ele/01_X.mut\r\n9.99E+999\r\n000.5\r\n", kGood,
+                    "line 2, the upper energy, is not a number"},
+        FailureCase{"StepWithoutAnyDigit", "mu_ele/01_X.mut\r\n500.0\r\nxx.x\r\n", kGood,
+                    "line 3, the energy step, is not a number"},
         FailureCase{"UpperEnergyAboveTheTable", kRequest, firstLines(20), "above the table's last energy"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// Files that are not plain data: the worker looks at what a path names before it reads,
+// and reads no more than the lines it uses. Each run must end by itself with status 1 and
+// leave the folder as it was.
+struct UnusualFileCase {
+  const char* name;
+  void (*prepare)(const TestFolder& folder);
+  std::string messagePart;
+};
+
+void PrintTo(const UnusualFileCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr std::uintmax_t kSixtyMegabytes = 60u * 1024u * 1024u;
+
+void makePipe(const TestFolder& folder, const std::string& relativePath) {
+  ASSERT_EQ(::mkfifo((folder.path() + "/" + relativePath).c_str(), 0644), 0);
+}
+
+// A file of 60 MB of zero bytes (no line end), made without writing them.
+void makeLargeFile(const TestFolder& folder, const std::string& relativePath, const std::string& start) {
+  folder.write(relativePath, start);
+  fs::resize_file(folder.path() + "/" + relativePath, kSixtyMegabytes);
+}
+
+class SplineWorkerUnusualFile : public ::testing::TestWithParam<UnusualFileCase> {};
+
+TEST_P(SplineWorkerUnusualFile, EndsAtOnceWithStatus1AndLeavesTheOlderResult) {
+  const UnusualFileCase& c = GetParam();
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", kGood);
+  folder.write(kResultFile, kOlderResult);
+  c.prepare(folder);
+  const auto before = snapshot(folder);
+  const WorkerRun run = runWorker();
+  EXPECT_EQ(run.status, 1) << "a status other than 1 (-1: killed) means the worker did not end by itself";
+  EXPECT_EQ(run.console, kBanner);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_NE(run.errors.find(c.messagePart), std::string::npos) << run.errors;
+  EXPECT_EQ(snapshot(folder), before);
+  EXPECT_EQ(folder.read(kResultFile), kOlderResult);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplineWorkerUnusualFile,
+    ::testing::Values(
+        UnusualFileCase{"RequestIsAPipe", [](const TestFolder& f) { makePipe(f, kRequestFile); },
+                        std::string(kRequestFile) + ": cannot be read (it is not a regular file)"},
+        UnusualFileCase{"RequestIsTheZeroDevice",
+                        [](const TestFolder& f) { fs::create_symlink("/dev/zero", f.path() + "/" + kRequestFile); },
+                        std::string(kRequestFile) + ": cannot be read (it is not a regular file)"},
+        UnusualFileCase{"RequestIsAFolder", [](const TestFolder& f) { f.makeFolder(kRequestFile); },
+                        std::string(kRequestFile) + ": cannot be read (it is a folder)"},
+        UnusualFileCase{"RequestOf60MB",
+                        [](const TestFolder& f) { makeLargeFile(f, kRequestFile, "mu_ele/01_X.mut\r\n"); },
+                        "line 2, the upper energy, is not a number"},
+        UnusualFileCase{"DataPathNamesAPipe",
+                        [](const TestFolder& f) {
+                          makePipe(f, "mu_ele/02_Y.mut");
+                          f.write(kRequestFile, "mu_ele/02_Y.mut\r\n500.0\r\n000.5\r\n");
+                        },
+                        "mu_ele/02_Y.mut: cannot be read (it is not a regular file)"},
+        UnusualFileCase{"DataPathNamesTheZeroDevice",
+                        [](const TestFolder& f) { f.write(kRequestFile, "/dev/zero\r\n500.0\r\n000.5\r\n"); },
+                        "/dev/zero: cannot be read (it is not a regular file)"},
+        UnusualFileCase{"DataFileOf60MB",
+                        [](const TestFolder& f) {
+                          makeLargeFile(f, "mu_ele/02_Y.mut", "");
+                          f.write(kRequestFile, "mu_ele/02_Y.mut\r\n500.0\r\n000.5\r\n");
+                        },
+                        "mu_ele/02_Y.mut: ends before the row count"},
+        UnusualFileCase{"ReadOnlyResult",
+                        [](const TestFolder& f) {
+                          f.write(kRequestFile, "mu_ele/01_X.mut\r\n010.0\r\n001.0\r\n");
+                          fs::permissions(f.path() + "/" + kResultFile, fs::perms::owner_read | fs::perms::group_read);
+                        },
+                        std::string(kResultFile) + " cannot be written: it is read-only"},
+        UnusualFileCase{"FolderTakesNoNewFile",
+                        [](const TestFolder& f) {
+                          f.write(kRequestFile, "mu_ele/01_X.mut\r\n010.0\r\n001.0\r\n");
+                          fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_exec);
+                        },
+                        std::string(kResultFile) + " cannot be written: the working folder is read-only"}),
+    [](const ::testing::TestParamInfo<UnusualFileCase>& info) { return std::string(info.param.name); });
+
+TEST(SplineWorker, ReadsNoFurtherThanTheLastDataLine) {
+  // A good table followed by 60 MB of zero bytes: the lines after the table are never
+  // read, so the result is the one the table alone gives.
+  TestFolder folder;
+  makeLargeFile(folder, "mu_ele/01_X.mut", kGood);
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "010.0", "001.0"));
+  expectNormalEnd(runWorker());
+  const auto lines = records(folder.read(kResultFile));
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
+}
 
 TEST(SplineWorker, OnePointSegmentThatNoGridEnergyChoosesIsHarmless) {
   // The table ends with an edge pair: the last segment holds one point, but a grid energy
@@ -354,9 +491,9 @@ TEST(SplineWorker, OnePointSegmentThatNoGridEnergyChoosesIsHarmless) {
   lines.push_back(lines.back());
   TestFolder folder;
   folder.write("mu_ele/01_X.mut", dataFile(lines));
-  folder.write("B2F.dat", request("mu_ele/01_X.mut", "300.0", "000.5"));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "300.0", "000.5"));
   expectNormalEnd(runWorker());
-  const auto out = records(folder.read("F2B.dat"));
+  const auto out = records(folder.read(kResultFile));
   ASSERT_EQ(out.size(), 599u);
   EXPECT_EQ(out.back(), " .30000E+03  .9203E-01  .4688E-01  .4462E-01");
 }

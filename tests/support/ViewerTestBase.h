@@ -9,6 +9,7 @@
 #include "ProgramControl.h"
 #include "ScriptedModalBoxes.h"
 #include "TestFolder.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::test {
 
@@ -37,8 +38,8 @@ class ViewerTestBase : public ::testing::Test {
  protected:
   void SetUp() override {
     quilbo::gui::setEndProgramHook([this] { ++endCount; });
-    folder.write("Start.dat", "Start\r\n");
-    folder.write("ele/User.txt", "Nora  Lind \r\n");
+    folder.write(quilbo::workfolder::kStartMarkerFile, "Start\r\n");
+    folder.write(quilbo::workfolder::kUserNameFile, "Nora  Lind \r\n");
   }
 
   void TearDown() override {

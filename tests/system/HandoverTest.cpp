@@ -21,6 +21,12 @@
 #include "launcher/Launcher.h"
 #include "xsec_viewer/Form1.h"
 #include "xsec_viewer/Module1.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 using namespace quilbo::test::launcher_controls;
 
@@ -33,7 +39,7 @@ class HandoverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gui::setEndProgramHook([this] { ++endCount; });
-    folder.write("ele/User.txt", "Ada Tester\r\n");
+    folder.write(kUserNameFile, "Ada Tester\r\n");
   }
   void TearDown() override {
     folder.endAll();
@@ -56,7 +62,7 @@ TEST_F(HandoverTest, LauncherWithRegisteredNameWritesStartMarkerAndStaysOpen) {
   launcher.setWorkingDirectory(QString::fromStdString(folder.path()));
   launcher.start(folder.absolute(QStringLiteral("Quilbo_V7L")), {});
   ASSERT_TRUE(launcher.waitForStarted(10000));
-  EXPECT_TRUE(waitUntil([&] { return folder.read("Start.dat") == kMarker; }));
+  EXPECT_TRUE(waitUntil([&] { return folder.read(kStartMarkerFile) == kMarker; }));
   EXPECT_EQ(launcher.state(), QProcess::Running);
   launcher.terminate();
   launcher.waitForFinished(5000);
@@ -70,7 +76,7 @@ struct MenuCase {
 class MenuHandoverTest : public HandoverTest, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(MenuHandoverTest, MenuButtonStartsViewerInWorkingFolderAndEndsLauncher) {
-  folder.write("Start.dat", kMarker);
+  folder.write(kStartMarkerFile, kMarker);
   launcher::Launcher launcher;
   launcher.start();
   ASSERT_TRUE(launcher.form11().isVisible());
@@ -86,7 +92,7 @@ TEST_P(MenuHandoverTest, MenuButtonStartsViewerInWorkingFolderAndEndsLauncher) {
   EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/cwd", ec).string(),
             folder.path());
   // The viewer checks the marker the launcher leaves behind.
-  EXPECT_EQ(folder.read("Start.dat"), kMarker);
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothViewers, MenuHandoverTest,
@@ -94,39 +100,39 @@ INSTANTIATE_TEST_SUITE_P(BothViewers, MenuHandoverTest,
                                            MenuCase{kMenuAttenuation, "Quilbo7L_sub2"}));
 
 TEST_F(HandoverTest, CrossSectionViewerExitStartsLauncherAgain) {
-  folder.write("Start.dat", kMarker);
+  folder.write(kStartMarkerFile, kMarker);
   folder.copySupplied("ele/26_Fe.ele");
   xsec_viewer::Form1* form1 = xsec_viewer::Module1::form1();
   ASSERT_TRUE(form1->Form1_Form_Load());
   form1->show();
-  QFile::remove(QStringLiteral("Start.dat"));  // the launcher's own start writes it again
+  QFile::remove(QString::fromLatin1(kStartMarkerFile));  // the launcher's own start writes it again
 
   click(form1, xsec_controls::kMainExit);
 
   EXPECT_EQ(endCount, 1);
   EXPECT_FALSE(form1->isVisible());
   EXPECT_NE(folder.waitForStart(QStringLiteral("Quilbo_V7L")), 0);
-  EXPECT_TRUE(waitUntil([&] { return folder.read("Start.dat") == kMarker; }));
+  EXPECT_TRUE(waitUntil([&] { return folder.read(kStartMarkerFile) == kMarker; }));
   xsec_viewer::Module1::destroyAll();
 }
 
 TEST_F(HandoverTest, AttenuationViewerExitRemovesExchangeFilesAndStartsLauncherAgain) {
-  folder.write("Start.dat", kMarker);
+  folder.write(kStartMarkerFile, kMarker);
   folder.copySupplied("mu_ele/26_Fe.mut");
-  folder.write("B2F.dat", "mu_ele/26_Fe.mut\r\n500.0\r\n000.5\r\n");
-  folder.write("F2B.dat", " .10000E+01  .9085E+04  .9052E+04  .9052E+04\r\n");
+  folder.write(kRequestFile, "mu_ele/26_Fe.mut\r\n500.0\r\n000.5\r\n");
+  folder.write(kResultFile, " .10000E+01  .9085E+04  .9052E+04  .9052E+04\r\n");
   atten_viewer::Form1* form1 = atten_viewer::Module1::form1();
   ASSERT_TRUE(form1->Form1_Form_Load());
   form1->show();
-  QFile::remove(QStringLiteral("Start.dat"));
+  QFile::remove(QString::fromLatin1(kStartMarkerFile));
 
   click(form1, atten_controls::kMainExit);
 
   EXPECT_EQ(endCount, 1);
-  EXPECT_FALSE(folder.exists("B2F.dat"));
-  EXPECT_FALSE(folder.exists("F2B.dat"));
+  EXPECT_FALSE(folder.exists(kRequestFile));
+  EXPECT_FALSE(folder.exists(kResultFile));
   EXPECT_NE(folder.waitForStart(QStringLiteral("Quilbo_V7L")), 0);
-  EXPECT_TRUE(waitUntil([&] { return folder.read("Start.dat") == kMarker; }));
+  EXPECT_TRUE(waitUntil([&] { return folder.read(kStartMarkerFile) == kMarker; }));
   atten_viewer::Module1::destroyAll();
 }
 

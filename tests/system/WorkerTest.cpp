@@ -7,6 +7,10 @@
 #include <string>
 
 #include "SystemFolder.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
 
 namespace quilbo::test {
 namespace {
@@ -14,7 +18,7 @@ namespace {
 TEST(WorkerSystemTest, SuppliedIronFileGivesOneResultLinePerGridEnergy) {
   SystemFolder folder;
   folder.copySupplied("mu_ele/26_Fe.mut");
-  folder.write("B2F.dat", "mu_ele/26_Fe.mut\r\n500.0\r\n000.5\r\n");
+  folder.write(kRequestFile, "mu_ele/26_Fe.mut\r\n500.0\r\n000.5\r\n");
 
   QProcess worker;
   worker.setWorkingDirectory(QString::fromStdString(folder.path()));
@@ -22,7 +26,7 @@ TEST(WorkerSystemTest, SuppliedIronFileGivesOneResultLinePerGridEnergy) {
   ASSERT_TRUE(worker.waitForFinished(20000));
   EXPECT_EQ(worker.exitCode(), 0);
 
-  std::istringstream result(folder.read("F2B.dat"));
+  std::istringstream result(folder.read(kResultFile));
   std::string line;
   std::string first;
   std::string last;

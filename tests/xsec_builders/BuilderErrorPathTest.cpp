@@ -124,6 +124,26 @@ const std::vector<ErrorCase>& cases() {
                                 "1.000E-02 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
        },
        [] { return requestFor("Out", {"Neg.ele"}, {1}); }},
+      // What the builders would write but the viewer refuses, or a mask cannot hold.
+      {"ResultPointWithATotalOf0",
+       [](const TestFolder& f) {
+         f.write("ele/Z.ele", "Z\r\n 1.000\r\n 3\r\n"
+                              "1.000E-03 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                              "1.000E-02 0.000E+00 0.000E+00 0.000E+00 0.000E+00 0.000E+00\r\n"
+                              "1.000E+01 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
+       },
+       [] { return requestFor("Out", {"Z.ele"}, {1}); }},
+      {"ValueWithAThreeDigitExponent",
+       [](const TestFolder& f) {
+         f.write("ele/T.ele", "T\r\n 1.000\r\n 2\r\n"
+                              "1.000E-03 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                              "1.000E+01 1.000E-120 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
+       },
+       [] { return requestFor("Out", {"T.ele"}, {1}); }},
+      {"DensityOverflows", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.densityText = "1E999"; return r; }},
+      {"DensityNotANumber", [](const TestFolder&) {},
+       [] { auto r = twoGood(); r.densityText = "-1E999"; return r; }},
       {"FileNameWithSlash", [](const TestFolder&) {},
        [] { auto r = twoGood(); r.fileName = "../Out"; return r; }},
       {"FileNameWithBackslash", [](const TestFolder&) {},
@@ -172,6 +192,106 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BuilderErrorPath, ::testing::Range<std::size_t>
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            return std::string(cases()[info.param].name);
                          });
+
+// An element file with damage the viewer refuses: the build takes the error path, and
+// the box says below its text which file and which line hold the damage.
+struct DamageCase {
+  const char* name;
+  std::vector<std::string> lines;  // ele/D.ele, CR LF added
+  int badLine;
+};
+
+const std::string kRecord1 = "1.000E-03 2.000E+00 1.000E-02 4.000E+03 0.000E+00 0.000E+00";
+const std::string kRecord2 = "1.000E-02 7.000E-01 6.000E-02 6.000E+01 0.000E+00 0.000E+00";
+const std::string kRecord3 = "1.000E+01 5.000E-06 1.500E-02 5.000E-07 2.000E-02 1.000E-03";
+
+const std::vector<DamageCase>& damageCases() {
+  static const std::vector<DamageCase> all = {
+      {"PartialWithoutNumber",
+       {"D", " 1.000", "3", kRecord1, "1.000E-02 xx.xxE-01 6.000E-02 6.000E+01 0.000E+00 0.000E+00",
+        kRecord3, "16.00"},
+       5},
+      {"PartialOverflows",
+       {"D", " 1.000", "3", kRecord1, "1.000E-02 7.000E-01 6.000E-02 9.99E+999 0.000E+00 0.000E+00",
+        kRecord3, "16.00"},
+       5},
+      {"EnergyOverflows",
+       {"D", " 1.000", "3", kRecord1, kRecord2, "9.99E+999 5.000E-06 1.500E-02 5.000E-07 2.000E-02 1.000E-03",
+        "16.00"},
+       6},
+      {"RecordsSwapped", {"D", " 1.000", "3", kRecord2, kRecord1, kRecord3, "16.00"}, 5},
+      {"ThreeEqualEnergies", {"D", " 1.000", "4", kRecord1, kRecord2, kRecord2, kRecord2, "16.00"}, 7},
+      {"NegativePartialWithPositiveTotal",
+       {"D", " 1.000", "3", "1.000E-03 -2.00E+00 1.000E-02 4.000E+03 0.000E+00 0.000E+00", kRecord2,
+        kRecord3, "16.00"},
+       4},
+      {"AtomicWeightWithoutNumber", {"D", " 1.000", "3", kRecord1, kRecord2, kRecord3, "abc"}, 7},
+      {"AtomicWeightZero", {"D", " 1.000", "3", kRecord1, kRecord2, kRecord3, "0.000"}, 7},
+      {"AtomicWeightOverflows", {"D", " 1.000", "3", kRecord1, kRecord2, kRecord3, "9.99E+999"}, 7},
+      {"AtomicWeightLineMissing", {"D", " 1.000", "3", kRecord1, kRecord2, kRecord3}, 7},
+  };
+  return all;
+}
+
+class DamagedElementFile : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(DamagedElementFile, IsRefusedNamingFileAndLine) {
+  const DamageCase& c = damageCases()[GetParam()];
+  for (int builder = 0; builder < 2; ++builder) {
+    TestFolder folder;
+    folder.makeFolder("mix");
+    goodElements(folder);
+    std::string text;
+    for (const std::string& line : c.lines) text += line + "\r\n";
+    folder.write("ele/D.ele", text);
+    const BuildRequest request = requestFor("Out", {"A.ele", "D.ele"}, {1, 1});
+    const BuildOutcome out =
+        builder == 0 ? CompoundBuilder::build(request) : MixtureBuilder::build(request);
+    EXPECT_EQ(out.status, BuildOutcome::Status::Failed) << c.name << " builder " << builder;
+    EXPECT_EQ(out.message.text, " There is an error in the entered data ");
+    const std::string& detail = out.message.detail;
+    EXPECT_NE(detail.find("\"ele/D.ele\""), std::string::npos) << detail;
+    const std::string line = std::to_string(c.badLine);
+    EXPECT_TRUE(detail.find("(line " + line + ")") != std::string::npos ||
+                detail.find("on line " + line) != std::string::npos)
+        << c.name << ": " << detail;
+    EXPECT_EQ(out.message.shownText(), out.message.text + "\n\n" + detail);
+    EXPECT_TRUE(filesIn("mix").empty()) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedElementFile,
+                         ::testing::Range<std::size_t>(0, damageCases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(damageCases()[info.param].name);
+                         });
+
+// The same file without damage builds, so each case above fails for its damage alone.
+TEST(DamagedElementFile, TheSoundFileBuilds) {
+  TestFolder folder;
+  folder.makeFolder("mix");
+  goodElements(folder);
+  folder.write("ele/D.ele", "D\r\n 1.000\r\n3\r\n" + kRecord1 + "\r\n" + kRecord2 + "\r\n" + kRecord3 +
+                                "\r\n16.00\r\n");
+  const BuildOutcome out = CompoundBuilder::build(requestFor("Out", {"A.ele", "D.ele"}, {1, 1}));
+  EXPECT_TRUE(out.saved()) << out.message.shownText();
+  EXPECT_TRUE(out.message.detail.empty());
+}
+
+// Every supplied element file passes the builders' reading: each builds alone.
+TEST(DamagedElementFile, EverySuppliedElementBuildsAlone) {
+  TestFolder folder;
+  folder.makeFolder("mix");
+  std::filesystem::copy(std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "ele",
+                        std::filesystem::path(folder.path()) / "ele");
+  int built = 0;
+  for (const std::string& file : filesIn("ele")) {
+    const BuildOutcome out = CompoundBuilder::build(requestFor("One", {file}, {1}));
+    EXPECT_TRUE(out.saved()) << file << ": " << out.message.shownText();
+    built += out.saved() ? 1 : 0;
+  }
+  EXPECT_EQ(built, 92);
+}
 
 TEST(BuilderErrorPathOrder, AFailureKeepsAnEarlierFileOfTheSameNameUntouched) {
   TestFolder folder;

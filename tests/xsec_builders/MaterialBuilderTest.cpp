@@ -12,6 +12,7 @@
 using quilbo::test::elementFileText;
 using quilbo::test::filesIn;
 using quilbo::test::nearlyEqual;
+using quilbo::test::powerLaw;
 using quilbo::test::pointLine;
 using quilbo::test::Record;
 using quilbo::test::requestFor;
@@ -156,9 +157,7 @@ TEST_F(BuilderTest, EdgePairsOfALaterSlotJoinTheGridInAscendingOrder) {
   // The first slot is interpolated at the edge energies on its own log-log line.
   const BuildOutcome hOnly = MixtureBuilder::build(requestFor("H", {"01_H.ele", "20_Ca.ele"}, {1, 0}));
   ASSERT_TRUE(hOnly.saved());
-  const double x = (std::log(5.0e-3) - std::log(1.0e-3)) / (std::log(1.0e-2) - std::log(1.0e-3));
-  const double expected = std::exp(std::log(1.1e-2) + (std::log(1.8e-1) - std::log(1.1e-2)) * x);
-  EXPECT_TRUE(nearlyEqual(hOnly.gridValue[1][1], expected, 1e-12));
+  EXPECT_TRUE(nearlyEqual(hOnly.gridValue[1][1], powerLaw(1.0e-3, 1.1e-2, 1.0e-2, 1.8e-1, 5.0e-3), 1e-12));
 }
 
 TEST_F(BuilderTest, EdgeAt8979WritesTwoLinesByCompoundAndTwoEqualLinesByMixture) {

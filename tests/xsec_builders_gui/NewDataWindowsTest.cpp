@@ -23,6 +23,10 @@
 #include "ScriptedModalBoxes.h"
 #include "TestFolder.h"
 #include "XsecViewerControls.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 using quilbo::material_editor::Form6;
 using quilbo::material_editor::SlotEditorWindow;
@@ -61,8 +65,8 @@ class NewDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     quilbo::gui::setEndProgramHook([] {});
-    folder.write("Start.dat", "Start\r\n");
-    folder.write("ele/User.txt", "Tester\r\n");
+    folder.write(kStartMarkerFile, "Start\r\n");
+    folder.write(kUserNameFile, "Tester\r\n");
     folder.write("ele/01_H.ele", elementFileText("Hydrogen", kHydrogen, 1.008));
     folder.write("ele/06_C.ele", elementFileText("Carbon", kCarbon, 12.011));
     folder.write("ele/08_O.ele", elementFileText("Oxygen", kOxygen, 15.999));
@@ -161,7 +165,7 @@ TEST_F(NewDataTest, AStartUpWithoutTheElementFolderShowsTheStartNotice) {
   NewDataWindows::destroyAll();
   Module1::destroyAll();
   TestFolder other;
-  other.write("Start.dat", "Start\r\n");
+  other.write(kStartMarkerFile, "Start\r\n");
   other.makeFolder("mix");
   EXPECT_FALSE(NewDataWindows::prepareEditors());
 }

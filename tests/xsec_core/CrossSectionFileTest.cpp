@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CrossSectionFixture.h"
 #include "TestFolder.h"
 #include "xsec/CrossSectionFile.h"
@@ -187,6 +189,173 @@ INSTANTIATE_TEST_SUITE_P(
                     "Name\r\n1.0\r\n1\r\n" + quilbo::test::xsecPointLine({0, 1, 1, 1, 0, 0}) + "\r\n",
                     false, ReadError::BadEnergy, 1}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// --- Damaged files ---------------------------------------------------------------------
+
+// Four sound points with an absorption edge at 2 keV, on lines 4 to 7; each case puts
+// one kind of damage into the text.
+const std::vector<std::string> kSoundLines = {
+    "1.000E-03 1.000E+00 1.000E+00 1.000E+03 0.000E+00 0.000E+00",
+    "2.000E-03 1.000E+00 1.000E+00 2.000E+02 0.000E+00 0.000E+00",
+    "2.000E-03 1.000E+00 1.000E+00 8.000E+02 0.000E+00 0.000E+00",
+    "1.000E-02 1.000E+00 1.000E+00 2.000E+01 0.000E+00 0.000E+00",
+};
+
+std::string fileOf(const std::vector<std::string>& pointLines, const std::string& density = "7.87") {
+  std::string text = "Iron\r\n" + density + "\r\n" + std::to_string(pointLines.size()) + "\r\n";
+  for (const std::string& line : pointLines) text += line + "\r\n";
+  return text + "55.845\r\n";
+}
+
+// The sound lines with line `point` (1-based) replaced.
+std::vector<std::string> withPoint(int point, const std::string& line) {
+  std::vector<std::string> lines = kSoundLines;
+  lines[static_cast<std::size_t>(point - 1)] = line;
+  return lines;
+}
+
+struct DamageCase {
+  const char* label;
+  std::string contents;
+  ReadError error;
+  int badPoint;
+  int badLine;
+};
+
+class DamagedFile : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedFile, IsRefusedNamingFileAndLine) {
+  const DamageCase& c = GetParam();
+  TestFolder folder;
+  folder.write("ele/26_Fe.ele", c.contents);
+  const FullReadResult r = readCrossSectionFile("ele/26_Fe.ele");
+  EXPECT_EQ(r.error, c.error);
+  EXPECT_EQ(r.badPoint, c.badPoint);
+  EXPECT_EQ(r.badLine, c.badLine);
+  const std::string text = readErrorText(r.error, "ele/26_Fe.ele", r.badPoint, r.badLine);
+  EXPECT_NE(text.find("\"ele/26_Fe.ele\""), std::string::npos) << text;
+  const std::string line = std::to_string(c.badLine);
+  EXPECT_TRUE(text.find("(line " + line + ")") != std::string::npos ||
+              text.find("on line " + line) != std::string::npos)
+      << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFile,
+    ::testing::Values(
+        DamageCase{"PartialWithoutNumber",
+                   fileOf(withPoint(2, "2.000E-03 xx.xxE-01 1.000E+00 2.000E+02 0.000E+00 0.000E+00")),
+                   ReadError::NoNumber, 2, 5},
+        DamageCase{"EnergyWithoutNumber",
+                   fileOf(withPoint(4, "x.xxxE-02 1.000E+00 1.000E+00 2.000E+01 0.000E+00 0.000E+00")),
+                   ReadError::NoNumber, 4, 7},
+        DamageCase{"NotANumberSpelledOut",
+                   fileOf(withPoint(1, "1.000E-03 1.000E+00       NaN 1.000E+03 0.000E+00 0.000E+00")),
+                   ReadError::NoNumber, 1, 4},
+        DamageCase{"PairFieldWithoutNumber",
+                   fileOf(withPoint(3, "2.000E-03 1.000E+00 1.000E+00 8.000E+02 0.000E+00 ---------")),
+                   ReadError::NoNumber, 3, 6},
+        DamageCase{"PartialOverflows",
+                   fileOf(withPoint(3, "2.000E-03 1.000E+00 1.000E+00 9.99E+999 0.000E+00 0.000E+00")),
+                   ReadError::TooLarge, 3, 6},
+        DamageCase{"EnergyOverflows",
+                   fileOf(withPoint(4, "9.99E+999 1.000E+00 1.000E+00 2.000E+01 0.000E+00 0.000E+00")),
+                   ReadError::TooLarge, 4, 7},
+        DamageCase{"TotalOverflows",
+                   fileOf(withPoint(1, "1.000E-03 1.70E+308 1.70E+308 1.000E+03 0.000E+00 0.000E+00")),
+                   ReadError::TooLarge, 1, 4},
+        DamageCase{"NegativePartialWithPositiveTotal",
+                   fileOf(withPoint(2, "2.000E-03 -5.00E-01 1.000E+00 2.000E+02 0.000E+00 0.000E+00")),
+                   ReadError::NegativeValue, 2, 5},
+        DamageCase{"NegativePairProduction",
+                   fileOf(withPoint(4, "1.000E-02 1.000E+00 1.000E+00 2.000E+01 -1.00E-03 0.000E+00")),
+                   ReadError::NegativeValue, 4, 7},
+        DamageCase{"TwoRecordsSwapped",
+                   fileOf({kSoundLines[0], kSoundLines[3], kSoundLines[1], kSoundLines[2]}),
+                   ReadError::EnergyDescends, 3, 6},
+        DamageCase{"ThreeEqualEnergies",
+                   fileOf({kSoundLines[0], kSoundLines[1], kSoundLines[2], kSoundLines[2], kSoundLines[3]}),
+                   ReadError::ThirdEqualEnergy, 4, 7},
+        DamageCase{"DensityWithoutNumber", fileOf(kSoundLines, "abc"), ReadError::NoNumber, 0, 2},
+        DamageCase{"DensityOverflows", fileOf(kSoundLines, "9.99E+999"), ReadError::TooLarge, 0, 2}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct MessageCase {
+  ReadError error;
+  int badPoint, badLine;
+  const char* text;
+};
+
+class RefusalMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(RefusalMessage, NamesTheFileAndWhereTheFaultLies) {
+  const MessageCase& c = GetParam();
+  EXPECT_EQ(readErrorText(c.error, "ele/26_Fe.ele", c.badPoint, c.badLine), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusalMessage,
+    ::testing::Values(
+        MessageCase{ReadError::NoNumber, 2, 5,
+                    "The file \"ele/26_Fe.ele\" has a field without a number at point 2 (line 5)."},
+        MessageCase{ReadError::TooLarge, 0, 2,
+                    "The file \"ele/26_Fe.ele\" has a number too large to use on line 2."},
+        MessageCase{ReadError::NegativeValue, 2, 5,
+                    "The file \"ele/26_Fe.ele\" has a negative cross section at point 2 (line 5)."},
+        MessageCase{ReadError::EnergyDescends, 19, 22,
+                    "The file \"ele/26_Fe.ele\" has an energy below the one before it at point 19 "
+                    "(line 22)."},
+        MessageCase{ReadError::ThirdEqualEnergy, 4, 7,
+                    "The file \"ele/26_Fe.ele\" has a third point at the same energy at point 4 (line 7)."},
+        MessageCase{ReadError::NoAtomicWeight, 0, 86,
+                    "The file \"ele/26_Fe.ele\" has no positive atomic weight on line 86."},
+        MessageCase{ReadError::ZeroTotal, 3, 0,
+                    "The file \"ele/26_Fe.ele\" has a total cross section of 0 at point 3."}));
+
+TEST(CrossSectionFile, EdgePairsAndBlankPairFieldsAreSound) {
+  TestFolder folder;
+  std::vector<std::string> lines = kSoundLines;
+  lines.push_back("1.000E-02 1.000E+00 1.000E+00 8.000E+01");  // an edge pair at the end
+  folder.write("ele/26_Fe.ele", fileOf(lines));
+  const FullReadResult r = readCrossSectionFile("ele/26_Fe.ele");
+  ASSERT_EQ(r.error, ReadError::None) << readErrorText(r.error, "ele/26_Fe.ele", r.badPoint, r.badLine);
+  EXPECT_EQ(r.material.PointCount, 5);
+  EXPECT_DOUBLE_EQ(r.material.PairElectron[5], 0);
+}
+
+TEST(CrossSectionFile, HeaderReadRefusesADamagedDensity) {
+  TestFolder folder;
+  folder.write("mix/a.mix3", fileOf(kSoundLines, "1.0E+999"));
+  const HeaderReadResult header = readCrossSectionHeader("mix/a.mix3");
+  EXPECT_EQ(header.error, ReadError::TooLarge);
+  EXPECT_EQ(header.badLine, 2);
+}
+
+// The supplied iron file with two records swapped: the energies descend, and a look-up
+// would take the wrong bracket.
+TEST(CrossSectionFile, SuppliedIronWithTwoRecordsSwappedIsRefused) {
+  const std::string text = quilbo::test::suppliedIronWithTwoRecordsSwapped();
+  ASSERT_FALSE(text.empty());
+  TestFolder folder;
+  folder.write("ele/26_Fe.ele", text);
+  const FullReadResult r = readCrossSectionFile("ele/26_Fe.ele");
+  EXPECT_EQ(r.error, ReadError::EnergyDescends);
+  EXPECT_EQ(r.badLine, 22);  // the 80 keV record, now below the 100 keV one
+}
+
+// The supplied element files hold no damage: every one reads whole.
+TEST(CrossSectionFile, EverySuppliedElementFileReads) {
+  int files = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "ele")) {
+    if (entry.path().extension() != ".ele") continue;
+    ++files;
+    const std::string path = entry.path().string();
+    const FullReadResult r = readCrossSectionFile(path);
+    EXPECT_EQ(r.error, ReadError::None) << readErrorText(r.error, path, r.badPoint, r.badLine);
+  }
+  EXPECT_EQ(files, 92);
+}
 
 TEST(CrossSectionFile, HeaderReadRefusesMissingFileAndBadCount) {
   TestFolder folder;

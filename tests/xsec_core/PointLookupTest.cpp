@@ -9,6 +9,7 @@
 
 using namespace quilbo::xsec;
 using quilbo::test::nearlyEqual;
+using quilbo::test::powerLaw;
 using quilbo::text::formatNumber;
 
 namespace {
@@ -52,11 +53,6 @@ DisplayedMaterial fixture() {
   });
 }
 
-// The straight line through (e0, c0) and (e1, c1) on log-log scales, written as a power law.
-double powerLaw(double e0, double c0, double e1, double c1, double e) {
-  return c0 * std::pow(e / e0, std::log(c1 / c0) / std::log(e1 / e0));
-}
-
 std::string box(double v) { return formatNumber(v, "0.000E+00"); }
 
 // --- Brackets ---------------------------------------------------------------------------
@@ -96,6 +92,32 @@ TEST(PointLookup, BracketSearchStopsAtN) {
   m.Energy[8] = 1000;  // left over from an earlier, longer file
   EXPECT_EQ(forwardBracket(m.Energy.data(), m.PointCount, 500), 0);
 }
+
+// --- The log-log line -------------------------------------------------------------------
+
+struct LineCase {
+  const char* label;
+  double e0, c0, e1, c1, e;
+};
+
+class LogLogLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LogLogLine, IsThePowerLawThroughBothPointsFromEitherAnchor) {
+  const LineCase& c = GetParam();
+  const double expected = powerLaw(c.e0, c.c0, c.e1, c.c1, c.e);
+  EXPECT_TRUE(nearlyEqual(logLogLine(c.e0, c.c0, c.e1, c.c1, c.e), expected, 1e-12));
+  EXPECT_TRUE(nearlyEqual(logLogLine(c.e1, c.c1, c.e0, c.c0, c.e), expected, 1e-12));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogLogLine,
+    ::testing::Values(LineCase{"Between", 0.002, 809.5, 0.01, 24, 0.005},
+                      LineCase{"AtTheLowerPoint", 0.001, 1000, 0.002, 200, 0.001},
+                      LineCase{"AtTheUpperPoint", 0.001, 1000, 0.002, 200, 0.002},
+                      LineCase{"RisingColumn", 1.5, 0.001, 10, 0.1, 5},
+                      LineCase{"ExtendedBelow", 0.001, 1000, 0.002, 200, 0.0005},
+                      LineCase{"ExtendedAbove", 1, 0.07, 20, 0.03, 100}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // --- Forward look-up --------------------------------------------------------------------
 

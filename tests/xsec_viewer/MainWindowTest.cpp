@@ -11,6 +11,10 @@
 #include "Form9.h"
 #include "ViewerFixture.h"
 #include "XsecViewerControls.h"
+#include "workfolder/WorkingFolder.h"
+
+using quilbo::workfolder::kStartMarkerFile;
+using quilbo::workfolder::kUserNameFile;
 
 using quilbo::gui::FileList;
 using quilbo::xsec_viewer::Form1;
@@ -51,20 +55,20 @@ TEST_P(StartNotice, ShownAloneAndItsOkEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartNotice,
-                         ::testing::Values(StartCase{"NoStartMarker", "Start.dat"},
-                                           StartCase{"NoUserFile", "ele/User.txt"},
+                         ::testing::Values(StartCase{"NoStartMarker", kStartMarkerFile},
+                                           StartCase{"NoUserFile", kUserNameFile},
                                            StartCase{"NoMaterialFolder", "mix"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainWindow, StartNoticeCloseBoxEndsTheProgram) {
-  std::filesystem::remove(std::filesystem::path(folder.path()) / "Start.dat");
+  std::filesystem::remove(std::filesystem::path(folder.path()) / kStartMarkerFile);
   EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
   Module1::form9()->close();
   EXPECT_EQ(endCount, 1);
 }
 
 TEST_F(MainWindow, EmptyStartMarkerFailsTheStart) {
-  folder.write("Start.dat", "");
+  folder.write(kStartMarkerFile, "");
   EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
   EXPECT_TRUE(Module1::form9()->isVisible());
 }
@@ -83,7 +87,7 @@ TEST_F(MainWindow, StartUpCaptionsWithUserNameAndListsBothFolders) {
 }
 
 TEST_F(MainWindow, UserFileNameIsMatchedWithoutLetterCase) {
-  std::filesystem::remove(std::filesystem::path(folder.path()) / "ele/User.txt");
+  std::filesystem::remove(std::filesystem::path(folder.path()) / kUserNameFile);
   folder.write("ele/USER.TXT", "Ann\r\n");
   EXPECT_EQ(startViewer()->windowTitle(), "  Ann");
 }
@@ -260,6 +264,38 @@ TEST_F(MainWindow, OkOnATooLongFileIsRefused) {
   EXPECT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_TRUE(Module1::SelectedDataPath.isEmpty());
   EXPECT_EQ(Module1::Material.PointCount, 0);
+}
+
+// A copy of the supplied iron file with two records swapped: "OK" shows the reader's
+// message naming the file and the line, and draws nothing; what was shown stays.
+TEST_F(MainWindow, OkOnAFileWithSwappedRecordsIsRefusedAndDrawsNoChart) {
+  const std::string swapped = quilbo::test::suppliedIronWithTwoRecordsSwapped();
+  ASSERT_FALSE(swapped.empty());
+  folder.write("ele/26_Fe.ele", swapped);
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  ASSERT_TRUE(boxes.shown().empty());  // the header is sound
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  ASSERT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_TRUE(boxes.messageTexts()[0].contains("\"ele/26_Fe.ele\"")) << boxes.messageTexts()[0].toStdString();
+  EXPECT_TRUE(boxes.messageTexts()[0].contains("line 22")) << boxes.messageTexts()[0].toStdString();
+  EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
+  EXPECT_EQ(Module1::Material.PointCount, 0);
+  EXPECT_FALSE(Module1::form2()->isVisible());
+  EXPECT_FALSE(Module1::form10()->isVisible());
+
+  // After a drawn material the refused file leaves chart, list and titles as they were.
+  ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  const QImage chart = Module1::form2()->grab().toImage();
+  boxes.clear();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  EXPECT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_EQ(Module1::Material.MaterialName, "Lead  Pb");
+  EXPECT_EQ(Module1::form10()->list1()->count(), 4);
+  EXPECT_EQ(Module1::form2()->windowTitle(), " Lead  Pb   Density = 11.350 [g/cm3]");
+  EXPECT_EQ(Module1::form2()->grab().toImage(), chart);
 }
 
 // --- Delete ------------------------------------------------------------------------

@@ -29,6 +29,30 @@ TEST(SavePath, JoinsFolderNameAndExtension) {
   EXPECT_EQ(quilbo::gui::joinSavePath("/tmp", "table.csv", ".csv"), "/tmp/table.csv.csv");
 }
 
+struct NameCase {
+  const char* name;
+  bool usable;
+};
+
+class SaveName : public ::testing::TestWithParam<NameCase> {};
+
+// A name of only dots and blanks would write a hidden or blank file name; a "/" would
+// write into another folder. The empty name is left to each dialog.
+TEST_P(SaveName, ProblemFoundOnlyInUnusableNames) {
+  const QString problem = quilbo::gui::saveNameProblem(QString::fromUtf8(GetParam().name));
+  EXPECT_EQ(problem.isEmpty(), GetParam().usable) << problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveName,
+                         ::testing::Values(NameCase{"iron", true}, NameCase{"", true},
+                                           NameCase{"a.", true}, NameCase{"..a", true},
+                                           NameCase{" a ", true}, NameCase{"_", true},
+                                           NameCase{".", false}, NameCase{"..", false},
+                                           NameCase{"...", false}, NameCase{"  ", false},
+                                           NameCase{" ", false}, NameCase{". .", false},
+                                           NameCase{"\t", false}, NameCase{"sub/iron", false},
+                                           NameCase{"/", false}));
+
 // --- CSV dialog --------------------------------------------------------------------
 
 class CsvDialog : public quilbo::test::ViewerTest {
@@ -89,6 +113,20 @@ TEST_F(CsvDialog, ClickedFileGivesItsNameAndIsReplaced) {
   EXPECT_EQ(dialog->text1()->text(), "Picture");
   pressOk();
   EXPECT_EQ(folder.read("out/Picture.csv").substr(0, 10), "Iron  Fe\r\n");
+}
+
+TEST_F(CsvDialog, ReadOnlyFileIsNotReplacedAndTheMessageSaysWhy) {
+  folder.write("out/Picture.csv", "old");
+  fs::permissions(fs::path(folder.path()) / "out/Picture.csv", fs::perms::owner_read | fs::perms::group_read);
+  QTest::keyClicks(dialog->text1(), "Picture");
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            QStringLiteral(" The file \"%1\" cannot be written (it is read-only) ")
+                .arg(QString::fromStdString(folder.path() + "/out/Picture.csv")));
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(folder.read("out/Picture.csv"), "old");
 }
 
 TEST_F(CsvDialog, RereadsTheClickedFileIntoTheDisplayedMaterial) {
@@ -257,5 +295,35 @@ TEST_F(BitmapDialog, AttenuationViewersCopyHasItsOwnCaption) {
   EXPECT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_FALSE(folder.exists("pictures/empty.bmp"));
 }
+
+// --- Names of only dots or blanks ------------------------------------------------------
+
+class OddNameCsv : public CsvDialog, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OddNameCsv, IsRefusedAndWritesNothing) {
+  QTest::keyClicks(dialog->text1(), QString::fromUtf8(GetParam()));
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            " The file name needs a letter or a digit, not only dots or blanks ");
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(folder.path()) / "out"));
+}
+
+class OddNameBitmap : public BitmapDialog, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OddNameBitmap, IsRefusedAndWritesNothing) {
+  QTest::keyClicks(dialog->text1(), QString::fromUtf8(GetParam()));
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            " The file name needs a letter or a digit, not only dots or blanks ");
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(folder.path()) / "pictures"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OddNameCsv, ::testing::Values(".", "..", "  ", ". ."));
+INSTANTIATE_TEST_SUITE_P(Names, OddNameBitmap, ::testing::Values(".", "..", "  ", ". ."));
 
 }  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BytesRead.h"
+#include "TestFolder.h"
+#include "workfolder/WorkingFolder.h"
+using quilbo::workfolder::kUserNameFile;
+
+namespace {
+
+using quilbo::test::TestFolder;
+namespace wf = quilbo::workfolder;
+
+struct LookupCase {
+  const char* name;
+  std::vector<std::string> files;    // written below "ele"
+  std::vector<std::string> folders;  // made below "ele"
+  std::optional<std::string> found;  // what the look-up of the user-name file gives
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
+class UserNameLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(UserNameLookup, FindsTheFileWhateverItsLetterCase) {
+  const LookupCase& c = GetParam();
+  TestFolder folder;
+  folder.makeFolder("ele");
+  for (const std::string& f : c.files) folder.write("ele/" + f, "Nora Lind\r\n");
+  for (const std::string& f : c.folders) folder.makeFolder("ele/" + f);
+  EXPECT_EQ(wf::findUserNameFile(), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UserNameLookup,
+    ::testing::Values(
+        LookupCase{"AsTheLauncherWritesIt", {"User.txt"}, {}, kUserNameFile},
+        LookupCase{"AsTheViewersOpenIt", {"user.txt"}, {}, "ele/user.txt"},
+        LookupCase{"InCapitals", {"USER.TXT"}, {}, "ele/USER.TXT"},
+        LookupCase{"ExactSpellingWinsOverAnother", {"user.txt", "User.txt"}, {}, kUserNameFile},
+        LookupCase{"FirstInNameOrderWithoutTheExactOne", {"user.txt", "USER.txt"}, {}, "ele/USER.txt"},
+        LookupCase{"AFolderOfThatNameIsSkipped", {"user.txt"}, {"User.txt"}, "ele/user.txt"},
+        LookupCase{"OnlyAFolderOfThatName", {}, {"user.txt"}, std::nullopt},
+        LookupCase{"AnotherFileOnly", {"User.txt.bak", "01_H.ele"}, {}, std::nullopt},
+        LookupCase{"ALeftOverTemporaryFileOnly", {".User.txt.tmp-a1B2c3"}, {}, std::nullopt},
+        LookupCase{"EmptyFolder", {}, {}, std::nullopt}),
+    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+
+TEST(UserNameLookup, NothingWithoutTheFolder) {
+  TestFolder folder;
+  folder.write("User.txt", "Nora Lind\r\n");
+  EXPECT_EQ(wf::findUserNameFile(), std::nullopt);
+}
+
+TEST(UserNameLookup, NothingWhenTheFolderIsAFile) {
+  TestFolder folder;
+  folder.write("ele", "not a folder\r\n");
+  EXPECT_EQ(wf::findUserNameFile(), std::nullopt);
+}
+
+TEST(WorkingFolderNames, NameFileLiesInItsFolder) {
+  EXPECT_EQ(std::string(wf::kUserNameFile), wf::pathIn(wf::kUserNameFolder, wf::kUserNameFileName));
+  EXPECT_EQ(std::string(wf::kUserNameFolder), wf::kElementFolder);
+}
+
+struct NameLineCase {
+  const char* name;
+  std::string fileBytes;
+  std::optional<std::string> line;
+};
+
+void PrintTo(const NameLineCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kLongName(wf::kUserNameReadWidth - 1, 'a');
+const std::string kEAcute = "\xC3\xA9";
+
+class UserNameLine : public ::testing::TestWithParam<NameLineCase> {};
+
+TEST_P(UserNameLine, IsTheFirstLineAtMostTheReadWidth) {
+  const NameLineCase& c = GetParam();
+  TestFolder folder;
+  folder.write("ele/user.txt", c.fileBytes);
+  EXPECT_EQ(wf::readUserNameLine(), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UserNameLine,
+    ::testing::Values(
+        NameLineCase{"NameAndMoreLines", "Nora Lind, Dr\r\nsomeone else\r\n", "Nora Lind, Dr"},
+        NameLineCase{"WithoutLineEnd", "Nora Lind", "Nora Lind"},
+        NameLineCase{"EmptyFirstLine", "\r\nNora\r\n", ""},
+        NameLineCase{"EmptyFile", "", std::nullopt},
+        NameLineCase{"LongerThanTheReadWidth", kLongName + "bcd\r\n", kLongName + "b"},
+        NameLineCase{"CharacterAcrossTheReadWidth", kLongName + kEAcute + "\r\n", kLongName},
+        NameLineCase{"CharacterEndingAtTheReadWidth", kLongName.substr(1) + kEAcute + "x\r\n",
+                     kLongName.substr(1) + kEAcute}),
+    [](const ::testing::TestParamInfo<NameLineCase>& info) { return std::string(info.param.name); });
+
+TEST(UserNameLine, LargeNameFileIsReadOnlyToItsFirstLine) {
+  TestFolder folder;
+  for (const std::string& first : {std::string("Nora Lind\r\n"), std::string()}) {
+    // 100 MB of zero bytes after the first line, made without writing them.
+    folder.write(wf::kUserNameFile, first);
+    std::filesystem::resize_file(wf::kUserNameFile, 100u * 1024u * 1024u);
+    const std::uint64_t before = quilbo::test::bytesReadSoFar();
+    const std::optional<std::string> line = wf::readUserNameLine();
+    EXPECT_LT(quilbo::test::bytesReadSoFar() - before, 1024u * 1024u);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(*line, first.empty() ? std::string(wf::kUserNameReadWidth, '\0') : "Nora Lind");
+  }
+}
+
+}  // namespace
