@@ -21,6 +21,7 @@
 #include "atten_viewer/Module1.h"
 #include "ProgramControl.h"
 #include "StartCheck.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "atten/CoefficientFile.h"
 #include "atten/MaterialCaption.h"
@@ -114,24 +115,33 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(command1, &QPushButton::clicked, this, [this] { Form1_Command1_Click(); });
 }
 
-bool Form1::Form1_Form_Load() {
-  const auto fail = [this] {
-    hide();
-    Module1::form10()->show();
-    return false;
-  };
-  if (!takeStartUpCaption(this)) return fail();
+bool Form1::Form1_Form_Load() { return loadMainWindow() && prepareHiddenWindows(); }
+
+bool Form1::loadMainWindow() {
+  if (!takeStartUpCaption(this)) return startUpFailed();
   Module1::SelectedDataPath.clear();
   text1_->clear();
   text2_->clear();
   command4_->setEnabled(false);
-  if (!openDataFolders(file1_, kElementFolder, file2_, kMixtureFolder)) return fail();
+  if (!openDataFolders(file1_, kElementFolder, file2_, kMixtureFolder)) return startUpFailed();
   file2_->setPattern(listPattern(atten::MaterialCategory::Others));
+  return true;
+}
+
+bool Form1::prepareHiddenWindows() {
+  if (hiddenWindowsPrepared_) return true;
+  hiddenWindowsPrepared_ = true;
   material_editor::Form6* editor = Module1::form6();
   editor->Form6_Form_Load();
   editor->setElementFolder(kElementFolder);
   Module1::ResetEnlargedView();
   return true;
+}
+
+bool Form1::startUpFailed() {
+  hide();
+  Module1::form10()->show();
+  return false;
 }
 
 void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) {
@@ -141,6 +151,8 @@ void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) 
     modalBoxes().message(QString::fromStdString(atten::readErrorText(header.error, path.toStdString(), 0, header.badLine)),
                          ModalBoxes::Icon::Exclamation);
     clicked->refresh();
+    // The highlight goes back to the file the boxes name, which "OK" would draw.
+    clicked->selectPath(Module1::SelectedDataPath);
     return;
   }
   Module1::SelectedDataPath = path;
@@ -167,6 +179,7 @@ void Form1::Form1_Option2_Click() { file2_->setPattern(listPattern(atten::Materi
 void Form1::Form1_Option3_Click() { file2_->setPattern(listPattern(atten::MaterialCategory::Others)); }
 
 void Form1::Form1_Command2_Click() {
+  if (!prepareHiddenWindows()) return;
   const QString& path = Module1::SelectedDataPath;
   if (path.isEmpty()) {
     modalBoxes().message(QStringLiteral("Select material"), ModalBoxes::Icon::Exclamation);
@@ -208,13 +221,15 @@ void Form1::Form1_Command2_Click() {
   graph->ClearRatioBox();
   graph->EnableCommand1(Module1::EnlargedViewUsed == 0 ? QStringLiteral("Enlarged View")
                                                        : QStringLiteral("Add to Enlarged View"));
-  graph->show();
-  values->show();
+  // The graph comes forward, then the values in front of it.
+  bringForward(graph);
+  bringForward(values);
 }
 
 void Form1::Form1_Command4_Click() { Module1::form4()->DrawCompositionTable(text1_->text()); }
 
 void Form1::Form1_Command6_Click() {
+  if (!prepareHiddenWindows()) return;
   material_editor::Form6* editor = Module1::form6();
   editor->newMaterialReset();
   editor->show();
@@ -222,6 +237,7 @@ void Form1::Form1_Command6_Click() {
 }
 
 void Form1::Form1_Command3_Click() {
+  if (!prepareHiddenWindows()) return;
   if (!deleteChosenFile(Module1::SelectedDataPath, kElementFolder)) return;
   text1_->clear();
   text2_->clear();

@@ -22,7 +22,17 @@ class Form1 : public QWidget {
 
   // Start-up. On success the caption holds the user's name and true is returned; on any
   // failure the main window is hidden, the start notice shown, and false returned.
+  // It is loadMainWindow() followed by prepareHiddenWindows().
   bool Form1_Form_Load();
+  // The start-up steps of the main window itself: the start check, the caption, the boxes
+  // and the lists. The program shows the main window after these and leaves the rest to
+  // prepareHiddenWindows() once it is on screen.
+  bool loadMainWindow();
+  // The start-up steps on the hidden windows: the editor window loaded with its element
+  // list on "mu_ele", the enlarged view reset. Runs once; every handler that reaches
+  // those windows runs it first, so they never miss it. False, after the failure path,
+  // when a step fails.
+  bool prepareHiddenWindows();
 
   void Form1_File1_Click();
   void Form1_File2_Click();
@@ -50,6 +60,8 @@ class Form1 : public QWidget {
   // A list click: the header read of `path`, the boxes, the other list re-read.
   void chooseFile(const QString& path, gui::FileList* clicked, gui::FileList* other);
   void exitToLauncher();
+  // The failure path of the start-up: the main window hidden, the start notice shown.
+  bool startUpFailed();
 
   gui::FileList* file1_ = nullptr;
   gui::FileList* file2_ = nullptr;
@@ -58,6 +70,7 @@ class Form1 : public QWidget {
   QLineEdit* text2_ = nullptr;
   QPushButton* command2_ = nullptr;
   QPushButton* command4_ = nullptr;
+  bool hiddenWindowsPrepared_ = false;
 };
 
 }  // namespace quilbo::atten_viewer

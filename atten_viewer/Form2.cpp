@@ -15,6 +15,7 @@
 #include "Form7.h"
 #include "LineShape.h"
 #include "atten_viewer/Module1.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "chart/ChartCoordinates.h"
 #include "text/NumberMask.h"
@@ -212,8 +213,7 @@ void Form2::Form2_Command1_Click() {
   Module1::AddToEnlargedView();
   Module1::EnlargedViewUsed = 1;
   command1_->setEnabled(false);
-  view->show();
-  view->raise();
+  gui::bringForward(view);
 }
 
 // --- for the tests ---------------------------------------------------------------------------

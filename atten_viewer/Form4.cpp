@@ -7,6 +7,7 @@
 
 #include "DrawingSurface.h"
 #include "atten_viewer/Module1.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "atten/ElementSymbol.h"
 #include "text/NumberMask.h"
@@ -87,8 +88,7 @@ void Form4::DrawCompositionTable(const QString& nameBoxText) {
             QString::fromStdString(text::formatNumber(
                 m.CompositionWeight[static_cast<std::size_t>(i)], "0.00000")));
   }
-  show();
-  raise();
+  bringForward(this);
 }
 
 void Form4::ClearTable() { picture1_->clear(); }

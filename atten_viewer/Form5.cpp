@@ -22,6 +22,7 @@
 #include "ProgramControl.h"
 #include "SaveChain.h"
 #include "SavePath.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "WrappingButton.h"
 #include "atten/MaterialColumns.h"
@@ -37,6 +38,7 @@ using namespace quilbo::gui;
 namespace {
 
 const QString kWorkerProgram = QStringLiteral("Quilbo6_sub3");
+const QString kWorkerFailed = QStringLiteral(" The spline calculation failed: %1 ");
 const QString kMethodChanged =
     QStringLiteral(" The interpolation method was changed: start again with \"OK\" ");
 
@@ -55,6 +57,17 @@ QPixmap headingPicture(const int (&centres)[3]) {
     p.drawText(QRect(centres[k] - 35, 0, 70, 26), Qt::AlignCenter, headings[k]);
   }
   return pixmap;
+}
+
+// The substitute face runs wider than the designed one: a label keeps its designed box and
+// takes the largest size up to its own that shows its whole text.
+void fitTextToWidth(QLabel* label) {
+  QFont font = label->font();
+  while (font.pixelSize() > 1 &&
+         QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  label->setFont(font);
 }
 
 QString resultProblem(atten::ResultReadStatus status) {
@@ -92,8 +105,9 @@ Form5::Form5(QWidget* parent)
     return label;
   };
 
-  makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Create data for equal energy intervals"),
-            twipsRect(120, 120, 4620, 345), windowFont(15.75), darkBlue);
+  fitTextToWidth(makeLabel(this, QStringLiteral("Label1"),
+                           QStringLiteral("Create data for equal energy intervals"),
+                           twipsRect(120, 120, 4620, 345), windowFont(15.75), darkBlue));
   makeLabel(this, QStringLiteral("Label17"), QStringLiteral("(Up to 1000 points)"),
             twipsRect(1320, 480, 2205, 315), font, darkBlue);
   onColour(makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Energy range"),
@@ -171,8 +185,9 @@ Form5::Form5(QWidget* parent)
   list1_ = new QListWidget(this);
   list1_->setObjectName(QStringLiteral("List1"));
   list1_->setGeometry(twipsRect(5280, 720, 4575, 10200));
-  // At 9 points a 45-character row fits the list whole.
-  QFont listFont = windowFont(9, false, false, QStringLiteral("IPAGothic"));
+  // A 45-character row fits the list whole, and "." and "," are told apart at this size
+  // (the Gothic face draws its point like a comma here).
+  QFont listFont = windowFont(7.5, false, false, QStringLiteral("DejaVu Sans Mono"));
   listFont.setFixedPitch(true);
   list1_->setFont(listFont);
   makeLabel(this, QStringLiteral("Label23"), QStringLiteral("Photon energy"),
@@ -250,9 +265,7 @@ void Form5::prepareAndShow(const QString& caption) {
   command5_->setEnabled(false);
   command3_->setEnabled(false);
   option1_->setChecked(true);
-  show();
-  raise();
-  activateWindow();
+  bringForward(this);
   texts_[2]->setFocus();
 }
 
@@ -325,7 +338,7 @@ void Form5::Form5_Command5_Click() {
   } else {
     // An older result must not pass for the answer to this request.
     QFile::remove(QString::fromLatin1(atten::kResultFileName));
-    if (!startProgram(kWorkerProgram)) {
+    if (!startWorker()) {
       modalBoxes().message(QStringLiteral(" The program Quilbo6_sub3 cannot be started "),
                            ModalBoxes::Icon::Exclamation);
       return;
@@ -334,6 +347,44 @@ void Form5::Form5_Command5_Click() {
   calculationMethod_ = splineChosen() ? Method::Spline : Method::Linear;
   QCoreApplication::processEvents();
   command3_->setEnabled(true);
+}
+
+bool Form5::workerRunning() const { return worker_ && worker_->state() != QProcess::NotRunning; }
+
+bool Form5::startWorker() {
+  // A worker still running for an earlier press goes on unobserved; its result is checked
+  // against the request like any other.
+  if (worker_) worker_->disconnect(this);
+  workerFailure_.clear();
+  auto* worker = new QProcess;
+  connect(worker, &QProcess::finished, worker, &QObject::deleteLater);
+  connect(worker, &QProcess::finished, this,
+          [this, worker](int exitCode, QProcess::ExitStatus status) {
+            workerEnded(worker, exitCode, status);
+          });
+  if (!startWatchedProgram(*worker, kWorkerProgram)) {
+    worker->deleteLater();
+    return false;
+  }
+  worker_ = worker;
+  return true;
+}
+
+void Form5::workerEnded(QProcess* worker, int exitCode, QProcess::ExitStatus status) {
+  if (worker != worker_) return;
+  // A normal end has left the table in F2B.dat.
+  if (status == QProcess::NormalExit && exitCode == 0) return;
+  // The worker ends a failure with one line "error: <file>: <reason>".
+  const QStringList lines = QString::fromLocal8Bit(worker->readAllStandardError())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QString reason = lines.isEmpty() ? QString() : lines.last().trimmed();
+  if (reason.startsWith(QStringLiteral("error: "))) reason = reason.mid(7);
+  if (reason.isEmpty()) {
+    reason = status == QProcess::CrashExit
+                 ? QStringLiteral("Quilbo6_sub3 stopped abnormally")
+                 : QStringLiteral("Quilbo6_sub3 ended with exit status %1").arg(exitCode);
+  }
+  workerFailure_ = reason;
 }
 
 void Form5::Form5_Command3_Click() {
@@ -348,8 +399,10 @@ void Form5::Form5_Command3_Click() {
         atten::readResampleResult(atten::kResultFileName, pointCount_, step_, *table_);
     if (read.status != atten::ResultReadStatus::Ok) {
       const std::string damage = atten::resultDamageText(read, atten::kResultFileName);
-      modalBoxes().message(damage.empty() ? resultProblem(read.status) : QString::fromStdString(damage),
-                           ModalBoxes::Icon::Exclamation);
+      const QString problem = !workerFailure_.isEmpty() ? kWorkerFailed.arg(workerFailure_)
+                              : damage.empty()          ? resultProblem(read.status)
+                                                        : QString::fromStdString(damage);
+      modalBoxes().message(problem, ModalBoxes::Icon::Exclamation);
       return;
     }
   }
@@ -367,9 +420,9 @@ void Form5::Form5_Command1_Click() {
       return;
     }
   }
-  if (texts_[2]->text().contains(QLatin1Char('/'))) {
-    modalBoxes().message(QStringLiteral(" The file name cannot hold \"/\" "),
-                         ModalBoxes::Icon::Exclamation);
+  const QString problem = saveNameProblem(texts_[2]->text());
+  if (!problem.isEmpty()) {
+    modalBoxes().message(problem, ModalBoxes::Icon::Exclamation);
     return;
   }
   text::TextFileWriter table;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "atten_viewer/Form2.h"
@@ -54,6 +55,31 @@ QPixmap decorativeIcon() {
   return pixmap;
 }
 
+// Where the character at `position` of `text` starts when drawn in `font`.
+int characterX(const QString& text, int position, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return static_cast<int>(line.cursorToX(position));
+}
+
+// Widens the blanks of `main` ("μ  /ρ") until the "/" after them starts right of the small
+// `sub` label that stands in them; the texts stay as they are.
+void fitSubscript(QLabel* main, QLabel* sub) {
+  const QString text = main->text();
+  const int slash = static_cast<int>(text.indexOf(QLatin1Char('/')));
+  if (slash < 0) return;
+  // One pixel clear of the small text's ink.
+  const int subEnd = sub->x() + sub->fontMetrics().boundingRect(sub->text()).right() + 2;
+  QFont font = main->font();
+  while (main->x() + characterX(text, slash, font) < subEnd &&
+         font.wordSpacing() < main->width()) {
+    font.setWordSpacing(font.wordSpacing() + 1);
+  }
+  main->setFont(font);
+}
+
 }  // namespace
 
 Form7::Form7(QWidget* parent) : QWidget(parent) {
@@ -68,7 +94,7 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
 
   // List heading over the columns of the data lines (11, 9, 9 and 9 characters joined by
   // two blanks).
-  makeLabels(this,
+  const std::vector<QLabel*> heading = makeLabels(this,
              {
                  {"Label3", "Photon", 240, 0, 1095, 375, 18},
                  {"Label4", "energy", 240, 360, 1095, 375, 18},
@@ -83,6 +109,9 @@ Form7::Form7(QWidget* parent) : QWidget(parent) {
                  {"Label18", "/g", 3900, 780, 375, 345, 14.25},
              },
              blue, true);
+  // "tr" and "en" stand in the blanks of "μ  /ρ" (labels 4 and 5 with 6 and 7).
+  fitSubscript(heading[4], heading[5]);
+  fitSubscript(heading[6], heading[7]);
 
   // IPAPGothic draws digits wider than the designed face: at 12 points a data line fits
   // the list and its fields stand under the column headings.
@@ -170,6 +199,8 @@ void Form7::fillList(const atten::DisplayedMaterial& material) {
   for (int i = 1; i <= n; ++i) {
     list1_->addItem(QString::fromStdString(material.DataLines[static_cast<std::size_t>(i)]));
   }
+  // A new material is shown from its first point, whatever row the last one showed.
+  list1_->scrollToTop();
 }
 
 void Form7::selectRow(int row) {

@@ -25,6 +25,7 @@ void FileList::setPattern(const QString& pattern) {
 
 void FileList::refresh() {
   const QSignalBlocker block(this);
+  ++readCount_;
   clear();
   if (path_.isEmpty()) return;
   const QDir dir(path_);
@@ -46,10 +47,33 @@ void FileList::focusInEvent(QFocusEvent* event) {
 
 void FileList::mousePressEvent(QMouseEvent* event) {
   const int before = currentRow();
+  const int reads = readCount_;
   QListWidget::mousePressEvent(event);
+  if (readCount_ != reads) {
+    // The click's handler read the list again (a refused file): the highlight is the row
+    // it chose, not the row under the pointer that the press would select afterwards.
+    const QSignalBlocker block(this);
+    const int chosen = currentRow();
+    clearSelection();
+    if (chosen >= 0) setCurrentRow(chosen);
+    return;
+  }
   if (event->button() != Qt::LeftButton || before < 0 || currentRow() != before) return;
   const QListWidgetItem* hit = itemAt(event->position().toPoint());
   if (hit && row(hit) == before) emit fileSelected(hit->text());
+}
+
+void FileList::selectPath(const QString& filePath) {
+  const QSignalBlocker block(this);
+  const QString prefix = path_ + QLatin1Char('/');
+  int row = -1;
+  if (!path_.isEmpty() && filePath.startsWith(prefix)) {
+    const QList<QListWidgetItem*> found =
+        findItems(filePath.mid(prefix.size()), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (!found.isEmpty()) row = this->row(found.first());
+  }
+  clearSelection();
+  setCurrentRow(row);
 }
 
 QString FileList::fileName() const {

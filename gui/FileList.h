@@ -27,6 +27,10 @@ class FileList : public QListWidget {
   // The selected file name, "" when none is selected.
   QString fileName() const;
 
+  // Selects, without a signal, the row of the file at `filePath` ("<folder>/<name>") when
+  // it lies in this list's folder and is listed; otherwise no row is selected.
+  void selectPath(const QString& filePath);
+
  signals:
   void fileSelected(const QString& fileName);
 
@@ -39,6 +43,7 @@ class FileList : public QListWidget {
  private:
   QString path_;
   QString pattern_ = QStringLiteral("*.*");
+  int readCount_ = 0;  // how often the folder was read
 };
 
 }  // namespace quilbo::gui

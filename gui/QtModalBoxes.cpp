@@ -39,6 +39,8 @@ ModalBoxes::Answer QtModalBoxes::message(const QString& text, Icon icon, Buttons
                   buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                : QMessageBox::Ok,
                   QApplication::activeWindow());
+  // A message naming a file or a material shows the name as written.
+  box.setTextFormat(Qt::PlainText);
   return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 

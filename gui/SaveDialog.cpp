@@ -8,6 +8,7 @@
 #include "FolderList.h"
 #include "ModalBoxes.h"
 #include "SavePath.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 
 namespace quilbo::gui {
@@ -60,8 +61,7 @@ SaveDialog::SaveDialog(const Look& look, const Handlers& handlers, QWidget* pare
 void SaveDialog::prepareAndShow() {
   chain_.followFolder();
   text1_->clear();
-  show();
-  raise();
+  bringForward(this);
 }
 
 bool SaveDialog::nameIsUsable(const QString& emptyText) const {
@@ -69,9 +69,9 @@ bool SaveDialog::nameIsUsable(const QString& emptyText) const {
     modalBoxes().message(emptyText, ModalBoxes::Icon::Exclamation);
     return false;
   }
-  if (text1_->text().contains(QLatin1Char('/'))) {
-    modalBoxes().message(QStringLiteral(" The file name cannot hold \"/\" "),
-                         ModalBoxes::Icon::Exclamation);
+  const QString problem = saveNameProblem(text1_->text());
+  if (!problem.isEmpty()) {
+    modalBoxes().message(problem, ModalBoxes::Icon::Exclamation);
     return false;
   }
   return true;

@@ -62,7 +62,7 @@ class SaveDialog : public QWidget {
   SaveChain& chain() { return chain_; }
 
   // False, after telling the user, when the name box is empty (with `emptyText`; an empty
-  // `emptyText` lets an empty name pass) or holds "/".
+  // `emptyText` lets an empty name pass) or saveNameProblem finds fault with it.
   bool nameIsUsable(const QString& emptyText) const;
   // "<file list's folder>/<name><extension>".
   QString targetPath(const QString& extension) const;

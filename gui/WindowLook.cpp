@@ -56,7 +56,11 @@ QFont windowFont(double points, bool italic, bool bold, const QString& family) {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
                   const QFont& font, const QColor& color, bool transparent) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(parent);
+  // Captions and the names filled in later (user, material and file names) are shown
+  // as they are written, never read as markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
   label->setObjectName(name);
   label->setGeometry(rect);
   label->setFont(font);

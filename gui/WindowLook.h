@@ -27,7 +27,8 @@ inline QColor buttonFace() { return QColor(255, 255, 192); }
 QFont windowFont(double points, bool italic = false, bool bold = false,
                  const QString& family = QStringLiteral("Times New Roman"));
 
-// A label at a twips rectangle, with its control name as objectName.
+// A label at a twips rectangle, with its control name as objectName; its text is plain
+// text, whatever it holds.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
                   const QFont& font, const QColor& color = QColor(), bool transparent = false);
 

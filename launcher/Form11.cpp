@@ -30,7 +30,7 @@ Form11::Form11(Launcher& launcher)
   setWindowTitle(QStringLiteral(" Quilbo-V7"));
   setWindowIcon(QIcon(QStringLiteral(":/launcher/icon.png")));
   setFixedClientSize(this, 12270, 9210);
-  background_ = QPixmap(QStringLiteral(":/launcher/landscape.png"));
+  background_ = QPixmap(QStringLiteral(":/launcher/landscape.ppm"));
 
   const QColor yellow(255, 255, 0);
   const QColor red(255, 0, 0);

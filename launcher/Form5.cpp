@@ -11,6 +11,7 @@
 #include "Launcher.h"
 #include "LauncherFiles.h"
 #include "ModalBoxes.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 
 namespace quilbo::launcher {
@@ -106,7 +107,8 @@ void Form5::Form5_Command1_Click() {
 
 void Form5::Form5_Command2_Click() {
   hide();
-  launcher_.form4().show();
+  // Opened from the main menu, the start window comes up in front of the menu.
+  gui::bringForward(&launcher_.form4());
 }
 
 }  // namespace quilbo::launcher

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "FirstPaint.h"
 #include "Form11.h"
 #include "launcher/Form2.h"
 #include "launcher/Form4.h"
@@ -17,14 +18,29 @@ namespace quilbo::launcher {
 Launcher::Launcher() {
   registerLauncherPictures();
   form4_ = std::make_unique<Form4>(*this);
-  form5_ = std::make_unique<Form5>(*this);
   form11_ = std::make_unique<Form11>(*this);
-  form2_ = std::make_unique<Form2>();
 }
 
 Launcher::~Launcher() = default;
 
-void Launcher::start() { form4_->Form4_Form_Load(); }
+Form5& Launcher::form5() {
+  if (!form5_) form5_ = std::make_unique<Form5>(*this);
+  return *form5_;
+}
+
+Form2& Launcher::form2() {
+  if (!form2_) form2_ = std::make_unique<Form2>();
+  return *form2_;
+}
+
+void Launcher::start() {
+  form4_->Form4_Form_Load();
+  QWidget* shown = form11_->isVisible() ? static_cast<QWidget*>(form11_.get()) : form4_.get();
+  gui::afterFirstPaint(shown, [this] {
+    gui::createHidden(&form5());
+    gui::createHidden(&form2());
+  });
+}
 
 void Launcher::exitStep() {
   removeStartMarker();

@@ -9,8 +9,10 @@ class Form5;
 class Form11;
 class Form2;
 
-// The launcher's four windows, made hidden at the start, and the steps more than one
-// of them takes.
+// The launcher's four windows and the steps more than one of them takes. The start
+// window and the main menu are made with the launcher; the user-name dialog and the
+// references window are made hidden on first touch, which start() brings about once the
+// first window is on screen.
 class Launcher {
  public:
   Launcher();
@@ -27,9 +29,9 @@ class Launcher {
   void exitStep();
 
   Form4& form4() { return *form4_; }
-  Form5& form5() { return *form5_; }
+  Form5& form5();
   Form11& form11() { return *form11_; }
-  Form2& form2() { return *form2_; }
+  Form2& form2();
 
  private:
   std::unique_ptr<Form4> form4_;

@@ -131,6 +131,8 @@ Form6::Form6(const MaterialEditorSettings& settings, editor::ElementSlots& eleme
     number->setStyleSheet(groundStyle(kLightCyan));
     rows_[k].number = number;
     rows_[k].element = makeBox(this, QString::fromLatin1(n.element), twipsRect(3180, top, 1575, 240), gothic, yellow);
+    // A row is 16 pixels: without a frame the box shows the whole underscore of "82_Pb.ele".
+    rows_[k].element->setFrame(false);
     rows_[k].amount = makeBox(this, QString::fromLatin1(n.weight), twipsRect(4800, top, 1215, 240), gothic);
   }
   y = rowsTop + editor::kMaxSlots * 240 + 120;

@@ -23,6 +23,7 @@
 #include "xsec_viewer/Module1.h"
 #include "ProgramControl.h"
 #include "StartCheck.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "text/NumberMask.h"
 #include "xsec/CrossSectionFile.h"
@@ -106,23 +107,32 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(command1, &QPushButton::clicked, this, [this] { Form1_Command1_Click(); });
 }
 
-bool Form1::Form1_Form_Load() {
-  const auto fail = [this] {
-    hide();
-    Module1::form9()->show();
-    return false;
-  };
-  if (!takeStartUpCaption(this)) return fail();
+bool Form1::Form1_Form_Load() { return loadMainWindow() && prepareHiddenWindows(); }
+
+bool Form1::loadMainWindow() {
+  if (!takeStartUpCaption(this)) return startUpFailed();
   Module1::SelectedDataPath.clear();
   text1_->clear();
   text2_->clear();
-  Module1::form10()->startUpState();
-  if (!openDataFolders(file1_, kElementFolder, file2_, kMaterialFolder)) return fail();
+  if (!openDataFolders(file1_, kElementFolder, file2_, kMaterialFolder)) return startUpFailed();
   options_[3]->setChecked(true);
   file2_->setPattern(QString::fromStdString(xsec::materialListPattern(xsec::MaterialCategory::Others)));
-  if (Module1::PrepareEditors && !Module1::PrepareEditors()) return fail();
+  return true;
+}
+
+bool Form1::prepareHiddenWindows() {
+  if (hiddenWindowsPrepared_) return true;
+  hiddenWindowsPrepared_ = true;
+  Module1::form10()->startUpState();
+  if (Module1::PrepareEditors && !Module1::PrepareEditors()) return startUpFailed();
   Module1::ResetEnlargedView();
   return true;
+}
+
+bool Form1::startUpFailed() {
+  hide();
+  Module1::form9()->show();
+  return false;
 }
 
 void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) {
@@ -131,6 +141,8 @@ void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) 
     modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString(), 0, header.badLine)),
                          ModalBoxes::Icon::Exclamation);
     clicked->refresh();
+    // The highlight goes back to the file the boxes name, which "OK" would draw.
+    clicked->selectPath(Module1::SelectedDataPath);
     return;
   }
   Module1::SelectedDataPath = path;
@@ -161,6 +173,7 @@ void Form1::Form1_Option3_Click() {
 }
 
 void Form1::Form1_Command2_Click() {
+  if (!prepareHiddenWindows()) return;
   if (Module1::SelectedDataPath.isEmpty()) {
     modalBoxes().message(QStringLiteral("Select material "), ModalBoxes::Icon::Exclamation);
     return;
@@ -191,12 +204,13 @@ void Form1::Form1_Command2_Click() {
   graph->DrawFractionChart();
   graph->EnableCommand1(Module1::EnlargedViewUsed == 0 ? QStringLiteral("Enlarged View")
                                                        : QStringLiteral("Add to Enlarged View"));
-  graph->show();
-  values->show();
-  values->raise();
+  // The graph comes forward, then the values in front of it.
+  bringForward(graph);
+  bringForward(values);
 }
 
 void Form1::Form1_Command3_Click() {
+  if (!prepareHiddenWindows()) return;
   if (!deleteChosenFile(Module1::SelectedDataPath, kElementFolder)) return;
   text1_->clear();
   text2_->clear();
@@ -207,6 +221,7 @@ void Form1::Form1_Command3_Click() {
 }
 
 void Form1::Form1_Command4_Click() {
+  if (!prepareHiddenWindows()) return;
   if (!Module1::CreateNewData) return;
   Module1::CreateNewData();
   hide();

@@ -195,6 +195,8 @@ void Form10::fillList(const xsec::DisplayedMaterial& material) {
   for (int i = 1; i <= n; ++i) {
     list1_->addItem(QStringLiteral(" ") + QString::fromStdString(material.DataLines[i]));
   }
+  // A new material is shown from its first point, whatever row the last one showed.
+  list1_->scrollToTop();
 }
 
 void Form10::selectRow(int row) {

@@ -8,6 +8,7 @@
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "ModalBoxes.h"
 #include "xsec_viewer/Module1.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 
 namespace quilbo::xsec_viewer {
@@ -90,7 +91,7 @@ void Form3::AddToEnlargedView() {
     setWindowTitle(windowTitle() + QStringLiteral("  & ") + graphTitle);
   }
   Module1::EnlargedViewUsed = 1;
-  show();
+  gui::bringForward(this);
 }
 
 void Form3::Form3_Command1_Click() {

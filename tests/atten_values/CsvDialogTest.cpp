@@ -119,4 +119,18 @@ TEST_F(CsvDialog, CancelHidesAndFileClickFillsName) {
   EXPECT_EQ(folder.read("out/Old.csv"), "x\r\n");  // nothing written
 }
 
+class OddName : public CsvDialog, public ::testing::WithParamInterface<const char*> {};
+
+// A name of only dots or blanks is refused; the folder stays empty.
+TEST_P(OddName, IsRefusedAndWritesNothing) {
+  dialog->text1()->setText(QString::fromUtf8(GetParam()));
+  pressOk();
+  EXPECT_EQ(boxes.messageTexts(),
+            QStringList{" The file name needs a letter or a digit, not only dots or blanks "});
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(fs::is_empty(fs::path(folder.path()) / "out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OddName, ::testing::Values(".", "..", "  ", ". ."));
+
 }  // namespace

@@ -166,6 +166,23 @@ TEST_F(EqualInterval, SaveRefusesEmptyBoxes) {
   EXPECT_TRUE(fs::is_empty(fs::path(folder.path()) / "out"));
 }
 
+class OddSaveName : public EqualInterval, public ::testing::WithParamInterface<const char*> {};
+
+// "Save" refuses a name of only dots or blanks; the folder stays empty.
+TEST_P(OddSaveName, IsRefusedAndWritesNothing) {
+  press("Command4");
+  press("Command5");
+  press("Command3");
+  window->text(2)->setText(QString::fromUtf8(GetParam()));
+  press("Command1");
+  EXPECT_EQ(messages(),
+            QStringList{" The file name needs a letter or a digit, not only dots or blanks "});
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(fs::is_empty(fs::path(folder.path()) / "out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OddSaveName, ::testing::Values(".", "..", "  ", ". ."));
+
 TEST_F(EqualInterval, SaveIntoUnwritableFolderKeepsTheWindow) {
   press(kTableOk);
   press(kTableCalculate);
@@ -263,6 +280,81 @@ TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
   EXPECT_TRUE(messages()[2].contains("does not belong"));
   EXPECT_EQ(window->list1()->count(), 0);
   EXPECT_FALSE(button(kTableSave)->isEnabled());
+}
+
+// --- A worker that fails ----------------------------------------------------------------
+
+struct FailingWorker {
+  const char* label;
+  const char* script;   // the body of the stand-in worker's shell script
+  const char* message;  // what "Check" says once it has ended
+};
+
+class WorkerFailure : public EqualInterval, public ::testing::WithParamInterface<FailingWorker> {};
+
+// "Check" after the worker failed says so with the worker's reason, instead of asking to
+// press "Check" again; a running worker is still waited for.
+TEST_P(WorkerFailure, CheckSaysTheCalculationFailedAndWhy) {
+  // The stand-in waits until the test lets it go, so "Check" also meets it running.
+  folder.write("Quilbo6_sub3", std::string("#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\n") +
+                                   GetParam().script + "\n");
+  fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
+  chooseSpline();
+  setBoxes("3", "0.5");
+  press("Command4");
+  press("Command5");
+  ASSERT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(window->workerRunning());
+  press("Command3");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains("not finished")) << messages()[0].toStdString();
+
+  folder.write("go", "");
+  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  press("Command3");
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_EQ(messages()[1], QString::fromUtf8(GetParam().message));
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_FALSE(button("Command1")->isEnabled());
+  EXPECT_FALSE(folder.exists("F2B.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, WorkerFailure,
+    ::testing::Values(
+        FailingWorker{"ErrorLine",
+                      "echo 'error: mu_ele/26_Fe.mut: line 9: the energies descend' >&2; exit 1",
+                      " The spline calculation failed: mu_ele/26_Fe.mut: line 9: the energies "
+                      "descend "},
+        FailingWorker{"LastLineCounts",
+                      "echo ' ---  di7_varuzu  ---'; echo 'warming up' >&2; "
+                      "echo 'error: B2F.dat: the request names no file' >&2; exit 1",
+                      " The spline calculation failed: B2F.dat: the request names no file "},
+        FailingWorker{"SilentStatus", "exit 3",
+                      " The spline calculation failed: Quilbo6_sub3 ended with exit status 3 "},
+        FailingWorker{"Killed", "kill -KILL $$",
+                      " The spline calculation failed: Quilbo6_sub3 stopped abnormally "}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A new calculation forgets the failure of the last one.
+TEST_F(EqualInterval, NewCalculationForgetsTheLastFailure) {
+  folder.write("Quilbo6_sub3",
+               "#!/bin/sh\n[ -e ok ] && exit 0\necho 'error: x: broken' >&2\nexit 1\n");
+  fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
+  chooseSpline();
+  setBoxes("3", "0.5");
+  press("Command4");
+  press("Command5");
+  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  press("Command3");
+  ASSERT_EQ(messages(), QStringList{" The spline calculation failed: x: broken "});
+  folder.write("ok", "");
+  press("Command5");
+  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  folder.write("F2B.dat", result(5, 0.5f));
+  press("Command3");
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_EQ(window->list1()->count(), 5);
 }
 
 TEST_F(EqualInterval, AcceptedOkRemovesAnOlderResult) {

@@ -4,6 +4,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QTextLayout>
+#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -205,7 +210,9 @@ bool captionFits(const QWidget* w, const QString& text) {
   return metrics.horizontalAdvance(text) + margin <= w->width();
 }
 
-TEST(LayoutWindows, ButtonCaptionsAreNotCut) {
+// Every caption is drawn whole: "Create data for equal energy intervals" keeps its last
+// letter.
+TEST(LayoutWindows, ButtonAndLabelCaptionsAreNotCut) {
   quilbo::test::TestFolder folder;
   Form5 form5;
   Form7 form7;
@@ -216,6 +223,11 @@ TEST(LayoutWindows, ButtonCaptionsAreNotCut) {
       if (qobject_cast<const QRadioButton*>(b)) continue;
       EXPECT_TRUE(captionFits(b, b->text()))
           << window->objectName().toStdString() << "." << b->objectName().toStdString();
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      EXPECT_TRUE(captionFits(label, label->text()))
+          << window->objectName().toStdString() << "." << label->objectName().toStdString();
     }
   }
 }
@@ -254,6 +266,81 @@ TEST(LayoutWindows, EqualIntervalRowsFitTheList) {
   const int inside = list->width() - 2 * list->frameWidth() -
                      list->verticalScrollBar()->sizeHint().width();
   EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(row) + 4, inside);
+}
+
+}  // namespace
+
+namespace {
+
+// The small "tr" and "en" of the values list heading stand between the "μ" and the "/" of
+// their "μ  /ρ", touching neither.
+TEST(LayoutWindows, HeadingSubscriptsStandBetweenMuAndSlash) {
+  quilbo::test::TestFolder folder;
+  Form7 form7;
+  const struct {
+    const char* main;
+    const char* sub;
+  } pairs[] = {{"Label7", "Label8"}, {"Label9", "Label10"}};
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p.sub);
+    const auto* main = form7.findChild<QLabel*>(p.main);
+    const auto* sub = form7.findChild<QLabel*>(p.sub);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(sub, nullptr);
+    // Where the label draws "μ" ending and "/" starting.
+    QTextLayout layout(main->text(), main->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double muEnd = main->x() + line.cursorToX(1);
+    const double slashStart = main->x() + line.cursorToX(main->text().indexOf(QLatin1Char('/')));
+    const QRect subInk =
+        QFontMetrics(sub->font()).boundingRect(sub->text()).translated(sub->x(), 0);
+    EXPECT_LE(muEnd, subInk.left());
+    EXPECT_LT(subInk.right(), slashStart);
+  }
+}
+
+// The lowest row holding ink within columns [from, to) of `image`; -1 when none.
+int lowestInk(const QImage& image, int from, int to) {
+  int lowest = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = from; x < to; ++x) {
+      if (qGray(image.pixel(x, y)) < 160) lowest = y;
+    }
+  }
+  return lowest;
+}
+
+// The equal-interval table's points read as points: drawn in its list, the point of
+// "1.000E+00" sits on the line of the digits, while a comma would reach below it (the
+// Gothic face at 9 points hangs its point below the digits, like a comma).
+TEST(LayoutWindows, EqualIntervalListTellsPointFromComma) {
+  quilbo::test::TestFolder folder;
+  Form5 form5;
+  QListWidget* list = form5.list1();
+  list->addItem(QStringLiteral("1.000E+00"));
+  form5.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form5));
+  const QRect row = list->visualItemRect(list->item(0));
+  const QImage point = list->viewport()->grab(row).toImage();
+  list->item(0)->setText(QStringLiteral("1,000E+00"));
+  const QImage comma = list->viewport()->grab(row).toImage();
+  // The mark's columns are those where the two rows differ.
+  int from = point.width();
+  int to = 0;
+  for (int x = 0; x < point.width(); ++x) {
+    for (int y = 0; y < point.height(); ++y) {
+      if (point.pixel(x, y) != comma.pixel(x, y)) {
+        from = std::min(from, x);
+        to = std::max(to, x + 1);
+      }
+    }
+  }
+  ASSERT_LT(from, to);
+  const int digits = lowestInk(point, 0, from);
+  EXPECT_LE(lowestInk(point, from, to), digits) << list->font().family().toStdString();
+  EXPECT_GT(lowestInk(comma, from, to), digits) << list->font().family().toStdString();
 }
 
 }  // namespace

@@ -69,4 +69,23 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
   EXPECT_TRUE(window->findChild<QPushButton*>(kTableSave)->isEnabled());
 }
 
+// The worker refusing a request it cannot carry out: "Check" gives its reason.
+TEST_F(SplineWorker, CheckGivesTheReasonOfAFailedCalculation) {
+  window->findChild<QRadioButton*>("Option2")->setChecked(true);
+  window->text(4)->setText("20");
+  press("Command4");
+  // The request names a file that is not there.
+  folder.write("B2F.dat", "mu_ele/00_No.mut\r\n020.0\r\n000.5\r\n");
+  press("Command5");
+  ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
+  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  press("Command3");
+  ASSERT_EQ(boxes.messageTexts().size(), 1);
+  const QString said = boxes.messageTexts()[0];
+  EXPECT_TRUE(said.startsWith(" The spline calculation failed: ")) << said.toStdString();
+  EXPECT_TRUE(said.contains("mu_ele/00_No.mut")) << said.toStdString();
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_FALSE(folder.exists("F2B.dat"));
+}
+
 }  // namespace

@@ -55,6 +55,27 @@ TEST_F(CompositionWindow, IndicateCompositionDrawsTheTableAndShowsTheWindow) {
   for (int row = 4; row <= 15; ++row) EXPECT_EQ(inkInFractionCell(row), 0) << row;
 }
 
+class CompositionName : public CompositionWindow,
+                        public ::testing::WithParamInterface<const char*> {};
+
+// The material's name heads the table as written, markup-like characters included: the
+// label's natural width is that of the whole text.
+TEST_P(CompositionName, IsShownAsWritten) {
+  writeMixture("Odd.muc3", 2);
+  Form1* f = startViewer();
+  chooseAndDraw(f, "File2", "Odd.muc3");
+  box(f, "Text1")->setText(QString::fromUtf8(GetParam()));
+  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  const auto* label = Module1::form4()->findChild<QLabel*>("Label2");
+  EXPECT_EQ(label->text(), QString::fromUtf8(GetParam()));
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CompositionName,
+                         ::testing::Values("<u>Bone</u> ash", "<b>Gel</b>", "Salt &amp; water",
+                                           "<i>Wax"));
+
 TEST_F(CompositionWindow, FifteenElementsFillEveryRow) {
   writeMixture("Fifteen.muc3", 15);
   Form1* f = startViewer();

@@ -85,6 +85,46 @@ TEST_F(MainWindow, StartUpShowsTheUserAndListsElementsAndOthers) {
   EXPECT_EQ(editor->elementList()->path(), "mu_ele");
 }
 
+// --- Start-up in two steps -------------------------------------------------------------
+// The program shows the main window after its own steps and prepares the hidden windows
+// once it is on screen; a handler that reaches them earlier prepares them first, and the
+// late step then changes nothing.
+
+using TwoStepStart = MainWindow;
+
+TEST_F(TwoStepStart, HiddenWindowsGetTheStartUpStateAfterTheMainWindow) {
+  showMainWindowOnly();
+  ASSERT_TRUE(Module1::form1()->prepareHiddenWindows());
+  quilbo::material_editor::Form6* editor = Module1::form6();
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(editor->elementList()->path(), "mu_ele");
+  EXPECT_EQ(Module1::EnlargedViewUsed, 0);
+  EXPECT_FALSE(Module1::form3()->isVisible());
+}
+
+TEST_F(TwoStepStart, CreateNewDataBeforeThePreparationLoadsTheEditorFirst) {
+  Form1* f = showMainWindowOnly();
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
+  quilbo::material_editor::Form6* editor = Module1::form6();
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->elementList()->path(), "mu_ele");
+  EXPECT_EQ(editor->nameBox()->text(), "Mixture");
+  editor->nameBox()->setText("Typed");
+  ASSERT_TRUE(f->prepareHiddenWindows());
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->nameBox()->text(), "Typed");
+}
+
+TEST_F(TwoStepStart, EnlargedViewFilledBeforeThePreparationIsKept) {
+  Form1* f = showMainWindowOnly();
+  chooseAndDraw(f, "File2", "Water.muc3");
+  QTest::mouseClick(button(Module1::form2(), kGraphEnlargedView), Qt::LeftButton);
+  ASSERT_EQ(Module1::EnlargedViewUsed, 1);
+  ASSERT_TRUE(f->prepareHiddenWindows());
+  EXPECT_EQ(Module1::EnlargedViewUsed, 1);
+  EXPECT_EQ(Module1::form3()->windowTitle(), " Water, liquid  Density = 1.000 [g/cm3]");
+}
+
 // --- List clicks and categories -------------------------------------------------------
 
 TEST_F(MainWindow, ListClicksShowNameAndDensityAndChooseTheFile) {

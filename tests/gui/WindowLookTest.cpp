@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include "QtModalBoxes.h"
 #include "WindowLook.h"
 
 using namespace quilbo::gui;
@@ -56,5 +61,39 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys,
                                            KeyCase{Qt::Key_Enter, true, 1},
                                            KeyCase{Qt::Key_Return, false, 0},
                                            KeyCase{Qt::Key_A, true, 0}));
+
+class PlainTextShown : public ::testing::TestWithParam<const char*> {};
+
+// Labels and message boxes show names as written: "<u>Ann</u> Lee" is not underlined.
+TEST_P(PlainTextShown, LabelsAndMessagesShowTheTextAsWritten) {
+  const QString text = QString::fromUtf8(GetParam());
+  QWidget window;
+  QLabel* label = makeLabel(&window, QStringLiteral("Label1"), text, QRect(0, 0, 10, 10),
+                            windowFont(12));
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(text));
+  label->setText(text + text);
+  EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(text + text));
+
+  // The real message box: looked at while it is up, then closed.
+  Qt::TextFormat shownFormat = Qt::RichText;
+  QString shownText;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shownFormat = box->textFormat();
+    shownText = box->text();
+    box->accept();
+  });
+  QtModalBoxes real;
+  real.message(QStringLiteral(" really erase ") + text + QStringLiteral(" ? "),
+               ModalBoxes::Icon::None, ModalBoxes::Buttons::Ok, QString());
+  EXPECT_EQ(shownFormat, Qt::PlainText);
+  EXPECT_EQ(shownText, QStringLiteral(" really erase ") + text + QStringLiteral(" ? "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PlainTextShown,
+                         ::testing::Values("<u>Ann</u> Lee", "<b>Water</b>.mix3", "a &amp; b",
+                                           "<i>tissue", "x<br>y"));
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ForwardLog.h"
 #include "LauncherControls.h"
 #include "LauncherTest.h"
 #include "workfolder/WorkingFolder.h"
@@ -93,6 +94,35 @@ TEST_F(MenuTest, CancelFromMenuShowsStartWindowBesideIt) {
   EXPECT_TRUE(form5().isVisible());
   EXPECT_EQ(text1()->text(), QStringLiteral("Nora Lind"));
 }
+
+// "Cancel" in the dialog opened from the menu brings the start window in front of the menu.
+TEST_F(MenuTest, CancelFromMenuBringsTheStartWindowForward) {
+  startWithName();
+  doubleClick(form11(), "Label2");
+  ForwardLog forward;
+  click(form5(), "Command2");
+  EXPECT_EQ(forward.windows(), QList<const QWidget*>{&form4()});
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form4()));
+}
+
+class NameAsTextTest : public MenuTest, public ::testing::WithParamInterface<const char*> {};
+
+// A name that looks like markup is shown as typed, in both labels: the label's natural
+// width is that of the whole text, tags and entities included.
+TEST_P(NameAsTextTest, NameLabelsShowTheNameAsWritten) {
+  startWithName(std::string(GetParam()) + "\r\n");
+  for (const char* name : {"Label2", "Label4"}) {
+    SCOPED_TRACE(name);
+    auto* label = control<QLabel>(form11(), name);
+    EXPECT_EQ(label->text(), QString::fromUtf8(GetParam()));
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameAsTextTest,
+                         ::testing::Values("<u>Ann</u> Lee", "<b>Bo</b>", "Cy &amp; Di",
+                                           "<i>Eve", "Fay <br> Gil"));
 
 TEST_F(MenuTest, OnlyTheYellowNameLabelHasTheToolTip) {
   startWithName();

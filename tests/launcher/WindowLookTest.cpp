@@ -141,7 +141,7 @@ TEST_F(LauncherTest, PicturesAreLoaded) {
   ASSERT_NE(picture1, nullptr);
   EXPECT_EQ(picture1->geometry(), designRect(9960, 2760, 480, 480));
   EXPECT_EQ(picture1->pixmap().size(), QSize(32, 32));
-  EXPECT_EQ(QPixmap(QStringLiteral(":/launcher/landscape.png")).size(), QSize(816, 612));
+  EXPECT_EQ(QPixmap(QStringLiteral(":/launcher/landscape.ppm")).size(), QSize(816, 612));
 }
 
 // The focus chain of a window: its controls that take the focus by Tab, in order.

@@ -12,6 +12,7 @@
 #include "EditorControls.h"
 #include "FileList.h"
 #include "Form6.h"
+#include "GlyphInk.h"
 #include "ScriptedModalBoxes.h"
 #include "TestFolder.h"
 
@@ -422,6 +423,22 @@ TEST_P(Form6Test, TheSaveButtonRunsTheBuildersAction) {
   header("Water", "1.0", "2");
   QTest::mouseClick(form->saveButton(), Qt::LeftButton);
   EXPECT_EQ(runs, 1);
+}
+
+// An element box shows the whole underscore of a name such as "82_Pb.ele", in every row.
+TEST_P(Form6Test, ElementBoxesShowTheWholeUnderscore) {
+  header("Mixture", "1.0", "15");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  for (int k = 1; k <= 15; ++k) {
+    SCOPED_TRACE(k);
+    QLineEdit* box = form->elementBox(k);
+    ASSERT_TRUE(box->isVisible());
+    const int shown = quilbo::test::underscoreRowsShown(
+        [box](const QString& text) { box->setText(text); },
+        [box] { return box->grab().toImage(); });
+    EXPECT_GT(shown, 0);
+    EXPECT_GE(shown, quilbo::test::underscoreRowsWhole(box->font()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, Form6Test, ::testing::Values(kAttenuation, kCrossSection),

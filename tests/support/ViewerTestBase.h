@@ -57,6 +57,15 @@ class ViewerTestBase : public ::testing::Test {
     return f;
   }
 
+  // The program's start in two steps: the main window's own start-up and show; the hidden
+  // windows are left for the test to prepare (the program does it once on screen).
+  auto* showMainWindowOnly() {
+    auto* f = Module1::form1();
+    EXPECT_TRUE(f->loadMainWindow());
+    f->show();
+    return f;
+  }
+
   static bool clickRow(QListWidget* list, const QString& text) { return clickListRow(list, text); }
   static QStringList rows(const QListWidget* list) { return listRows(list); }
 

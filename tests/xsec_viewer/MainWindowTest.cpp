@@ -99,6 +99,48 @@ TEST_F(MainWindow, EditorStartUpHookFailureShowsTheNotice) {
   EXPECT_TRUE(Module1::form9()->isVisible());
 }
 
+// --- Start-up in two steps -------------------------------------------------------------
+// The program shows the main window after its own steps and prepares the hidden windows
+// once it is on screen; a handler that reaches them earlier prepares them first, and the
+// late step then changes nothing.
+
+using TwoStepStart = MainWindow;
+
+TEST_F(TwoStepStart, HiddenWindowsGetTheStartUpStateAfterTheMainWindow) {
+  int editorPreparations = 0;
+  Module1::PrepareEditors = [&] { return ++editorPreparations > 0; };
+  Form1* f = showMainWindowOnly();
+  EXPECT_EQ(editorPreparations, 0);
+  ASSERT_TRUE(f->prepareHiddenWindows());
+  ASSERT_TRUE(f->prepareHiddenWindows());
+  Module1::PrepareEditors = nullptr;
+  EXPECT_EQ(editorPreparations, 1);
+  EXPECT_FALSE(Module1::form10()->isVisible());
+  EXPECT_FALSE(Module1::form10()->text(3)->isEnabled());
+  EXPECT_FALSE(Module1::form10()->findChild<QLabel*>("Label32")->isEnabled());
+  EXPECT_FALSE(Module1::form3()->isVisible());
+}
+
+TEST_F(TwoStepStart, OkBeforeThePreparationPreparesFirstAndKeepsItsAnswer) {
+  Form1* f = showMainWindowOnly();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
+  ASSERT_TRUE(f->prepareHiddenWindows());
+  EXPECT_TRUE(Module1::form10()->isVisible());
+  EXPECT_TRUE(Module1::form10()->text(3)->isEnabled());
+  EXPECT_TRUE(Module1::form10()->findChild<QLabel*>("Label32")->isEnabled());
+  EXPECT_EQ(rows(Module1::form10()->list1()).size(), 6);
+}
+
+TEST_F(TwoStepStart, LateEditorFailureShowsTheNotice) {
+  Module1::PrepareEditors = [] { return false; };
+  Form1* f = showMainWindowOnly();
+  EXPECT_FALSE(f->prepareHiddenWindows());
+  Module1::PrepareEditors = nullptr;
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_TRUE(Module1::form9()->isVisible());
+}
+
 // --- Lists and categories ---------------------------------------------------------
 
 TEST_F(MainWindow, ListClicksSetSelectedDataPathAndClearTheOtherList) {

@@ -29,6 +29,30 @@ TEST(SavePath, JoinsFolderNameAndExtension) {
   EXPECT_EQ(quilbo::gui::joinSavePath("/tmp", "table.csv", ".csv"), "/tmp/table.csv.csv");
 }
 
+struct NameCase {
+  const char* name;
+  bool usable;
+};
+
+class SaveName : public ::testing::TestWithParam<NameCase> {};
+
+// A name of only dots and blanks would write a hidden or blank file name; a "/" would
+// write into another folder. The empty name is left to each dialog.
+TEST_P(SaveName, ProblemFoundOnlyInUnusableNames) {
+  const QString problem = quilbo::gui::saveNameProblem(QString::fromUtf8(GetParam().name));
+  EXPECT_EQ(problem.isEmpty(), GetParam().usable) << problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveName,
+                         ::testing::Values(NameCase{"iron", true}, NameCase{"", true},
+                                           NameCase{"a.", true}, NameCase{"..a", true},
+                                           NameCase{" a ", true}, NameCase{"_", true},
+                                           NameCase{".", false}, NameCase{"..", false},
+                                           NameCase{"...", false}, NameCase{"  ", false},
+                                           NameCase{" ", false}, NameCase{". .", false},
+                                           NameCase{"\t", false}, NameCase{"sub/iron", false},
+                                           NameCase{"/", false}));
+
 // --- CSV dialog --------------------------------------------------------------------
 
 class CsvDialog : public quilbo::test::ViewerTest {
@@ -272,5 +296,35 @@ TEST_F(BitmapDialog, AttenuationViewersCopyHasItsOwnCaption) {
   EXPECT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_FALSE(folder.exists("pictures/empty.bmp"));
 }
+
+// --- Names of only dots or blanks ------------------------------------------------------
+
+class OddNameCsv : public CsvDialog, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OddNameCsv, IsRefusedAndWritesNothing) {
+  QTest::keyClicks(dialog->text1(), QString::fromUtf8(GetParam()));
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            " The file name needs a letter or a digit, not only dots or blanks ");
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(folder.path()) / "out"));
+}
+
+class OddNameBitmap : public BitmapDialog, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OddNameBitmap, IsRefusedAndWritesNothing) {
+  QTest::keyClicks(dialog->text1(), QString::fromUtf8(GetParam()));
+  pressOk();
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            " The file name needs a letter or a digit, not only dots or blanks ");
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(folder.path()) / "pictures"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OddNameCsv, ::testing::Values(".", "..", "  ", ". ."));
+INSTANTIATE_TEST_SUITE_P(Names, OddNameBitmap, ::testing::Values(".", "..", "  ", ". ."));
 
 }  // namespace
