@@ -222,8 +222,8 @@ void Form1::Form1_Command2_Click() {
   graph->EnableCommand1(Module1::EnlargedViewUsed == 0 ? QStringLiteral("Enlarged View")
                                                        : QStringLiteral("Add to Enlarged View"));
   // The graph comes forward, then the values in front of it.
-  bringForward(graph);
-  bringForward(values);
+  bringForward(graph, Focus::Keep);
+  bringForward(values, Focus::Keep);
 }
 
 void Form1::Form1_Command4_Click() { Module1::form4()->DrawCompositionTable(text1_->text()); }

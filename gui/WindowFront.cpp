@@ -10,12 +10,12 @@ std::function<void(QWidget*)>& observer() {
 }
 }  // namespace
 
-void bringForward(QWidget* window) {
+void bringForward(QWidget* window, Focus focus) {
   window->show();
-  // A window already shown stays where it is in the stacking order unless raised; the
-  // activation asks a window manager to bring it forward as well.
+  // A window already shown stays where it is in the stacking order unless raised (a
+  // window manager honours the raise of a window of the program that has the focus).
   window->raise();
-  window->activateWindow();
+  if (focus == Focus::Take) window->activateWindow();
   if (observer()) observer()(window);
 }
 

@@ -310,7 +310,7 @@ TEST_P(WorkerFailure, CheckSaysTheCalculationFailedAndWhy) {
   EXPECT_TRUE(messages()[0].contains("not finished")) << messages()[0].toStdString();
 
   folder.write("go", "");
-  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
   press("Command3");
   ASSERT_EQ(messages().size(), 2);
   EXPECT_EQ(messages()[1], QString::fromUtf8(GetParam().message));
@@ -345,12 +345,12 @@ TEST_F(EqualInterval, NewCalculationForgetsTheLastFailure) {
   setBoxes("3", "0.5");
   press("Command4");
   press("Command5");
-  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
   press("Command3");
   ASSERT_EQ(messages(), QStringList{" The spline calculation failed: x: broken "});
   folder.write("ok", "");
   press("Command5");
-  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
   folder.write("F2B.dat", result(5, 0.5f));
   press("Command3");
   EXPECT_EQ(messages().size(), 1);

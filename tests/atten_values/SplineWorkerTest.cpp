@@ -54,7 +54,7 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
   press(kTableCalculate);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   // The worker replaces F2B.dat only once its whole table is written.
-  QTRY_VERIFY_WITH_TIMEOUT(folder.exists(kResultFile), 30000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return folder.exists(kResultFile); }, 30000));
   press(kTableCheck);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   QListWidget* list = window->list1();
@@ -78,7 +78,7 @@ TEST_F(SplineWorker, CheckGivesTheReasonOfAFailedCalculation) {
   folder.write("B2F.dat", "mu_ele/00_No.mut\r\n020.0\r\n000.5\r\n");
   press("Command5");
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
-  QTRY_VERIFY_WITH_TIMEOUT(!window->workerRunning(), 30000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
   press("Command3");
   ASSERT_EQ(boxes.messageTexts().size(), 1);
   const QString said = boxes.messageTexts()[0];

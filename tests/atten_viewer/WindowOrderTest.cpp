@@ -40,8 +40,10 @@ class WindowOrder : public quilbo::test::AttenViewerTest {
   Form1* form = nullptr;
 };
 
-// "OK" brings the graph forward and then the values in front of it; "Enlarged View" and
-// "Add to Enlarged View" bring the view forward.
+// "OK" brings the graph forward and then the values in front of it; once they are on screen
+// it leaves the focus in the main window (a window shown for the first time may get it from
+// the platform). "Enlarged View" and "Add to Enlarged View" bring the view forward with the
+// focus.
 TEST_F(WindowOrder, OkBringsTheGraphThenTheValuesForward) {
   const QList<const QWidget*> graphThenValues{Module1::form2(), Module1::form7()};
   const QList<const QWidget*> view{Module1::form3()};
@@ -49,7 +51,7 @@ TEST_F(WindowOrder, OkBringsTheGraphThenTheValuesForward) {
   const auto drawOxygen = [this] { chooseAndDraw(form, "File1", "08_O.mut"); };
   quilbo::test::expectBroughtForward({{drawWater, graphThenValues},
                                       {enlarge, view},
-                                      {drawOxygen, graphThenValues},
+                                      {drawOxygen, graphThenValues, form},
                                       {enlarge, view}});
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "FirstPaint.h"
@@ -28,6 +31,20 @@ class CountingLabel : public QLabel {
   }
 };
 
+// Runs an event loop that waits for events, as the program's own does (the step is handed
+// over when the loop is about to wait), until `done` holds or `timeoutMs` has passed.
+bool runLoopUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done();
+}
+
 // The step runs once, only after the window has been painted, and from the event loop
 // (not inside the paint), however often the window is painted again.
 TEST(FirstPaint, StepRunsOnceAfterTheFirstPaint) {
@@ -44,7 +61,7 @@ TEST(FirstPaint, StepRunsOnceAfterTheFirstPaint) {
   EXPECT_EQ(runs, 0) << "nothing is painted before the window is shown";
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTRY_COMPARE(runs, 1);
+  EXPECT_TRUE(runLoopUntil([&] { return runs == 1; })) << runs;
   EXPECT_GE(paintsBefore, 1);
   EXPECT_FALSE(ranInPaint);
   window.setText(QStringLiteral("again"));

@@ -102,7 +102,7 @@ TEST_F(MenuTest, CancelFromMenuBringsTheStartWindowForward) {
   ForwardLog forward;
   click(form5(), "Command2");
   EXPECT_EQ(forward.windows(), QList<const QWidget*>{&form4()});
-  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form4()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form4(); }));
 }
 
 class NameAsTextTest : public MenuTest, public ::testing::WithParamInterface<const char*> {};

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QString>
+#include <QTest>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -23,23 +24,32 @@ inline QString highlighted(const QListWidget* list) {
 // The row shown at the top of a list.
 inline int topRow(const QListWidget* list) { return list->indexAt(QPoint(2, 2)).row(); }
 
-// One user action and the windows it must bring forward, in order (the last on top).
+// One user action and the windows it must bring forward, in order (the last on top). The
+// last one takes the focus, unless `keeper` is given: the window the user acts in, which
+// has the focus before the action and keeps it.
 struct ForwardStep {
   std::function<void()> act;
   QList<const QWidget*> forward;
+  QWidget* keeper = nullptr;
 };
 
-// Runs the steps; after each, the windows came forward in the order given and the last
-// one holds the focus.
+// Runs the steps; after each, the windows came forward in the order given and the focus
+// is where the step says.
 inline void expectBroughtForward(const std::vector<ForwardStep>& steps) {
   ForwardLog log;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(i);
+    if (QWidget* keeper = steps[i].keeper) {
+      keeper->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(keeper));
+    }
     log.clear();
     steps[i].act();
     EXPECT_EQ(log.windows(), steps[i].forward);
-    QTRY_COMPARE(static_cast<const QWidget*>(QApplication::activeWindow()),
-                 steps[i].forward.last());
+    const QWidget* focus = steps[i].keeper ? steps[i].keeper : steps[i].forward.last();
+    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == focus; }))
+        << "the focus is not where it belongs";
   }
 }
 

@@ -52,13 +52,15 @@ class WindowOrder : public quilbo::test::ViewerTest {
 };
 
 // "OK" brings the graph forward and then the values in front of it, also when both stand
-// behind the enlarged view; "Enlarged View" and "Add to Enlarged View" bring the view.
+// behind the enlarged view; once they are on screen it leaves the focus in the main window
+// (a window shown for the first time may get it from the platform). "Enlarged View" and
+// "Add to Enlarged View" bring the view forward with the focus.
 TEST_F(WindowOrder, OkBringsTheGraphThenTheValuesForward) {
   const QList<const QWidget*> graphThenValues{Module1::form2(), Module1::form10()};
   const QList<const QWidget*> view{Module1::form3()};
   quilbo::test::expectBroughtForward({{[this] { draw("26_Fe.ele"); }, graphThenValues},
                                       {enlarge, view},
-                                      {[this] { draw("82_Pb.ele"); }, graphThenValues},
+                                      {[this] { draw("82_Pb.ele"); }, graphThenValues, form},
                                       {enlarge, view}});
 }
 
