@@ -15,6 +15,44 @@ namespace {
 using quilbo::test::TestFolder;
 namespace wf = quilbo::workfolder;
 
+// The names as they stand on disk: users' working folders and the four programs rely on
+// them, so a change to one of them must show here.
+struct NameCase {
+  const char* what;
+  std::string name;
+  std::string onDisk;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+
+class ContractName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ContractName, IsSpelledAsOnDisk) { EXPECT_EQ(GetParam().name, GetParam().onDisk); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ContractName,
+    ::testing::Values(NameCase{"StartMarker", wf::kStartMarkerFile, "Start.dat"},
+                      NameCase{"UserNameFile", wf::kUserNameFile, "ele/User.txt"},
+                      NameCase{"UserNameFileName", wf::kUserNameFileName, "User.txt"},
+                      NameCase{"Request", wf::kRequestFile, "B2F.dat"},
+                      NameCase{"Result", wf::kResultFile, "F2B.dat"},
+                      NameCase{"ElementFolder", wf::kElementFolder, "ele"},
+                      NameCase{"ElementExtension", wf::kElementExtension, ".ele"},
+                      NameCase{"MaterialFolder", wf::kMaterialFolder, "mix"},
+                      NameCase{"HumanTissue", wf::kMaterialExtensions[0], ".mix1"},
+                      NameCase{"Phantom", wf::kMaterialExtensions[1], ".mix2"},
+                      NameCase{"Other", wf::kMaterialExtensions[2], ".mix3"},
+                      NameCase{"CoefficientFolder", wf::kCoefficientElementFolder, "mu_ele"},
+                      NameCase{"CoefficientExtension", wf::kCoefficientElementExtension, ".mut"},
+                      NameCase{"MixtureFolder", wf::kMixtureFolder, "mu_mix"},
+                      NameCase{"MixtureHumanTissue", wf::kMixtureExtensions[0], ".mucm"},
+                      NameCase{"MixturePhantom", wf::kMixtureExtensions[1], ".muc2"},
+                      NameCase{"MixtureOther", wf::kMixtureExtensions[2], ".muc3"},
+                      NameCase{"PathInFolder", wf::pathIn("mu_ele", "26_Fe.mut"), "mu_ele/26_Fe.mut"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ContractName, RequestPathIsThirtyCharactersWide) { EXPECT_EQ(wf::kRequestPathWidth, 30u); }
+
 struct LookupCase {
   const char* name;
   std::vector<std::string> files;    // written below "ele"
