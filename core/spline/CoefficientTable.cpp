@@ -4,6 +4,7 @@
 
 #include "spline/FortranNumber.h"
 #include "text/SequentialReader.h"
+#include "xsec/EnergyOrder.h"
 
 namespace quilbo::spline {
 
@@ -49,6 +50,7 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
 
   std::vector<CoefficientRow> rows;
   rows.reserve(static_cast<std::size_t>(count));
+  xsec::EnergyOrder order;
   for (long k = 1; k <= count; ++k) {
     const std::string lineNumber = "line " + std::to_string(k + 3);
     // Nothing past the last field is used.
@@ -70,14 +72,12 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
       }
     }
     // Energies ascend; two equal ones in a row are an absorption edge, a third is damage.
-    if (!rows.empty()) {
-      const float previous = rows.back().energyMeV;
-      if (value[0] < previous) {
+    switch (order.next(value[0])) {
+      case xsec::EnergyOrder::Step::InOrder: break;
+      case xsec::EnergyOrder::Step::Descends:
         return fail(lineNumber + ": the energy is below the energy of the line before");
-      }
-      if (value[0] == previous && rows.size() >= 2 && rows[rows.size() - 2].energyMeV == previous) {
+      case xsec::EnergyOrder::Step::ThirdEqual:
         return fail(lineNumber + ": the energy is the same as on the two lines before");
-      }
     }
     CoefficientRow row;
     row.energyMeV = value[0];
