@@ -1,9 +1,9 @@
 #include "FortranNumber.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "text/DecimalText.h"
 
 namespace quilbo::spline {
 
@@ -58,10 +58,8 @@ bool parseReal(const std::string& text, int impliedDecimals, float& value) {
   canonical += digits;
   canonical += 'e';
   canonical += std::to_string(exponent - fractionDigits);
-  errno = 0;
-  char* end = nullptr;
-  const float v = std::strtof(canonical.c_str(), &end);
-  if (end == canonical.c_str() || std::isinf(v)) return false;
+  const float v = text::decimalToFloat(canonical);
+  if (std::isinf(v)) return false;
   value = v;
   return true;
 }
@@ -114,12 +112,10 @@ std::string formatEField(double value, int width, int digits) {
     mantissa.assign(static_cast<std::size_t>(digits), '0');
   } else {
     // d.ddddde+xx rounded to `digits` significant digits, then the point moved left.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, std::fabs(value));
-    const std::string text(buffer);
-    const std::size_t e = text.find('e');
-    mantissa = text.substr(0, 1) + text.substr(2, e - 2);
-    exponent = std::strtol(text.c_str() + e + 1, nullptr, 10) + 1;
+    const std::string scientific = text::scientificText(std::fabs(value), digits - 1);
+    const std::size_t e = scientific.find('e');
+    mantissa = scientific.substr(0, 1) + scientific.substr(2, e - 2);
+    exponent = std::strtol(scientific.c_str() + e + 1, nullptr, 10) + 1;
   }
   std::string out = value < 0.0 ? "-." : ".";
   out += mantissa;

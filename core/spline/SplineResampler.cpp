@@ -7,6 +7,7 @@
 #include "spline/EdgeSegment.h"
 #include "spline/NotAKnotSpline.h"
 #include "spline/ResampleGrid.h"
+#include "text/DecimalText.h"
 
 namespace quilbo::spline {
 
@@ -15,9 +16,7 @@ namespace {
 float logOf(float value) { return static_cast<float>(std::log(static_cast<double>(value))); }
 
 std::string describe(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
-  return buffer;
+  return text::shortText(static_cast<double>(value));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <string>
+
+#include "DecimalText.h"
 
 namespace quilbo::text {
 
@@ -45,7 +46,7 @@ LenientField readLenientField(std::string_view text) {
     }
     if (expDigits) number += exponent;
   }
-  field.value = std::strtod(number.c_str(), nullptr);
+  field.value = decimalToDouble(number);
   field.kind = std::isfinite(field.value) ? FieldKind::Number : FieldKind::TooLarge;
   return field;
 }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "DecimalText.h"
 
 namespace quilbo::text {
 namespace {
@@ -23,10 +24,8 @@ Decimal toDecimal(double magnitude) {
     d.digits = std::string(15, '0');
     return d;
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", magnitude);
-  // buf: d.dddddddddddddde[+-]xx
-  std::string s(buf);
+  // d.dddddddddddddde[+-]xx
+  const std::string s = scientificText(magnitude, 14);
   const auto ePos = s.find('e');
   d.digits = s.substr(0, 1) + s.substr(2, ePos - 2);
   d.exponent = std::atoi(s.c_str() + ePos + 1);

@@ -1,0 +1,41 @@
+#pragma once
+#include <string_view>
+
+namespace quilbo::text {
+
+// What one fixed-column field of a data file holds. The files' own writers put one number
+// in a field, with blanks before it or after it and nothing else, so anything more is
+// damage: unlike what the user types into a box, a data field is never read leniently.
+enum class DataFieldKind {
+  Number,          // one number with a finite value, blanks around it at most
+  Blank,           // nothing but blanks, or nothing at all
+  NoNumber,        // characters, but no number where the field begins ("xx.xxE-01")
+  TooLarge,        // a number beyond the range of a double ("9.99E+999")
+  TrailingText,    // a number followed by more than blanks ("5.006E-", "1.099E-0<NUL>")
+};
+
+struct DataField {
+  double value = 0;  // the number (0 unless kind is Number)
+  DataFieldKind kind = DataFieldKind::Blank;
+
+  bool isNumber() const { return kind == DataFieldKind::Number; }
+  // Characters that are not one sound number; a blank field is not damaged here, since
+  // whether a field may be left empty is the file format's rule.
+  bool damaged() const {
+    return kind == DataFieldKind::NoNumber || kind == DataFieldKind::TooLarge ||
+           kind == DataFieldKind::TrailingText;
+  }
+};
+
+// Reads one field: blanks (space or tab), then a number (an optional sign, digits with an
+// optional point, an optional exponent "E", "e", "D" or "d" with an optional sign and at
+// least one digit), then blanks to the end of the field. Blanks inside the number are
+// damage, as is any other character after it, a NUL or a dangling exponent letter
+// included.
+DataField readDataField(std::string_view field);
+
+// What the readers' messages call a damaged field: "a field without a number", "a number
+// too large to use", "a field with characters after its number"; empty for a sound one.
+const char* dataFieldDamageName(DataFieldKind kind);
+
+}  // namespace quilbo::text
