@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text/NumberMask.h"
+#include "text/TextFileWriter.h"
 
 namespace quilbo::editor {
 
@@ -37,5 +38,34 @@ std::optional<std::string> tableRow(double energy, const std::array<double, N>& 
   }
   return line;
 }
+
+// The read-back of a built file's header and trailer lines before they are written: each
+// line read as the viewers read it, so that what they would refuse is never written.
+// Written for the builders, which alone need to check lines they made themselves.
+
+// The number of a line that holds one number alone (a density or a count line): blanks,
+// one number, blanks, as a data-file field is read (readDataField). Nothing when the line
+// holds anything else, no number or one beyond the range of a double.
+std::optional<double> lineNumber(std::string_view line);
+
+// Whether a density line reads back as a positive density: "##.######" writes 0 or
+// anything below 5E-07 as a bare "." and "00.000000" as 0, neither of which is one.
+bool readsBackAsDensity(std::string_view line);
+
+// Whether a count line reads back as `count`.
+bool readsBackAsCount(std::string_view line, int count);
+
+// Whether a name line reads back as the one line it is: no line break in it.
+bool readsBackAsName(std::string_view line);
+
+// Whether a constituent line of a mixture's composition trailer reads back as the
+// viewers read it: two numbers separated by blanks, the atomic number `atomicNumber` and
+// a fraction by weight from 0 to 1, and nothing more.
+bool readsBackAsConstituent(std::string_view line, int atomicNumber);
+
+// Saves a built file at `path`. On failure, `fault` names the file and gives the
+// writer's reason in parentheses, as the save dialogs do: The file "mix/Water.mix3"
+// cannot be written (it is read-only).
+bool saveBuiltFile(const text::TextFileWriter& writer, const std::string& path, std::string& fault);
 
 }  // namespace quilbo::editor

@@ -7,105 +7,30 @@
 #include "editor/BuilderOutput.h"
 #include "text/LenientNumber.h"
 #include "text/NumberMask.h"
-#include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
 #include "xsec/CrossSectionFile.h"
 #include "xsec/PointLookup.h"
+#include "xsec_builders/ElementTable.h"
 
 namespace quilbo::xsec {
 namespace {
 
 using Partials = std::array<double, MaterialBuilder::kPartials>;
 
-// One element data file as the builders read it.
-struct ElementTable {
-  std::vector<double> energy;     // after the edge shift
-  std::vector<Partials> value;    // in the file's column order
-  double atomicWeight = 0;
-};
-
-bool readWholeNumber(text::SequentialReader& reader, int& count) {
-  double n = 0;
-  if (!reader.readNumber(n)) return false;
-  if (!(n == std::floor(n)) || n < 0 || n > 1e6) return false;
-  count = static_cast<int>(n);
-  return true;
-}
-
-// Reads "ele/" + fileName item by item: name, density, record count, the records and the
-// atomic weight. A second line of an edge (the same energy as the record before it, as
-// stored) is moved up by `shiftFactor` times its energy. Nothing when the file cannot be
-// read, its count is not from 2 to the most records, or its data are refused as the viewer
-// refuses them (checkPoint) or lack a positive atomic weight; `fault` then says why,
-// naming the file and the line where it can.
-std::optional<ElementTable> readElement(const std::string& fileName, double shiftFactor,
-                                        std::string& fault) {
-  if (fileName.empty()) return std::nullopt;
-  const std::string path = workfolder::pathIn(workfolder::kElementFolder, fileName);
-  const auto refuse = [&fault, &path](ReadError error, int point, int line) {
-    fault = readErrorText(error, path, point, line);
-    return std::optional<ElementTable>();
-  };
-  auto reader = text::SequentialReader::open(path);
-  if (!reader) return refuse(ReadError::CannotOpen, 0, 0);
-  std::string name;
-  double density = 0;
-  int count = 0;
-  if (!reader->readItem(name) || !reader->readNumber(density) || !readWholeNumber(*reader, count))
-    return std::nullopt;
-  // Below two records there is no line to interpolate along.
-  if (count < 2 || count > MaterialBuilder::kMaxElementRecords) return std::nullopt;
-  ElementTable table;
-  EnergyOrder order;
-  for (int j = 0; j < count; ++j) {
-    const int line = reader->lineNumber();
-    std::array<double, 1 + MaterialBuilder::kPartials> item{};
-    PointFields point;
-    for (double& x : item) {
-      text::LenientField field;
-      if (!reader->readNumberField(field)) return refuse(ReadError::ShortFile, j + 1, line);
-      if (point.damage == ReadError::None && field.damaged()) {
-        point.damage = field.kind == text::FieldKind::NoNumber ? ReadError::NoNumber
-                                                               : ReadError::TooLarge;
-      }
-      x = field.value;
-    }
-    point.energyMeV = item[0];
-    point.coherent = item[1];
-    point.incoherent = item[2];
-    point.photoElectric = item[3];
-    point.pairNuclear = item[4];
-    point.pairElectron = item[5];
-    const ReadError error = checkPoint(point, order);
-    if (error != ReadError::None) return refuse(error, j + 1, line);
-    double e = point.energyMeV;
-    if (j > 0 && e == table.energy.back()) e = e + shiftFactor * e;
-    table.energy.push_back(e);
-    table.value.push_back({item[1], item[2], item[3], item[4], item[5]});
-  }
-  const int weightLine = reader->lineNumber();
-  text::LenientField weight;
-  if (!reader->readNumberField(weight) || weight.damaged() || !(weight.value > 0)) {
-    return refuse(ReadError::NoAtomicWeight, 0, weightLine);
-  }
-  table.atomicWeight = weight.value;
-  return table;
-}
-
 // Slot values at energy E on the log-log line through the bracketing records, drawn from
 // the lower one; a partial that is 0 at either end of the bracket is 0. Nothing when E
 // lies above the last record.
 std::optional<Partials> interpolate(const ElementTable& t, double E) {
   std::size_t m = 1;  // 0-based: the second record
-  while (m < t.energy.size() && t.energy[m] < E) ++m;
-  if (m >= t.energy.size()) return std::nullopt;
-  const double E1 = t.energy[m - 1];
-  const double E2 = t.energy[m];
+  while (m < t.energyMeV.size() && t.energyMeV[m] < E) ++m;
+  if (m >= t.energyMeV.size()) return std::nullopt;
+  const double E1 = t.energyMeV[m - 1];
+  const double E2 = t.energyMeV[m];
   Partials out{};
   for (int k = 0; k < MaterialBuilder::kPartials; ++k) {
-    const double V1 = t.value[m - 1][k];
-    const double V2 = t.value[m][k];
+    const double V1 = t.valueCm2PerG[m - 1][k];
+    const double V2 = t.valueCm2PerG[m][k];
     if (V1 == 0 || V2 == 0) {
       out[k] = 0;
       continue;
@@ -150,6 +75,12 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
     outcome.message = settings.errorBox;
     return outcome;
   };
+  // The error box with what was found wrong below it.
+  auto failNaming = [&](const std::string& fault) {
+    fail();
+    outcome.message.detail = fault;
+    return outcome;
+  };
   // The file stays inside "mix".
   if (!editor::staysInDataFolder(request.fileName)) return fail();
 
@@ -158,24 +89,22 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   if (!(count >= 1) || count >= editor::kMaxSlots + 1) return fail();
   const int slotCount = static_cast<int>(std::floor(count));
 
-  // Read the elements.
+  // Read the elements: what the viewer refuses, the builders refuse.
   std::vector<ElementTable> slot;
   for (int i = 1; i <= slotCount; ++i) {
-    std::string fault;
-    auto table = readElement(request.elements.elementFile[i], settings.edgeShiftFactor, fault);
-    if (!table) {
-      fail();
-      outcome.message.detail = fault;
-      return outcome;
-    }
-    slot.push_back(std::move(*table));
+    const std::string& file = request.elements.elementFile[i];
+    if (file.empty()) return fail();
+    ElementTableRead read =
+        readElementTable(workfolder::pathIn(workfolder::kElementFolder, file), settings.edgeShiftFactor);
+    if (!read.table) return failNaming(read.fault);
+    slot.push_back(std::move(*read.table));
   }
 
   // The union energy grid: slot 1's energies, then every energy of a later slot not yet
   // present, then sorted ascending with equal energies kept in order.
-  std::vector<double> grid = slot[0].energy;
+  std::vector<double> grid = slot[0].energyMeV;
   for (std::size_t i = 1; i < slot.size(); ++i) {
-    for (double e : slot[i].energy) {
+    for (double e : slot[i].energyMeV) {
       if (std::find(grid.begin(), grid.end(), e) == grid.end()) {
         grid.push_back(e);
         if (static_cast<int>(grid.size()) > kMaxGridPoints) return fail();
@@ -216,19 +145,28 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   }
 
   // The file, written whole to a temporary file in "mix" and renamed over the target; only
-  // what the viewer reads back as it was meant.
+  // what the viewer reads back as it was meant: the header lines read back as the name, a
+  // positive density and the count, the point lines as the points.
+  const std::string nameLine = editor::dataNameLine(request.materialName);
   const std::optional<std::string> density =
       text::formatFitting(text::parseLenient(request.densityText), "##.######");
+  const int gridCount = static_cast<int>(grid.size());
+  const std::string countLine = text::formatNumber(static_cast<double>(gridCount), "###");
+  if (!editor::readsBackAsName(nameLine) || !density || !editor::readsBackAsDensity(*density) ||
+      !editor::readsBackAsCount(countLine, gridCount)) {
+    return fail();
+  }
   const std::optional<std::vector<std::string>> lines = pointLines(grid, material);
-  if (!density || !lines) return fail();
+  if (!lines) return fail();
   const std::string dataPath =
       workfolder::pathIn(workfolder::kMaterialFolder, request.fileName + materialExtension(request.category));
   text::TextFileWriter writer;
-  writer.writeLine(editor::dataNameLine(request.materialName));
+  writer.writeLine(nameLine);
   writer.writeLine(*density);
-  writer.writeLine(text::formatNumber(static_cast<double>(grid.size()), "###"));
+  writer.writeLine(countLine);
   for (const std::string& line : *lines) writer.writeLine(line);
-  if (!writer.save(dataPath)) return fail();
+  std::string writeFault;
+  if (!editor::saveBuiltFile(writer, dataPath, writeFault)) return failNaming(writeFault);
 
   outcome.status = BuildOutcome::Status::Saved;
   outcome.message = BuilderMessage{" Data saved ", false, "New Data : " + dataPath, ""};

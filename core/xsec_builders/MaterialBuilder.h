@@ -2,6 +2,7 @@
 #include "xsec_builders/BuildOutcome.h"
 #include "xsec_builders/BuildRequest.h"
 #include "xsec_builders/BuilderSettings.h"
+#include "xsec_builders/ElementTable.h"
 
 namespace quilbo::xsec {
 
@@ -11,9 +12,9 @@ namespace quilbo::xsec {
 // cross-section data file into "mix". Paths are relative to the current folder.
 class MaterialBuilder {
  public:
-  static constexpr int kMaxElementRecords = 120;  // records per element file
-  static constexpr int kMaxGridPoints = 150;      // energies of the new file
-  static constexpr int kPartials = 5;
+  static constexpr int kMaxElementRecords = ElementTable::kMaxRecords;  // records per element file
+  static constexpr int kMaxGridPoints = 150;  // energies of the new file
+  static constexpr int kPartials = ElementTable::kPartials;
 
   static BuildOutcome build(const BuildRequest& request, const BuilderSettings& settings);
 };

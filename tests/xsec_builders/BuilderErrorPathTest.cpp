@@ -133,13 +133,16 @@ const std::vector<ErrorCase>& cases() {
                               "1.000E+01 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
        },
        [] { return requestFor("Out", {"Z.ele"}, {1}); }},
+      // Slot 2 starts at 2 keV: its coherent values, continued down to slot 1's 1 keV
+      // along their steep log-log line, reach 1E+132, which "0.000E+00" cannot hold.
       {"ValueWithAThreeDigitExponent",
        [](const TestFolder& f) {
-         f.write("ele/T.ele", "T\r\n 1.000\r\n 2\r\n"
-                              "1.000E-03 1.000E+00 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
-                              "1.000E+01 1.000E-120 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
+         f.write("ele/T.ele", "T\r\n 1.000\r\n 3\r\n"
+                              "2.000E-03 1.000E+90 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                              "1.000E-02 1.000E-09 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                              "1.000E+01 1.000E-09 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n1.0\r\n");
        },
-       [] { return requestFor("Out", {"T.ele"}, {1}); }},
+       [] { return requestFor("Out", {"A.ele", "T.ele"}, {0, 1}); }},
       {"DensityOverflows", [](const TestFolder&) {},
        [] { auto r = twoGood(); r.densityText = "1E999"; return r; }},
       {"DensityNotANumber", [](const TestFolder&) {},
