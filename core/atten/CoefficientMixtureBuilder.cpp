@@ -26,17 +26,24 @@ struct ElementTable {
   std::vector<Values> value;   // cm2/g, in the file's column order
 };
 
-// An element data file read as the viewer reads it, without a trailer: nothing, with
-// the viewer's message naming the file and the line in `fault`, when the viewer would
-// refuse it; nothing when it holds more than `maxRows` rows.
+// The line of a coefficient data file that holds its point count.
+constexpr int kCountLine = 2;
+
+// An element data file read as the viewer's "OK" reads it: nothing, with the viewer's
+// message naming the file and the line in `fault`, when the viewer would refuse it; the
+// same when it holds more than `maxRows` rows.
 std::optional<ElementTable> readElement(const std::string& path, int maxRows, std::string& fault) {
-  const FullReadResult read = readCoefficientFile(path, ReadMode::PointsAsRead);
+  const FullReadResult read = readCoefficientFile(path, ReadMode::Full);
   if (read.error != ReadError::None) {
     fault = readErrorText(read.error, path, read.badIndex, read.badLine);
     return std::nullopt;
   }
   const DisplayedMaterial& m = read.material;
-  if (m.PointCount > maxRows) return std::nullopt;
+  if (m.PointCount > maxRows) {
+    fault = "The file \"" + path + "\" does not give a point count from 1 to " + std::to_string(maxRows) +
+            " on line " + std::to_string(kCountLine) + ".";
+    return std::nullopt;
+  }
   ElementTable table;
   for (int j = 1; j <= m.PointCount; ++j) {
     table.energy.push_back(m.Energy[j]);
@@ -205,19 +212,36 @@ std::optional<std::vector<std::string>> pointLines(const std::vector<GridRow>& r
 }
 
 // The mixture's coefficient data file: name, row count, density, the point lines and the
-// composition trailer.
-void writeMixture(const MixtureRequest& request, double density,
-                  const std::vector<std::string>& lines, const std::vector<int>& atomicNumber,
-                  const std::vector<double>& fraction, text::TextFileWriter& writer) {
-  writer.writeLine(editor::dataNameLine(request.materialName));
-  writer.writeLine(text::formatNumber(static_cast<double>(lines.size()), "000"));
-  writer.writeLine(text::formatNumber(density, "00.000000"));
-  for (const std::string& line : lines) writer.writeLine(line);
-  writer.writeLine(text::formatNumber(static_cast<double>(atomicNumber.size()), "00"));
-  for (std::size_t i = 0; i < atomicNumber.size(); ++i) {
-    writer.writeLine(text::formatNumber(atomicNumber[i], "00") +
-                     text::formatNumber(fraction[i], " 0.000000"));
+// composition trailer. Nothing when a line of the header or the trailer would not read
+// back as the viewer reads it: the name as one line, the count, a positive density, the
+// number of elements, each atomic number with a fraction by weight from 0 to 1.
+std::optional<text::TextFileWriter> mixtureFile(const MixtureRequest& request, double density,
+                                                const std::vector<std::string>& lines,
+                                                const std::vector<int>& atomicNumber,
+                                                const std::vector<double>& fraction) {
+  const std::string nameLine = editor::dataNameLine(request.materialName);
+  const int rows = static_cast<int>(lines.size());
+  const std::string countLine = text::formatNumber(static_cast<double>(rows), "000");
+  const std::string densityLine = text::formatNumber(density, "00.000000");
+  const int elements = static_cast<int>(atomicNumber.size());
+  const std::string elementCountLine = text::formatNumber(static_cast<double>(elements), "00");
+  if (!editor::readsBackAsName(nameLine) || !editor::readsBackAsCount(countLine, rows) ||
+      !editor::readsBackAsDensity(densityLine) || !editor::readsBackAsCount(elementCountLine, elements)) {
+    return std::nullopt;
   }
+  text::TextFileWriter writer;
+  writer.writeLine(nameLine);
+  writer.writeLine(countLine);
+  writer.writeLine(densityLine);
+  for (const std::string& line : lines) writer.writeLine(line);
+  writer.writeLine(elementCountLine);
+  for (std::size_t i = 0; i < atomicNumber.size(); ++i) {
+    const std::string constituent =
+        text::formatNumber(atomicNumber[i], "00") + text::formatNumber(fraction[i], " 0.000000");
+    if (!editor::readsBackAsConstituent(constituent, atomicNumber[i])) return std::nullopt;
+    writer.writeLine(constituent);
+  }
+  return writer;
 }
 
 }  // namespace
@@ -229,7 +253,7 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
     outcome.message = {" Input the file name ", true, "", ""};
     return outcome;
   }
-  std::string fault;  // what a file read was refused for
+  std::string fault;  // what a file read or the write was refused for
   const auto fail = [&outcome, &fault] {
     outcome.status = MixtureOutcome::Status::Failed;
     outcome.message = {" There is an error in the input data ! ", false, "Input Error", fault};
@@ -271,9 +295,10 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
 
   outcome.dataPath =
       workfolder::pathIn(workfolder::kMixtureFolder, request.fileName + mixtureExtension(request.category));
-  text::TextFileWriter writer;
-  writeMixture(request, density, *lines, atomicNumber, *fraction, writer);
-  if (!writer.save(outcome.dataPath)) return fail();
+  const std::optional<text::TextFileWriter> file =
+      mixtureFile(request, density, *lines, atomicNumber, *fraction);
+  if (!file) return fail();
+  if (!editor::saveBuiltFile(*file, outcome.dataPath, fault)) return fail();
 
   outcome.status = MixtureOutcome::Status::Saved;
   outcome.message = {" Data saved ", false, "New Data : " + outcome.dataPath, ""};

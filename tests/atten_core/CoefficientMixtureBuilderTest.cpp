@@ -457,3 +457,131 @@ TEST(SuppliedMixtureTest, EverySuppliedElementBuildsWithHydrogen) {
 
 }  // namespace
 }  // namespace quilbo::test
+
+namespace quilbo::test {
+namespace {
+
+// A density that "00.000000" would write as 0, which the viewer does not read back as a
+// density: refused with the error box, and no file written.
+struct DensityCase {
+  const char* name;
+  const char* typed;
+};
+
+void PrintTo(const DensityCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class MixtureDensityTest : public MixtureBuilderTest, public ::testing::WithParamInterface<DensityCase> {};
+
+TEST_P(MixtureDensityTest, ThatDoesNotReadBackIsRefused) {
+  MixtureRequest r = request({{"01_H.mut", 1}, {"08_O.mut", 1}}, "Thin");
+  r.densityText = GetParam().typed;
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(r);
+  EXPECT_EQ(out.status, MixtureOutcome::Status::Failed) << GetParam().typed;
+  EXPECT_EQ(out.message.text, " There is an error in the input data ! ");
+  EXPECT_EQ(out.message.title, "Input Error");
+  EXPECT_FALSE(folder.exists("mu_mix/Thin.muc3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, MixtureDensityTest,
+                         ::testing::Values(DensityCase{"Tiny", "1E-7"},
+                                           DensityCase{"JustBelowHalfTheLastDigit", "4.9E-7"},
+                                           DensityCase{"Zero", "0"}, DensityCase{"Cleared", ""},
+                                           DensityCase{"Text", "abc"}, DensityCase{"Negative", "-1.2"}),
+                         [](const ::testing::TestParamInfo<DensityCase>& info) { return info.param.name; });
+
+// Densities the mask writes as a positive number are written and read back.
+TEST_F(MixtureBuilderTest, SmallestDensitiesThatReadBackAreWritten) {
+  const struct {
+    const char* typed;
+    const char* line;
+    double readBack;
+  } cases[] = {{"5E-7", "00.000001", 1e-6}, {"0.001205", "00.001205", 0.001205}, {"19.3", "19.300000", 19.3},
+               {"123.25", "123.250000", 123.25}};
+  for (const auto& c : cases) {
+    MixtureRequest r = request({{"08_O.mut", 1}}, "Dense");
+    r.densityText = c.typed;
+    const MixtureOutcome out = CoefficientMixtureBuilder::build(r);
+    ASSERT_TRUE(out.saved()) << c.typed << ": " << out.message.shownText();
+    const std::string head = "Water, liquid\r\n005\r\n" + std::string(c.line) + "\r\n";
+    EXPECT_EQ(folder.read("mu_mix/Dense.muc3").substr(0, head.size()), head) << c.typed;
+    const atten::FullReadResult read = atten::readCoefficientFile(out.dataPath);
+    ASSERT_EQ(read.error, atten::ReadError::None) << c.typed;
+    EXPECT_DOUBLE_EQ(read.material.Density, c.readBack);
+  }
+}
+
+// A target that cannot be written: the error box, then the file and the writer's reason.
+TEST_F(MixtureBuilderTest, AReadOnlyTargetIsNamedWithTheWritersReason) {
+  folder.write("mu_mix/Water.muc3", "earlier\r\n");
+  std::filesystem::permissions("mu_mix/Water.muc3", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"08_O.mut", 1}}, "Water"));
+  EXPECT_EQ(out.status, MixtureOutcome::Status::Failed);
+  EXPECT_EQ(out.message.text, " There is an error in the input data ! ");
+  EXPECT_EQ(out.message.detail, "The file \"mu_mix/Water.muc3\" cannot be written (it is read-only).");
+  EXPECT_EQ(out.message.shownText(), out.message.text + "\n\n" + out.message.detail);
+  EXPECT_EQ(folder.read("mu_mix/Water.muc3"), "earlier\r\n");
+}
+
+TEST_F(MixtureBuilderTest, AReadOnlyFolderIsNamedWithTheWritersReason) {
+  std::filesystem::permissions("mu_mix", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"08_O.mut", 1}}, "Water"));
+  std::filesystem::permissions("mu_mix", std::filesystem::perms::owner_all);
+  EXPECT_EQ(out.status, MixtureOutcome::Status::Failed);
+  EXPECT_EQ(out.message.detail,
+            "The file \"mu_mix/Water.muc3\" cannot be written (the folder \"mu_mix\" is read-only).");
+  EXPECT_FALSE(folder.exists("mu_mix/Water.muc3"));
+}
+
+// A hydrogen file longer than the base grid may be: its file and count line are named.
+TEST_F(MixtureBuilderTest, AHydrogenFileOfMoreThan50RowsIsNamed) {
+  folder.write("mu_ele/01_H.mut", mutFile("H", "01.0", manyRows(51)));
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"08_O.mut", 1}}, "Water"));
+  EXPECT_EQ(out.status, MixtureOutcome::Status::Failed);
+  EXPECT_EQ(out.message.detail, "The file \"mu_ele/01_H.mut\" does not give a point count from 1 to 50 on line 2.");
+}
+
+// Element files the viewer's "OK" refuses: the builder refuses them with the viewer's
+// message.
+struct ViewerRefusalCase {
+  const char* name;
+  std::string oxygen;  // the text of mu_ele/08_O.mut
+};
+
+const std::vector<ViewerRefusalCase>& viewerRefusals() {
+  static const std::vector<ViewerRefusalCase> all = {
+      {"DensityWithoutNumber", mutFile("Oxygen", "abc", fallingPoints(kBase, 4))},
+      {"DensityOverflows", mutFile("Oxygen", "9.9E+999", fallingPoints(kBase, 4))},
+      {"CountZero", "Oxygen\r\n000\r\n00.001331\r\n"},
+      {"CountAbove150", mutFile("Oxygen", "00.001331", manyRows(151))},
+      {"CoefficientZero", mutFile("Oxygen", "00.001331", {{0.001, 4000, 3200, 2800}, {0.01, 400, 0, 280},
+                                                          {0.1, 40, 32, 28}, {1.0, 4, 3.2, 2.8},
+                                                          {20.0, 0.2, 0.16, 0.14}})},
+      {"NoLines", ""},
+  };
+  return all;
+}
+
+class ViewerRefusalTest : public MixtureBuilderTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ViewerRefusalTest, IsTheBuildersRefusalWithTheViewersMessage) {
+  const ViewerRefusalCase& c = viewerRefusals()[GetParam()];
+  folder.write("mu_ele/08_O.mut", c.oxygen);
+  const atten::FullReadResult viewer = atten::readCoefficientFile("mu_ele/08_O.mut");
+  ASSERT_NE(viewer.error, atten::ReadError::None) << c.name;
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"01_H.mut", 1}, {"08_O.mut", 8}}, "Bad"));
+  EXPECT_EQ(out.status, MixtureOutcome::Status::Failed) << c.name;
+  EXPECT_EQ(out.message.detail,
+            atten::readErrorText(viewer.error, "mu_ele/08_O.mut", viewer.badIndex, viewer.badLine))
+      << c.name;
+  EXPECT_FALSE(folder.exists("mu_mix/Bad.muc3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ViewerRefusalTest, ::testing::Range<std::size_t>(0, viewerRefusals().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(viewerRefusals()[info.param].name);
+                         });
+
+}  // namespace
+}  // namespace quilbo::test

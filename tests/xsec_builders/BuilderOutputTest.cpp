@@ -71,3 +71,84 @@ TEST(TableRow, WritesTheEnergyThenEachValueThroughTheirMasks) {
 }
 
 }  // namespace
+
+namespace {
+
+using quilbo::editor::lineNumber;
+using quilbo::editor::readsBackAsConstituent;
+using quilbo::editor::readsBackAsCount;
+using quilbo::editor::readsBackAsDensity;
+using quilbo::editor::readsBackAsName;
+
+// What the density masks write, and whether the viewers read it back as a density.
+struct DensityLineCase {
+  const char* line;
+  bool density;
+};
+
+class DensityLine : public ::testing::TestWithParam<DensityLineCase> {};
+
+TEST_P(DensityLine, ReadsBackAsAPositiveNumberAloneOnItsLine) {
+  EXPECT_EQ(readsBackAsDensity(GetParam().line), GetParam().density) << '"' << GetParam().line << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DensityLine,
+    ::testing::Values(DensityLineCase{".001205", true}, DensityLineCase{"1.", true},
+                      DensityLineCase{"01.060000", true}, DensityLineCase{" 7.874 ", true},
+                      DensityLineCase{"00.000001", true}, DensityLineCase{".", false},
+                      DensityLineCase{"00.000000", false}, DensityLineCase{"-1.5", false},
+                      DensityLineCase{"-.5", false}, DensityLineCase{"", false},
+                      DensityLineCase{"NaN", false}, DensityLineCase{"Infinity", false},
+                      DensityLineCase{"1.0 2", false}, DensityLineCase{"1.0,2", false},
+                      DensityLineCase{"9.9E+999", false}));
+
+TEST(LineNumber, IsTheOneNumberOfTheLine) {
+  EXPECT_EQ(lineNumber(" 1.5E-03 "), 1.5e-3);
+  EXPECT_EQ(lineNumber("150"), 150.0);
+  EXPECT_FALSE(lineNumber("15 0"));
+  EXPECT_FALSE(lineNumber("   "));
+  EXPECT_FALSE(lineNumber("1.5x"));
+}
+
+TEST(CountLine, ReadsBackAsItsCount) {
+  EXPECT_TRUE(readsBackAsCount("085", 85));
+  EXPECT_TRUE(readsBackAsCount("  5", 5));
+  EXPECT_FALSE(readsBackAsCount("085", 86));
+  EXPECT_FALSE(readsBackAsCount("85.5", 85));
+  EXPECT_FALSE(readsBackAsCount("", 0));
+}
+
+TEST(NameLine, ReadsBackWhenItIsOneLine) {
+  EXPECT_TRUE(readsBackAsName("Water, liquid"));
+  EXPECT_TRUE(readsBackAsName(""));
+  EXPECT_FALSE(readsBackAsName("Two\r\nlines"));
+  EXPECT_FALSE(readsBackAsName("Two\nlines"));
+  EXPECT_FALSE(readsBackAsName("Two\rlines"));
+}
+
+// A constituent line of a mixture trailer: the atomic number, then the fraction by weight
+// from 0 to 1.
+struct ConstituentCase {
+  const char* line;
+  int atomicNumber;
+  bool readsBack;
+};
+
+class ConstituentLine : public ::testing::TestWithParam<ConstituentCase> {};
+
+TEST_P(ConstituentLine, ReadsBackAsAtomicNumberAndFraction) {
+  EXPECT_EQ(readsBackAsConstituent(GetParam().line, GetParam().atomicNumber), GetParam().readsBack)
+      << '"' << GetParam().line << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ConstituentLine,
+    ::testing::Values(ConstituentCase{"08 0.888100", 8, true}, ConstituentCase{"20 1.000000", 20, true},
+                      ConstituentCase{"20 0.000000", 20, true}, ConstituentCase{"08 0.888100", 9, false},
+                      ConstituentCase{"26-0.500000", 26, false}, ConstituentCase{"26 -0.500000", 26, false},
+                      ConstituentCase{"26 1.000001", 26, false}, ConstituentCase{"26", 26, false},
+                      ConstituentCase{"26 0.5 0.5", 26, false}, ConstituentCase{"26 0.5x", 26, false},
+                      ConstituentCase{"26,0.5", 26, false}, ConstituentCase{"26 NaN", 26, false}));
+
+}  // namespace

@@ -194,6 +194,8 @@ struct DensityCase {
   const char* typed;
 };
 
+void PrintTo(const DensityCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
 class DensityThatDoesNotReadBack : public BuilderRefusal, public ::testing::WithParamInterface<DensityCase> {};
 
 TEST_P(DensityThatDoesNotReadBack, IsRefusedAndNoFileIsWritten) {
@@ -221,6 +223,8 @@ struct DensityLineCase {
   const char* line;
   double readBack;
 };
+
+void PrintTo(const DensityLineCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 class DensityThatReadsBack : public BuilderRefusal, public ::testing::WithParamInterface<DensityLineCase> {};
 
