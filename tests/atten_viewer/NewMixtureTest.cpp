@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <QRadioButton>
 
 #include "AttenViewerControls.h"
@@ -18,9 +20,10 @@ class NewMixture : public quilbo::test::AttenViewerTest {
  protected:
   // The editor as the user fills it: header, then each slot by element and number.
   void describe(Form6* editor, const QString& fileName,
-                const std::vector<std::pair<QString, QString>>& entries) {
+                const std::vector<std::pair<QString, QString>>& entries,
+                const QString& density = QStringLiteral("1.2")) {
     editor->nameBox()->setText("Lime water");
-    editor->densityBox()->setText("1.2");
+    editor->densityBox()->setText(density);
     editor->countBox()->setText(QString::number(entries.size()));
     QTest::mouseClick(button(editor, kEditorHeaderOk), Qt::LeftButton);
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -107,4 +110,45 @@ TEST_F(NewMixture, MixtureBuiltIntoAnotherCategoryShowsWhenThatCategoryIsChosen)
   EXPECT_TRUE(button(f, kMainComposition)->isEnabled());
 }
 
+// A density that "00.000000" writes as 0, which the viewer would not read back as a
+// density: the error box, no file, and the editor stays open.
+TEST_F(NewMixture, ADensityThatWouldNotReadBackIsRefused) {
+  Form1* f = startViewer();
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
+  Form6* editor = Module1::form6();
+  for (const char* density : {"1E-7", "4.9E-7"}) {
+    describe(editor, "Thin", {{"08_O.mut", "40"}, {"20_Ca.mut", "60"}}, QString::fromLatin1(density));
+    ASSERT_TRUE(editor->saveButton()->isEnabled()) << density;
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(boxes.messageTexts(), QStringList{" There is an error in the input data ! "}) << density;
+    EXPECT_FALSE(folder.exists("mu_mix/Thin.muc3")) << density;
+    EXPECT_TRUE(editor->isVisible());
+  }
+  // The smallest density the mask holds is written.
+  describe(editor, "Thin", {{"08_O.mut", "40"}, {"20_Ca.mut", "60"}}, QStringLiteral("5E-7"));
+  QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+  EXPECT_EQ(boxes.messageTexts(), QStringList{" Data saved "});
+  EXPECT_EQ(folder.read("mu_mix/Thin.muc3").substr(0, 28), "Lime water\r\n007\r\n00.000001\r\n");
+}
+
+// A target that cannot be written: the builder's box, then the file and the writer's
+// reason in parentheses.
+TEST_F(NewMixture, AReadOnlyTargetIsNamedWithTheWritersReason) {
+  folder.write("mu_mix/Lime.muc3", "earlier\r\n");
+  std::filesystem::permissions(folder.path() + "/mu_mix/Lime.muc3", std::filesystem::perms::owner_read);
+  Form1* f = startViewer();
+  QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
+  Form6* editor = Module1::form6();
+  describe(editor, "Lime", {{"08_O.mut", "40"}, {"20_Ca.mut", "60"}});
+  QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            " There is an error in the input data ! \n\n"
+            "The file \"mu_mix/Lime.muc3\" cannot be written (it is read-only).");
+  EXPECT_EQ(boxes.shown()[0].title, "Input Error");
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(folder.read("mu_mix/Lime.muc3"), "earlier\r\n");
+}
+
 }  // namespace
+

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include "TestFolder.h"
 #include "XsecViewerControls.h"
 #include "workfolder/WorkingFolder.h"
+#include "xsec/CrossSectionFile.h"
 
 using quilbo::workfolder::kStartMarkerFile;
 using quilbo::workfolder::kUserNameFile;
@@ -385,4 +388,84 @@ TEST_F(NewDataTest, AResetAfterASavedMaterialLeavesNoSlotInherited) {
   }
 }
 
+// An element file the viewer refuses (hydrogen with all five partials 0 at 1 MeV): the
+// builder's error box names the file and the line below its text, in the viewer's words,
+// and the editor stays open.
+TEST_F(NewDataTest, AnElementFileTheViewerRefusesIsNamedBelowTheErrorBox) {
+  std::vector<Record> damaged = kHydrogen;
+  damaged[3].partial = {0, 0, 0, 0, 0};
+  folder.write("ele/01_H.ele", elementFileText("Hydrogen", damaged, 1.008));
+  const quilbo::xsec::FullReadResult viewer = quilbo::xsec::readCrossSectionFile("ele/01_H.ele");
+  ASSERT_NE(viewer.error, quilbo::xsec::ReadError::None);
+  const QString viewerText = QString::fromStdString(
+      quilbo::xsec::readErrorText(viewer.error, "ele/01_H.ele", viewer.badPoint, viewer.badLine));
+  EXPECT_TRUE(viewerText.contains("(line 7)")) << viewerText.toStdString();
+  for (int which = 0; which < 2; ++which) {
+    SlotEditorWindow* editor = which == 0 ? static_cast<SlotEditorWindow*>(openCompoundEditor())
+                                          : static_cast<SlotEditorWindow*>(openMixtureEditor());
+    header(editor, "Water", "1.0", "2");
+    fillRow(editor, 1, "01_H.ele", "2");
+    fillRow(editor, 2, "08_O.ele", "1");
+    editor->fileNameBox()->setText("Water");
+    boxes.clear();
+    click(editor, kEditorSave);
+    ASSERT_EQ(boxes.shown().size(), 1u) << which;
+    EXPECT_EQ(boxes.shown()[0].text, " There is an error in the entered data \n\n" + viewerText)
+        << boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(boxes.shown()[0].icon, which == 0 ? Icon::Exclamation : Icon::None);
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_TRUE(quilbo::test::filesIn("mix").empty());
+    click(editor, kEditorCancel);
+  }
+}
+
+// A density that the file would not give back as a positive number ("##.######" writes
+// a cleared box and 1E-7 as a bare "."): the error box, and no file.
+TEST_F(NewDataTest, ADensityThatWouldNotReadBackIsRefused) {
+  const struct {
+    const char* header;  // typed before the header step
+    const char* atSave;  // the box as it reads when "Save" is pressed
+  } cases[] = {{"1.0", ""}, {"1E-7", "1E-7"}, {"1.0", "abc"}};
+  for (const auto& c : cases) {
+    for (int which = 0; which < 2; ++which) {
+      SlotEditorWindow* editor = which == 0 ? static_cast<SlotEditorWindow*>(openCompoundEditor())
+                                            : static_cast<SlotEditorWindow*>(openMixtureEditor());
+      header(editor, "Water", QString::fromLatin1(c.header), "2");
+      ASSERT_TRUE(editor->saveButton()->isEnabled()) << c.header;
+      fillRow(editor, 1, "01_H.ele", "2");
+      fillRow(editor, 2, "08_O.ele", "1");
+      editor->densityBox()->setText(QString::fromLatin1(c.atSave));
+      editor->fileNameBox()->setText("Water");
+      boxes.clear();
+      click(editor, kEditorSave);
+      EXPECT_EQ(boxes.messageTexts(), QStringList{" There is an error in the entered data "})
+          << '"' << c.atSave << "\" editor " << which;
+      EXPECT_FALSE(editor->isHidden());
+      EXPECT_TRUE(quilbo::test::filesIn("mix").empty()) << c.atSave;
+      click(editor, kEditorCancel);
+    }
+  }
+}
+
+// A target that cannot be written: the builder's box, then the file and the writer's
+// reason in parentheses.
+TEST_F(NewDataTest, AReadOnlyTargetIsNamedWithTheWritersReason) {
+  folder.write("mix/Water.mix3", "earlier\r\n");
+  std::filesystem::permissions("mix/Water.mix3", std::filesystem::perms::owner_read);
+  Form4* compound = openCompoundEditor();
+  header(compound, "Water", "1.0", "2");
+  fillRow(compound, 1, "01_H.ele", "2");
+  fillRow(compound, 2, "08_O.ele", "1");
+  compound->fileNameBox()->setText("Water");
+  boxes.clear();
+  click(compound, kEditorSave);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            " There is an error in the entered data \n\n"
+            "The file \"mix/Water.mix3\" cannot be written (it is read-only).");
+  EXPECT_FALSE(compound->isHidden());
+  EXPECT_EQ(folder.read("mix/Water.mix3"), "earlier\r\n");
+}
+
 }  // namespace
+
