@@ -40,8 +40,9 @@ std::optional<std::string> tableRow(double energy, const std::array<double, N>& 
 }
 
 // The read-back of a built file's header and trailer lines before they are written: each
-// line read as the viewers read it, so that what they would refuse is never written.
-// Written for the builders, which alone need to check lines they made themselves.
+// line read as the viewers read it, so that what they would refuse is never written. The
+// data-file readers take these lines only from a whole file; once they offer the check
+// of one such line, these move down to them.
 
 // The number of a line that holds one number alone (a density or a count line): blanks,
 // one number, blanks, as a data-file field is read (readDataField). Nothing when the line
