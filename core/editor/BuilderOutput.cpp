@@ -33,19 +33,19 @@ std::optional<std::vector<double>> massFractions(const std::vector<double>& weig
   return fraction;
 }
 
-std::optional<double> lineNumber(std::string_view line) {
+std::optional<double> soleNumber(std::string_view line) {
   const text::DataField field = text::readDataField(line);
   if (!field.isNumber()) return std::nullopt;
   return field.value;
 }
 
 bool readsBackAsDensity(std::string_view line) {
-  const std::optional<double> density = lineNumber(line);
+  const std::optional<double> density = soleNumber(line);
   return density && *density > 0;
 }
 
 bool readsBackAsCount(std::string_view line, int count) {
-  const std::optional<double> read = lineNumber(line);
+  const std::optional<double> read = soleNumber(line);
   return read && *read == count;
 }
 
@@ -62,8 +62,8 @@ bool readsBackAsConstituent(std::string_view line, int atomicNumber) {
     if (i > start) items.push_back(line.substr(start, i - start));
   }
   if (items.size() != 2) return false;
-  const std::optional<double> z = lineNumber(items[0]);
-  const std::optional<double> fraction = lineNumber(items[1]);
+  const std::optional<double> z = soleNumber(items[0]);
+  const std::optional<double> fraction = soleNumber(items[1]);
   return z && *z == atomicNumber && fraction && *fraction >= 0 && *fraction <= 1;
 }
 

@@ -47,7 +47,7 @@ std::optional<std::string> tableRow(double energy, const std::array<double, N>& 
 // The number of a line that holds one number alone (a density or a count line): blanks,
 // one number, blanks, as a data-file field is read (readDataField). Nothing when the line
 // holds anything else, no number or one beyond the range of a double.
-std::optional<double> lineNumber(std::string_view line);
+std::optional<double> soleNumber(std::string_view line);
 
 // Whether a density line reads back as a positive density: "##.######" writes 0 or
 // anything below 5E-07 as a bare "." and "00.000000" as 0, neither of which is one.

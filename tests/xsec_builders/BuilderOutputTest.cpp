@@ -74,7 +74,7 @@ TEST(TableRow, WritesTheEnergyThenEachValueThroughTheirMasks) {
 
 namespace {
 
-using quilbo::editor::lineNumber;
+using quilbo::editor::soleNumber;
 using quilbo::editor::readsBackAsConstituent;
 using quilbo::editor::readsBackAsCount;
 using quilbo::editor::readsBackAsDensity;
@@ -103,12 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DensityLineCase{"1.0 2", false}, DensityLineCase{"1.0,2", false},
                       DensityLineCase{"9.9E+999", false}));
 
-TEST(LineNumber, IsTheOneNumberOfTheLine) {
-  EXPECT_EQ(lineNumber(" 1.5E-03 "), 1.5e-3);
-  EXPECT_EQ(lineNumber("150"), 150.0);
-  EXPECT_FALSE(lineNumber("15 0"));
-  EXPECT_FALSE(lineNumber("   "));
-  EXPECT_FALSE(lineNumber("1.5x"));
+TEST(SoleNumber, IsTheOneNumberOfTheLine) {
+  EXPECT_EQ(soleNumber(" 1.5E-03 "), 1.5e-3);
+  EXPECT_EQ(soleNumber("150"), 150.0);
+  EXPECT_FALSE(soleNumber("15 0"));
+  EXPECT_FALSE(soleNumber("   "));
+  EXPECT_FALSE(soleNumber("1.5x"));
 }
 
 TEST(CountLine, ReadsBackAsItsCount) {
