@@ -16,6 +16,7 @@
 #include "LineShape.h"
 #include "atten_viewer/Module1.h"
 #include "WindowFront.h"
+#include "ShownText.h"
 #include "WindowLook.h"
 #include "chart/ChartCoordinates.h"
 #include "text/NumberMask.h"
@@ -208,7 +209,7 @@ void Form2::Form2_Command1_Click() {
   if (Module1::EnlargedViewUsed == 0) {
     view->setWindowTitle(windowTitle());
   } else {
-    view->setWindowTitle(view->windowTitle() + QStringLiteral("  & ") + windowTitle());
+    view->setWindowTitle(gui::shownText(view->windowTitle() + QStringLiteral("  & ") + windowTitle()));
   }
   Module1::AddToEnlargedView();
   Module1::EnlargedViewUsed = 1;

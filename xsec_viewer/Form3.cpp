@@ -9,6 +9,7 @@
 #include "ModalBoxes.h"
 #include "xsec_viewer/Module1.h"
 #include "WindowFront.h"
+#include "ShownText.h"
 #include "WindowLook.h"
 
 namespace quilbo::xsec_viewer {
@@ -88,7 +89,7 @@ void Form3::AddToEnlargedView() {
   if (Module1::EnlargedViewUsed == 0) {
     setWindowTitle(graphTitle);
   } else {
-    setWindowTitle(windowTitle() + QStringLiteral("  & ") + graphTitle);
+    setWindowTitle(gui::shownText(windowTitle() + QStringLiteral("  & ") + graphTitle));
   }
   Module1::EnlargedViewUsed = 1;
   gui::bringForward(this);
