@@ -7,8 +7,8 @@
 
 #include "DrawingSurface.h"
 #include "atten_viewer/Module1.h"
-#include "WindowFront.h"
 #include "ShownText.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 #include "atten/ElementSymbol.h"
 #include "text/NumberMask.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ShownText.h"
-
 #include "text/SequentialReader.h"
 #include "workfolder/WorkingFolder.h"
 

@@ -8,8 +8,8 @@
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "ModalBoxes.h"
 #include "xsec_viewer/Module1.h"
-#include "WindowFront.h"
 #include "ShownText.h"
+#include "WindowFront.h"
 #include "WindowLook.h"
 
 namespace quilbo::xsec_viewer {
