@@ -20,12 +20,14 @@
 #include "ModalBoxes.h"
 #include "atten_viewer/Module1.h"
 #include "ProgramControl.h"
+#include "ShownText.h"
 #include "StartCheck.h"
 #include "WindowFront.h"
 #include "WindowLook.h"
 #include "atten/CoefficientFile.h"
 #include "atten/MaterialCaption.h"
 #include "atten/MaterialCategory.h"
+#include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 #include "viewer_windows/StartNotice.h"
 
@@ -157,7 +159,7 @@ void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) 
   }
   Module1::SelectedDataPath = path;
   Module1::Material.Density = header.densityGcm3;
-  text1_->setText(QString::fromStdString(header.name));
+  text1_->setText(gui::shownText(header.name));
   text2_->setText(QString::fromStdString(atten::densityBoxText(header.densityGcm3)));
   other->refresh();
   command4_->setEnabled(false);
@@ -206,13 +208,15 @@ void Form1::Form1_Command2_Click() {
   if (read.compositionRead) command4_->setEnabled(true);
   values->fillList(m);
 
-  const QString caption = QString::fromStdString(atten::materialCaption(m.MaterialName, m.Density));
+  // The captions show as much of the name as a window shows of any text of a file.
+  const std::string shownName(text::shownPart(m.MaterialName));
+  const QString caption = QString::fromStdString(atten::materialCaption(shownName, m.Density));
   values->setWindowTitle(caption);
   atten::scanExtremes(m);
   Form2* graph = Module1::form2();
   graph->setWindowTitle(caption);
 
-  m.CompositionCaption = atten::compositionCaption(m.MaterialName, m.Density);
+  m.CompositionCaption = atten::compositionCaption(shownName, m.Density);
   composition->setWindowTitle(QString::fromStdString(m.CompositionCaption));
   composition->ClearTable();
 

@@ -15,6 +15,7 @@
 #include "Form7.h"
 #include "LineShape.h"
 #include "atten_viewer/Module1.h"
+#include "ShownText.h"
 #include "WindowFront.h"
 #include "WindowLook.h"
 #include "chart/ChartCoordinates.h"
@@ -208,7 +209,7 @@ void Form2::Form2_Command1_Click() {
   if (Module1::EnlargedViewUsed == 0) {
     view->setWindowTitle(windowTitle());
   } else {
-    view->setWindowTitle(view->windowTitle() + QStringLiteral("  & ") + windowTitle());
+    view->setWindowTitle(gui::shownText(view->windowTitle() + QStringLiteral("  & ") + windowTitle()));
   }
   Module1::AddToEnlargedView();
   Module1::EnlargedViewUsed = 1;

@@ -7,6 +7,7 @@
 
 #include "DrawingSurface.h"
 #include "atten_viewer/Module1.h"
+#include "ShownText.h"
 #include "WindowFront.h"
 #include "WindowLook.h"
 #include "atten/ElementSymbol.h"
@@ -53,7 +54,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent) {
 void Form4::DrawCompositionTable(const QString& nameBoxText) {
   const atten::DisplayedMaterial& m = Module1::Material;
   setWindowTitle(QString::fromStdString(m.CompositionCaption));
-  label2_->setText(nameBoxText);
+  label2_->setText(gui::shownText(nameBoxText));
   // The name label grows to the right to hold a long name.
   label2_->resize(std::max(twips(kLabel2MinWidthTwips), label2_->sizeHint().width()),
                   label2_->height());

@@ -12,6 +12,7 @@
 #include "Launcher.h"
 #include "ModalBoxes.h"
 #include "ProgramControl.h"
+#include "ShownText.h"
 #include "WindowLook.h"
 #include "WrappingButton.h"
 
@@ -85,7 +86,7 @@ Form11::Form11(Launcher& launcher)
 
 void Form11::setUserName(const QString& name) {
   for (QLabel* label : {label2_, label4_}) {
-    label->setText(name);
+    label->setText(gui::shownText(name));
     label->resize(textWidth(label), gui::twips(kNameHeightTwips));
   }
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 #include "Form11.h"
 #include "launcher/Form4.h"
@@ -81,15 +82,17 @@ void Form5::openWithName(const QString& name, bool focusNameBox) {
 
 void Form5::Form5_Command1_Click() {
   using gui::ModalBoxes;
-  const QString name = text1_->text();
-  // A name the next start could not read back (blanks only, or an empty first item) is
-  // no name.
-  if (name.isEmpty() || !nameReadsBack(name.toStdString())) {
+  // A name is one line: line breaks and tabs pasted into the box count as blanks.
+  const std::string typed = nameAsOneLine(text1_->text().toStdString());
+  const QString name = QString::fromStdString(typed);
+  // A name the next start could not read back (blanks only, or a first item of blanks)
+  // is no name.
+  if (!nameReadsBack(typed)) {
     gui::modalBoxes().message(QStringLiteral(" Enter the user name "), ModalBoxes::Icon::Exclamation,
                               ModalBoxes::Buttons::Ok);
     return;
   }
-  const RegistrationResult result = saveRegistration(name.toStdString());
+  const RegistrationResult result = saveRegistration(typed);
   if (!result.saved) {
     // Nothing was changed: the dialog stays with its text, so the user can put the
     // folder right and press "OK" again.

@@ -1,8 +1,6 @@
 #include "LauncherFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "text/SequentialReader.h"
 #include "text/TextFileWriter.h"
@@ -12,11 +10,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The first item of a name file's line; nothing when it is empty.
+// The first item of a name file's line; nothing when it holds only blanks, quoted or not.
 std::optional<std::string> firstItem(const std::string& line) {
   text::SequentialReader reader(line);
   std::string name;
-  if (!reader.readItem(name) || name.empty()) return std::nullopt;
+  if (!reader.readItem(name) || name.find_first_not_of(" \t") == std::string::npos) {
+    return std::nullopt;
+  }
   return name;
 }
 
@@ -26,6 +26,13 @@ std::optional<std::string> readUserName() {
   const std::optional<std::string> line = workfolder::readUserNameLine();
   if (!line) return std::nullopt;
   return firstItem(*line);
+}
+
+std::string nameAsOneLine(std::string typed) {
+  for (char& c : typed) {
+    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+  }
+  return typed;
 }
 
 bool nameReadsBack(const std::string& name) { return firstItem(name).has_value(); }
@@ -43,11 +50,12 @@ void removeStartMarker() {
 
 namespace {
 
-// A file as it was before it is replaced, so that it can be put back.
+// A name file as it was before it is replaced, so that it can be put back as every reader
+// of it reads it.
 struct Previous {
   bool existed = false;
   bool readable = false;
-  std::string bytes;
+  std::optional<std::string> firstLine;  // nothing: the file is empty
 };
 
 Previous previousContents(const std::string& path) {
@@ -56,13 +64,20 @@ Previous previousContents(const std::string& path) {
   previous.existed = fs::exists(fs::symlink_status(path, ec));
   // Only a regular file is opened: a pipe would hold the open.
   if (!previous.existed || !fs::is_regular_file(path, ec)) return previous;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return previous;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  previous.readable = !in.bad();
-  previous.bytes = bytes.str();
+  std::optional<text::SequentialReader> reader = text::SequentialReader::open(path);
+  if (!reader) return previous;
+  previous.readable = true;
+  previous.firstLine = workfolder::readNameLine(*reader);
   return previous;
+}
+
+// Puts the name file back as it was before the registration wrote it.
+bool putBack(const std::string& path, const Previous& old) {
+  std::error_code ec;
+  if (!old.existed) return fs::remove(path, ec) && !ec;
+  text::TextFileWriter nameFile;
+  if (old.firstLine) nameFile.writeLine(*old.firstLine);
+  return nameFile.save(path);
 }
 
 }  // namespace
@@ -78,7 +93,8 @@ RegistrationResult saveRegistration(const std::string& name) {
   // The file the viewers and the next start read: an existing one keeps its name.
   const std::string nameFile = workfolder::findUserNameFile().value_or(kUserNameFile);
   const Previous oldName = previousContents(nameFile);
-  if (oldName.existed && !oldName.readable) {
+  // A folder in its place is left to the writer, which refuses it with its own reason.
+  if (oldName.existed && !oldName.readable && !fs::is_directory(nameFile, ec)) {
     // It could not be put back if the marker failed afterwards.
     result.failedFile = nameFile;
     result.reason = "the present file cannot be read";
@@ -93,10 +109,8 @@ RegistrationResult saveRegistration(const std::string& name) {
   }
   if (!writeStartMarker(&result.reason)) {
     result.failedFile = kStartMarkerFile;
-    // Put the name file back as it was, so that nothing is left half done.
-    const bool restored = oldName.existed ? text::saveFileAtomically(nameFile, oldName.bytes)
-                                          : fs::remove(nameFile, ec) && !ec;
-    if (!restored) {
+    // Put the name file back, so that nothing is left half done.
+    if (!putBack(nameFile, oldName)) {
       result.reason += "; " + nameFile + " could not be put back as it was";
     }
     return result;

@@ -14,12 +14,16 @@ using workfolder::kUserNameFolder;
 // The registered name as the launcher shows it at start-up: the first item of the
 // name file (its first line up to the first comma), the file found whatever the letter
 // case of its name. Nothing when the folder or the file is missing, or the file holds no
-// name (empty, a first line of blanks, or one that starts with a comma).
+// name (empty, a first line of blanks, or a first item of blanks only, quoted or not).
 std::optional<std::string> readUserName();
 
+// The typed name as the one line it is written as: line breaks (CR, LF) and tabs become
+// blanks.
+std::string nameAsOneLine(std::string typed);
+
 // True when a name file holding `name` as its line gives a name back at start-up: its
-// first item is not empty. A name of blanks only, or one that starts with a comma, is no
-// name.
+// first item holds more than blanks. A name of blanks only, one that starts with a comma
+// or a quoted first item of blanks is no name.
 bool nameReadsBack(const std::string& name);
 
 // Creates or replaces Start.dat holding the line "Start". False (and the reason in
@@ -36,9 +40,11 @@ struct RegistrationResult {
   std::string reason;      // why, in a few words
 };
 
-// Writes the name file (the name as typed, one line) and then the start marker. Both
-// are written or neither: when the marker fails, the name file is put back as it was.
-// An existing name file is replaced under its own name, whatever its letter case.
+// Writes the name file (`name` as its one line) and then the start marker. Both are
+// written or neither: when the marker fails, the name file is put back as every reader
+// of it reads it (its first line, as far as readNameLine reads it; an empty file stays
+// empty); nothing past that is read. An existing name file is replaced under its own
+// name, whatever its letter case.
 RegistrationResult saveRegistration(const std::string& name);
 
 }  // namespace quilbo::launcher

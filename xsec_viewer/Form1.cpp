@@ -22,6 +22,7 @@
 #include "ModalBoxes.h"
 #include "xsec_viewer/Module1.h"
 #include "ProgramControl.h"
+#include "ShownText.h"
 #include "StartCheck.h"
 #include "WindowFront.h"
 #include "WindowLook.h"
@@ -146,7 +147,7 @@ void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) 
     return;
   }
   Module1::SelectedDataPath = path;
-  text1_->setText(QString::fromStdString(header.name));
+  text1_->setText(gui::shownText(header.name));
   text2_->setText(densityText(header.densityGcm3));
   other->refresh();
   command2_->setFocus();
@@ -191,7 +192,7 @@ void Form1::Form1_Command2_Click() {
   xsec::applyLoadedMaterial(read.material, Module1::Material, true);
   values->fillList(Module1::Material);
 
-  const QString title = QStringLiteral(" ") + QString::fromStdString(Module1::Material.MaterialName) +
+  const QString title = QStringLiteral(" ") + gui::shownText(Module1::Material.MaterialName) +
                         QStringLiteral("   Density = ") + densityText(read.densityGcm3) +
                         QStringLiteral(" [g/cm3]");
   values->setWindowTitle(title);

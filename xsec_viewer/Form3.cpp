@@ -8,6 +8,7 @@
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "ModalBoxes.h"
 #include "xsec_viewer/Module1.h"
+#include "ShownText.h"
 #include "WindowFront.h"
 #include "WindowLook.h"
 
@@ -88,7 +89,7 @@ void Form3::AddToEnlargedView() {
   if (Module1::EnlargedViewUsed == 0) {
     setWindowTitle(graphTitle);
   } else {
-    setWindowTitle(windowTitle() + QStringLiteral("  & ") + graphTitle);
+    setWindowTitle(gui::shownText(windowTitle() + QStringLiteral("  & ") + graphTitle));
   }
   Module1::EnlargedViewUsed = 1;
   gui::bringForward(this);

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace quilbo::text {
+class SequentialReader;
+}
+
 // The working folder the four programs share: the names of the files through which they
 // talk, the data folders with their extensions, and how a name is looked up there. Every
 // path is relative to the current folder.
@@ -60,5 +64,10 @@ std::optional<std::string> findUserNameFile();
 // of it (a UTF-8 character is never cut); nothing when the file is missing, cannot be
 // read or is empty. Nothing past that line is read.
 std::optional<std::string> readUserNameLine();
+
+// The first line of a name file opened in `reader`, as readUserNameLine reads it: at most
+// kUserNameReadWidth bytes without a character cut short; nothing when the file is
+// empty. Nothing past that line is read.
+std::optional<std::string> readNameLine(text::SequentialReader& reader);
 
 }  // namespace quilbo::workfolder

@@ -11,6 +11,7 @@
 #include "Form6.h"
 #include "Form7.h"
 #include "viewer_windows/StartNotice.h"
+#include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 
 using quilbo::workfolder::kRequestFile;
@@ -239,6 +240,45 @@ TEST_F(MainWindow, OkWhileTheEnlargedViewHoldsAMaterialOffersToAddToIt) {
   QTest::mouseClick(button(graph, kGraphEnlargedView), Qt::LeftButton);
   EXPECT_EQ(Module1::form3()->windowTitle(),
             " Water, liquid  Density = 1.000 [g/cm3]  &  Air, dry  Density = 0.001205 [g/cm3]");
+}
+
+// A name line of several megabytes: the name box, the captions, the composition window's
+// caption and name label and the enlarged view's caption show at most the bound of a
+// text from a file.
+TEST_F(MainWindow, LongNameLineIsShownBoundedEverywhere) {
+  folder.write("mu_mix/Long.muc3", mutFile(std::string(3u << 20, 'W'), "01.000000", waterPoints(),
+                                           {"02", "01 0.111900", "08 0.888100"}));
+  const QString shownName(static_cast<qsizetype>(quilbo::text::kMaxShownBytes), QLatin1Char('W'));
+  Form1* f = startViewer();
+  chooseAndDraw(f, "File2", "Long.muc3");
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(box(f, "Text1")->text(), shownName);
+  const QString caption = " " + shownName + "  Density = 1.000 [g/cm3]";
+  EXPECT_EQ(Module1::form7()->windowTitle(), caption);
+  EXPECT_EQ(Module1::form2()->windowTitle(), caption);
+  EXPECT_EQ(Module1::form4()->windowTitle(), " " + shownName + QString::fromUtf8("  ρ=1.000 [g/cm3]"));
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
+  EXPECT_EQ(Module1::form4()->findChild<QLabel*>("Label2")->text(), shownName);
+
+  // The name box takes what the user types; the composition label shows it bounded too.
+  box(f, "Text1")->setText(QString(8000, QLatin1Char('t')));
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
+  EXPECT_EQ(Module1::form4()->findChild<QLabel*>("Label2")->text(),
+            QString(static_cast<qsizetype>(quilbo::text::kMaxShownBytes), QLatin1Char('t')));
+
+  // Each addition to the enlarged view lengthens its caption: it stays within the bound.
+  QWidget* graph = Module1::form2();
+  for (int k = 0; k < 3; ++k) {
+    chooseAndDraw(f, "File2", "Long.muc3");
+    QTest::mouseClick(button(graph, kGraphEnlargedView), Qt::LeftButton);
+  }
+  EXPECT_EQ(Module1::form3()->windowTitle(), caption.left(static_cast<qsizetype>(quilbo::text::kMaxShownBytes)));
+}
+
+TEST_F(MainWindow, LongUserNameLineIsShownBoundedInTheCaption) {
+  folder.write(kUserNameFile, std::string(3u << 20, 'n') + "\r\n");
+  const QString shownName(static_cast<qsizetype>(quilbo::text::kMaxShownBytes), QLatin1Char('n'));
+  EXPECT_EQ(startViewer()->windowTitle(), "  " + shownName);
 }
 
 // A click on the row already chosen is a click too: the header is read again and

@@ -3,12 +3,15 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "BytesRead.h"
 #include "LauncherControls.h"
 #include "LauncherTest.h"
+#include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 
 using quilbo::workfolder::kStartMarkerFile;
@@ -85,7 +88,11 @@ TEST_P(NoNameTest, AsksForANameAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NoNameTest,
-                         ::testing::Values("", "   ", "\t ", ",Nora", "  , Nora Lind", "\"\", Nora"));
+                         ::testing::Values("", "   ", "\t ", ",Nora", "  , Nora Lind", "\"\", Nora",
+                                           // a quoted first item of blanks reads back as blanks
+                                           "\" \", Nora", "\"\t \"",
+                                           // line breaks and tabs count as blanks
+                                           "\t", "\r\n", "\n , Nora"));
 
 TEST_F(FirstRunTest, ClosingDialogWritesNothing) {
   folder.makeFolder("ele");
@@ -207,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"NoEleFolder", [](const TestFolder&) {}, kUserNameFile, std::nullopt},
         FailureCase{"NameFileIsAFolder", [](const TestFolder& f) { f.makeFolder(kUserNameFile); },
-                    kUserNameFile, std::nullopt},
+                    "ele/User.txt cannot be written (a folder of that name exists)", std::nullopt},
         FailureCase{"NameFileIsAPipe",
                     [](const TestFolder& f) {
                       f.makeFolder("ele");
@@ -223,10 +230,23 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MarkerFailsOldNamePutBack",
                     [](const TestFolder& f) {
                       // A first line without a name: the start is a first run.
-                      f.write(kUserNameFile, "\r\nOld Name\r\n");
+                      f.write(kUserNameFile, "\r\n");
                       f.makeFolder(kStartMarkerFile);
                     },
-                    kStartMarkerFile, std::string("\r\nOld Name\r\n")},
+                    kStartMarkerFile, std::string("\r\n")},
+        FailureCase{"MarkerFailsOldFirstLinePutBack",
+                    [](const TestFolder& f) {
+                      // No reader takes more of a name file than its first line.
+                      f.write(kUserNameFile, " , Old\nOld Name\r\n");
+                      f.makeFolder(kStartMarkerFile);
+                    },
+                    kStartMarkerFile, std::string(" , Old\r\n")},
+        FailureCase{"MarkerFailsEmptyOldFileStaysEmpty",
+                    [](const TestFolder& f) {
+                      f.write(kUserNameFile, "");
+                      f.makeFolder(kStartMarkerFile);
+                    },
+                    kStartMarkerFile, std::string()},
         FailureCase{"ReadOnlyNameFile",
                     [](const TestFolder& f) {
                       f.write(kUserNameFile, "\r\nOld Name\r\n");
@@ -248,8 +268,77 @@ INSTANTIATE_TEST_SUITE_P(
                                                                  std::filesystem::perms::owner_exec);
                     },
                     "Start.dat cannot be written (the working folder is read-only)",
-                    std::string("\r\nOld Name\r\n")}),
+                    std::string("\r\n")}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+
+// Registering reads no more of the name file there than its first line, however large
+// the file, and puts back that much when the marker cannot be written.
+TEST_F(FirstRunTest, RegistrationReadsOnlyTheStartOfAHugeNameFile) {
+  // A first item without a name (a first run), then 100 MB of zero bytes, made without
+  // writing them, all on the first line.
+  folder.write(kUserNameFile, ",");
+  std::filesystem::resize_file(kUserNameFile, 100u * 1024u * 1024u);
+  folder.makeFolder(kStartMarkerFile);
+  openDialog();
+  typeName(QStringLiteral("New Name"));
+  const std::uint64_t before = bytesReadSoFar();
+  click(form5(), kNameOk);
+  EXPECT_LT(bytesReadSoFar() - before, 1024u * 1024u);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_TRUE(boxes.shown()[0].text.contains(QLatin1String(kStartMarkerFile)));
+  const std::string firstLineKept = "," + std::string(workfolder::kUserNameReadWidth - 1, '\0');
+  EXPECT_EQ(folder.read(kUserNameFile), firstLineKept + "\r\n");
+}
+
+// Line breaks and tabs pasted into the name box: the name is written and shown as one
+// line, each of them a blank.
+struct PastedCase {
+  const char* label;
+  const char* pasted;
+  const char* written;
+  const char* shownNextStart;
+};
+void PrintTo(const PastedCase& c, std::ostream* os) { *os << c.label; }
+
+class PastedNameTest : public FirstRunTest, public ::testing::WithParamInterface<PastedCase> {};
+
+TEST_P(PastedNameTest, WritesOneLineWithBlanks) {
+  const PastedCase& c = GetParam();
+  folder.makeFolder("ele");
+  openDialog();
+  text1()->setText(QString::fromUtf8(c.pasted));
+  click(form5(), kNameOk);
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(folder.read(kUserNameFile), std::string(c.written) + "\r\n");
+  EXPECT_EQ(menuName("Label2"), QString::fromUtf8(c.written));
+  EXPECT_EQ(menuName("Label4"), QString::fromUtf8(c.written));
+  stop();
+  start();
+  EXPECT_TRUE(form11().isVisible());
+  EXPECT_EQ(menuName("Label2"), QString::fromUtf8(c.shownNextStart));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PastedNameTest,
+    ::testing::Values(PastedCase{"TabAndLineFeed", "A\tB\nC", "A B C", "A B C"},
+                      PastedCase{"CrLf", "Nora\r\nLind", "Nora  Lind", "Nora  Lind"},
+                      PastedCase{"LoneCr", "Nora\rLind", "Nora Lind", "Nora Lind"},
+                      PastedCase{"LeadingTab", "\tNora", " Nora", "Nora"}),
+    [](const ::testing::TestParamInfo<PastedCase>& info) { return std::string(info.param.label); });
+
+// The menu's name labels show at most as much of a name as a window shows of any text.
+TEST_F(FirstRunTest, MenuLabelsShowABoundedName) {
+  folder.makeFolder("ele");
+  openDialog();
+  const QString longName(8000, QLatin1Char('n'));
+  text1()->setText(longName);
+  click(form5(), kNameOk);
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(folder.read(kUserNameFile), longName.toStdString() + "\r\n");
+  const QString shown(static_cast<qsizetype>(text::kMaxShownBytes), QLatin1Char('n'));
+  EXPECT_EQ(menuName("Label2"), shown);
+  EXPECT_EQ(menuName("Label4"), shown);
+}
 
 // A name file whose name differs in letter case is the name file: it is read at the
 // start and replaced under its own name, so that no second file appears.

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt},
         StartupCase{"FirstItemEmpty", [](const TestFolder& f) { f.write(kUserNameFile, " , Nora\r\n"); },
                     std::nullopt},
+        StartupCase{"QuotedFirstItemOfBlanks",
+                    [](const TestFolder& f) { f.write(kUserNameFile, "\" \", Nora\r\n"); }, std::nullopt},
         StartupCase{"NameWithCrLf", [](const TestFolder& f) { f.write(kUserNameFile, "Nora Lind\r\n"); },
                     QStringLiteral("Nora Lind")},
         StartupCase{"NameWithLf", [](const TestFolder& f) { f.write(kUserNameFile, "Nora Lind\n"); },

@@ -11,6 +11,7 @@
 #include "viewer_windows/StartNotice.h"
 #include "ViewerFixture.h"
 #include "XsecViewerControls.h"
+#include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 
 using quilbo::workfolder::kStartMarkerFile;
@@ -240,6 +241,37 @@ TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
   QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_EQ(enlarge->text(), "Add to Enlarged View");
   EXPECT_TRUE(enlarge->isEnabled());
+}
+
+// A name line of several megabytes: the name box, the captions and the enlarged view's
+// caption show at most the bound of a text from a file.
+TEST_F(MainWindow, LongNameLineIsShownBoundedEverywhere) {
+  const std::string longName(3u << 20, 'L');
+  folder.write("mix/Long.mix3", xsecFile(longName, " 1.", waterPoints()));
+  const QString shownName(static_cast<qsizetype>(quilbo::text::kMaxShownBytes), QLatin1Char('L'));
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(materials(f), "Long.mix3"));
+  EXPECT_EQ(text1(f), shownName);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
+  EXPECT_TRUE(boxes.shown().empty());
+  const QString title = " " + shownName + "   Density = 1.000 [g/cm3]";
+  EXPECT_EQ(Module1::form10()->windowTitle(), title);
+  EXPECT_EQ(Module1::form2()->windowTitle(), title);
+
+  // Each addition to the enlarged view lengthens its caption: it stays within the bound.
+  QPushButton* enlarge = Module1::form2()->command1();
+  for (int k = 0; k < 3; ++k) {
+    QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
+    QTest::mouseClick(enlarge, Qt::LeftButton);
+  }
+  const QString viewTitle = Module1::form3()->windowTitle();
+  EXPECT_EQ(viewTitle, title.left(static_cast<qsizetype>(quilbo::text::kMaxShownBytes)));
+}
+
+TEST_F(MainWindow, LongUserNameLineIsShownBoundedInTheCaption) {
+  folder.write(kUserNameFile, std::string(3u << 20, 'n') + "\r\n");
+  const QString shownName(static_cast<qsizetype>(quilbo::text::kMaxShownBytes), QLatin1Char('n'));
+  EXPECT_EQ(startViewer()->windowTitle(), "  " + shownName);
 }
 
 TEST_F(MainWindow, OkOnAFileGoneSinceTheClickKeepsEverything) {
