@@ -29,11 +29,14 @@ class ListTakingTheFocus : public ::testing::TestWithParam<FocusCase> {
     files->setGeometry(10, 50, 200, 200);
     files->setPattern(QStringLiteral("*.ele"));
     files->setPath(QStringLiteral("ele"));
-    dataLines = quilbo::gui::makeDataLineList(&window, QRect(250, 50, 200, 200), window.font(),
-                                              [this] { chosenDataRows << dataLines->currentRow(); });
-    for (const char* line : {"1.000E-03  4.590E+03", "1.000E-02  5.952E+00", "1.000E-01  1.551E-01"}) {
+    dataLines = quilbo::gui::makeDataLineList(
+        &window, QRect(250, 50, 200, 200), window.font(),
+        [this] { chosenDataRows << dataLines->currentRow(); });
+    for (const char* line :
+         {"1.000E-03  4.590E+03", "1.000E-02  5.952E+00", "1.000E-01  1.551E-01"}) {
       dataLines->addItem(QString::fromLatin1(line));
     }
+    ASSERT_EQ(files->count(), 2);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
@@ -48,6 +51,7 @@ class ListTakingTheFocus : public ::testing::TestWithParam<FocusCase> {
 
 TEST_P(ListTakingTheFocus, ChoosesNoRowUntilTheUserDoes) {
   QSignalSpy chosenFiles(files, &FileList::fileSelected);
+  ASSERT_EQ(dataLines->count(), 3);
   for (QListWidget* list : {static_cast<QListWidget*>(files), dataLines}) {
     SCOPED_TRACE(list == files ? "file list" : "data lines");
     quilbo::test::moveFocusToList(box, list, GetParam().reason);

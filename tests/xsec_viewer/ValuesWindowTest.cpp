@@ -229,6 +229,7 @@ class ListTakingTheFocus : public ValuesWindow,
                            public ::testing::WithParamInterface<quilbo::test::FocusCase> {};
 
 TEST_P(ListTakingTheFocus, LooksNothingUpUntilARowIsClicked) {
+  ASSERT_EQ(values->list1()->count(), 6);
   quilbo::test::moveFocusToList(values->text(3), values->list1(), GetParam().reason);
   expectNothingLookedUp();
   ASSERT_TRUE(clickRow(values->list1(), values->list1()->item(3)->text()));
@@ -252,6 +253,7 @@ TEST_F(ValuesWindow, ComingForwardActiveAfterOkLooksNothingUp) {
 // Once the user has clicked in the list, the window's focus stays there: the next "OK"
 // empties the list, and the window becoming active again hands the focus back to it.
 TEST_F(ValuesWindow, AfterAClickInTheListTheNextOkAndActivationLookNothingUp) {
+  ASSERT_EQ(values->list1()->count(), 6);
   values->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(values));
   ASSERT_TRUE(clickRow(values->list1(), values->list1()->item(2)->text()));
@@ -268,6 +270,7 @@ TEST_F(ValuesWindow, AfterAClickInTheListTheNextOkAndActivationLookNothingUp) {
 // From no row chosen, the keys that move the selection choose the row they reach and
 // look it up.
 TEST_F(ValuesWindow, KeysThatMoveTheSelectionLookUpTheRowTheyReach) {
+  ASSERT_EQ(values->list1()->count(), 6);
   quilbo::test::moveFocusToList(values->text(3), values->list1(), Qt::TabFocusReason);
   const struct {
     Qt::Key key;
