@@ -6,11 +6,9 @@
 
 namespace quilbo::gui {
 
-FileList::FileList(QWidget* parent) : QListWidget(parent) {
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) emit fileSelected(item(row)->text());
-  });
+FileList::FileList(QWidget* parent) : ChoiceList(parent) {
+  connect(this, &ChoiceList::rowChosen, this,
+          [this](int row) { emit fileSelected(item(row)->text()); });
 }
 
 void FileList::setPath(const QString& folder) {
@@ -36,19 +34,10 @@ void FileList::refresh() {
   setCurrentRow(-1);
 }
 
-void FileList::focusInEvent(QFocusEvent* event) {
-  const bool hadCurrent = currentIndex().isValid();
-  {
-    const QSignalBlocker block(this);
-    QListWidget::focusInEvent(event);
-    if (!hadCurrent && currentIndex().isValid()) setCurrentRow(-1);
-  }
-}
-
 void FileList::mousePressEvent(QMouseEvent* event) {
   const int before = currentRow();
   const int reads = readCount_;
-  QListWidget::mousePressEvent(event);
+  ChoiceList::mousePressEvent(event);
   if (readCount_ != reads) {
     // The click's handler read the list again (a refused file): the highlight is the row
     // it chose, not the row under the pointer that the press would select afterwards.

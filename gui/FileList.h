@@ -1,14 +1,16 @@
 #pragma once
-#include <QListWidget>
 #include <QString>
+
+#include "ChoiceList.h"
 
 namespace quilbo::gui {
 
 // A file list: the names (with extension) of the files of one folder that match a
 // pattern such as "*.ele", matched without regard to letter case and sorted by name.
 // Selecting a row (a click or an arrow key) emits fileSelected, and so does a click on
-// the row already selected; refreshing clears the selection without a signal.
-class FileList : public QListWidget {
+// the row already selected; taking the focus selects nothing, and refreshing clears the
+// selection without a signal.
+class FileList : public ChoiceList {
   Q_OBJECT
  public:
   explicit FileList(QWidget* parent = nullptr);
@@ -35,8 +37,6 @@ class FileList : public QListWidget {
   void fileSelected(const QString& fileName);
 
  protected:
-  // Taking the focus selects nothing (a list view would make its first row current).
-  void focusInEvent(QFocusEvent* event) override;
   // A click on the selected row is a click as well, though the selection stays.
   void mousePressEvent(QMouseEvent* event) override;
 

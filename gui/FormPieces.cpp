@@ -2,8 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
+#include "ChoiceList.h"
 #include "WindowLook.h"
 
 namespace quilbo::gui {
@@ -31,15 +31,12 @@ QLineEdit* makeValueBox(QWidget* parent, const QString& name, const QRect& rect,
 
 QListWidget* makeDataLineList(QWidget* parent, const QRect& rect, const QFont& font,
                               std::function<void()> rowClicked) {
-  auto* list = new QListWidget(parent);
+  auto* list = new ChoiceList(parent);
   list->setObjectName(QStringLiteral("List1"));
   list->setGeometry(rect);
   list->setFont(font);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  QObject::connect(list, &QListWidget::currentRowChanged, parent,
-                   [rowClicked = std::move(rowClicked)](int row) {
-                     if (row >= 0) rowClicked();
-                   });
+  QObject::connect(list, &ChoiceList::rowChosen, parent,
+                   [rowClicked = std::move(rowClicked)] { rowClicked(); });
   return list;
 }
 

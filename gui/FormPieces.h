@@ -32,7 +32,8 @@ QLineEdit* makeValueBox(QWidget* parent, const QString& name, const QRect& rect,
                         const QFont& font, const QColor& background);
 
 // The list of data lines "List1" at `rect` in `font`: one row selected at a time, and a
-// click on a row (or the current row moved by the keys) reported to `rowClicked`.
+// click on a row (or the current row moved by the keys) reported to `rowClicked`; the
+// list taking the focus reports nothing.
 QListWidget* makeDataLineList(QWidget* parent, const QRect& rect, const QFont& font,
                               std::function<void()> rowClicked);
 

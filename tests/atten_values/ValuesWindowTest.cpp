@@ -10,6 +10,7 @@
 #include "Form7.h"
 #include "atten_viewer/Form8.h"
 #include "ValuesFixture.h"
+#include "ListFocus.h"
 
 using quilbo::gui::ModalBoxes;
 using quilbo::atten_viewer::Form7;
@@ -41,6 +42,17 @@ class ValuesWindow : public quilbo::test::ValuesTest {
 
   QString box(int k) const { return values->text(k)->text(); }
   QString ratioBox() const { return Module1::form2()->text1()->text(); }
+
+  // No row chosen and nothing looked up: the boxes as "OK" left them, no cursor line on
+  // either chart, no ratio.
+  void expectNothingLookedUp() const {
+    quilbo::test::expectNoRowChosen(values->list1());
+    for (int k = 3; k <= 6; ++k) {
+      EXPECT_TRUE(box(k).isEmpty()) << "Text" << k << " " << box(k).toStdString();
+    }
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(Module1::form2()->lineVisible(k)) << "Line" << k;
+    EXPECT_TRUE(ratioBox().isEmpty()) << ratioBox().toStdString();
+  }
 
   Form7* values = nullptr;
 };
@@ -246,6 +258,73 @@ TEST_F(ValuesWindow, CsvButtonOpensTheDialogWithEmptyName) {
   EXPECT_TRUE(f8->isVisible());
   EXPECT_EQ(f8->text1()->text(), "");
   EXPECT_EQ(f8->windowTitle(), "Save  in the CSV format");
+}
+
+// --- Only the user chooses a row ------------------------------------------------------
+
+class ListTakingTheFocus : public ValuesWindow,
+                           public ::testing::WithParamInterface<quilbo::test::FocusCase> {};
+
+TEST_P(ListTakingTheFocus, LooksNothingUpUntilARowIsClicked) {
+  ASSERT_EQ(values->list1()->count(), 6);
+  quilbo::test::moveFocusToList(values->text(3), values->list1(), GetParam().reason);
+  expectNothingLookedUp();
+  ASSERT_TRUE(clickRow(values->list1(), values->list1()->item(3)->text()));
+  EXPECT_EQ(box(3), "1.0000E-01");
+  EXPECT_EQ(ratioBox(), "0.950");
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(Module1::form2()->lineVisible(k)) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, ListTakingTheFocus,
+                         ::testing::ValuesIn(quilbo::test::kListFocusCases),
+                         quilbo::test::focusCaseName);
+
+// The window coming forward active after "OK" (a window manager gives the focus to a new
+// window) puts the focus into the list, its first control.
+TEST_F(ValuesWindow, ComingForwardActiveAfterOkLooksNothingUp) {
+  values->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(values));
+  EXPECT_EQ(QApplication::focusWidget(), values->list1());
+  expectNothingLookedUp();
+}
+
+// Once the user has clicked in the list, the window's focus stays there: the next "OK"
+// empties the list, and the window becoming active again hands the focus back to it.
+TEST_F(ValuesWindow, AfterAClickInTheListTheNextOkAndActivationLookNothingUp) {
+  ASSERT_EQ(values->list1()->count(), 6);
+  values->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(values));
+  ASSERT_TRUE(clickRow(values->list1(), values->list1()->item(2)->text()));
+  ASSERT_EQ(box(3), "7.1120E-03");
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  load("File1", "26_Fe.mut");
+  values->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(values));
+  EXPECT_EQ(QApplication::focusWidget(), values->list1());
+  expectNothingLookedUp();
+}
+
+// From no row chosen, the keys that move the selection choose the row they reach and
+// look it up.
+TEST_F(ValuesWindow, KeysThatMoveTheSelectionLookUpTheRowTheyReach) {
+  ASSERT_EQ(values->list1()->count(), 6);
+  quilbo::test::moveFocusToList(values->text(3), values->list1(), Qt::TabFocusReason);
+  const struct {
+    Qt::Key key;
+    int row;
+    const char* energy;
+  } steps[] = {{Qt::Key_Down, 0, "1.0000E-03"}, {Qt::Key_Down, 1, "7.1120E-03"},
+               {Qt::Key_End, 5, "2.0000E+01"},  {Qt::Key_Up, 4, "1.0000E+00"},
+               {Qt::Key_Home, 0, "1.0000E-03"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.energy);
+    QTest::keyClick(values->list1(), step.key);
+    EXPECT_EQ(values->list1()->currentRow(), step.row);
+    EXPECT_TRUE(values->list1()->item(step.row)->isSelected());
+    EXPECT_EQ(box(3), step.energy);
+    EXPECT_TRUE(Module1::form2()->lineVisible(1));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cmath>
 #include "xsec_viewer/Form8.h"
 #include "ViewerFixture.h"
+#include "ListFocus.h"
 
 using quilbo::gui::FileList;
 using quilbo::gui::ModalBoxes;
@@ -27,9 +28,9 @@ class ValuesWindow : public quilbo::test::ViewerTest {
  protected:
   void SetUp() override {
     ViewerTest::SetUp();
-    auto* f = startViewer();
-    ASSERT_TRUE(clickRow(f->findChild<FileList*>("File1"), "26_Fe.ele"));
-    QTest::mouseClick(f->findChild<QPushButton*>(kMainOk), Qt::LeftButton);
+    main = startViewer();
+    ASSERT_TRUE(clickRow(main->findChild<FileList*>("File1"), "26_Fe.ele"));
+    pressOk();
     values = Module1::form10();
     ASSERT_TRUE(values->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(values));
@@ -50,6 +51,17 @@ class ValuesWindow : public quilbo::test::ViewerTest {
 
   quilbo::xsec_viewer::Form2* graph() const { return Module1::form2(); }
 
+  // The main window's "OK" on the file chosen there.
+  void pressOk() { QTest::mouseClick(main->findChild<QPushButton*>(kMainOk), Qt::LeftButton); }
+
+  // No row chosen and nothing looked up: the boxes as "OK" left them, no cursor line.
+  void expectNothingLookedUp() const {
+    quilbo::test::expectNoRowChosen(values->list1());
+    for (const QString& t : boxTexts()) EXPECT_TRUE(t.isEmpty()) << t.toStdString();
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(graph()->lineVisible(k)) << "Line" << k;
+  }
+
+  quilbo::xsec_viewer::Form1* main = nullptr;
   Form10* values = nullptr;
 };
 
@@ -209,6 +221,72 @@ TEST_F(ValuesWindow, CsvButtonOpensTheDialogWithAnEmptyName) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_TRUE(dialog->text1()->text().isEmpty());
   EXPECT_EQ(dialog->file1()->path(), dialog->dir1()->path());
+}
+
+// --- Only the user chooses a row ------------------------------------------------------
+
+class ListTakingTheFocus : public ValuesWindow,
+                           public ::testing::WithParamInterface<quilbo::test::FocusCase> {};
+
+TEST_P(ListTakingTheFocus, LooksNothingUpUntilARowIsClicked) {
+  ASSERT_EQ(values->list1()->count(), 6);
+  quilbo::test::moveFocusToList(values->text(3), values->list1(), GetParam().reason);
+  expectNothingLookedUp();
+  ASSERT_TRUE(clickRow(values->list1(), values->list1()->item(3)->text()));
+  EXPECT_EQ(values->text(3)->text(), "1.500E+00");
+  EXPECT_TRUE(graph()->lineVisible(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, ListTakingTheFocus,
+                         ::testing::ValuesIn(quilbo::test::kListFocusCases),
+                         quilbo::test::focusCaseName);
+
+// The window coming forward active after "OK" (a window manager gives the focus to a new
+// window) puts the focus into the list, its first control.
+TEST_F(ValuesWindow, ComingForwardActiveAfterOkLooksNothingUp) {
+  values->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(values));
+  EXPECT_EQ(QApplication::focusWidget(), values->list1());
+  expectNothingLookedUp();
+}
+
+// Once the user has clicked in the list, the window's focus stays there: the next "OK"
+// empties the list, and the window becoming active again hands the focus back to it.
+TEST_F(ValuesWindow, AfterAClickInTheListTheNextOkAndActivationLookNothingUp) {
+  ASSERT_EQ(values->list1()->count(), 6);
+  values->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(values));
+  ASSERT_TRUE(clickRow(values->list1(), values->list1()->item(2)->text()));
+  ASSERT_EQ(values->text(3)->text(), "7.112E-03");
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  pressOk();
+  values->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(values));
+  EXPECT_EQ(QApplication::focusWidget(), values->list1());
+  expectNothingLookedUp();
+}
+
+// From no row chosen, the keys that move the selection choose the row they reach and
+// look it up.
+TEST_F(ValuesWindow, KeysThatMoveTheSelectionLookUpTheRowTheyReach) {
+  ASSERT_EQ(values->list1()->count(), 6);
+  quilbo::test::moveFocusToList(values->text(3), values->list1(), Qt::TabFocusReason);
+  const struct {
+    Qt::Key key;
+    int row;
+    const char* energy;
+  } steps[] = {{Qt::Key_Down, 0, "1.000E-03"}, {Qt::Key_Down, 1, "7.112E-03"},
+               {Qt::Key_End, 5, "1.000E+02"},  {Qt::Key_Up, 4, "1.000E+01"},
+               {Qt::Key_Home, 0, "1.000E-03"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.energy);
+    QTest::keyClick(values->list1(), step.key);
+    EXPECT_EQ(values->list1()->currentRow(), step.row);
+    EXPECT_TRUE(values->list1()->item(step.row)->isSelected());
+    EXPECT_EQ(values->text(3)->text(), step.energy);
+    EXPECT_TRUE(graph()->lineVisible(1));
+  }
 }
 
 }  // namespace
