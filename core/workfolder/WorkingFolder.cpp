@@ -52,21 +52,7 @@ std::optional<std::string> readUserNameLine() {
   if (!path) return std::nullopt;
   std::optional<text::SequentialReader> reader = text::SequentialReader::open(*path);
   std::string line;
-  if (!reader || !reader->readLine(line, kUserNameReadWidth)) return std::nullopt;
-  if (line.size() == kUserNameReadWidth) {
-    // Drop a character cut short: trailing continuation bytes and the lead byte before them.
-    std::size_t end = line.size();
-    std::size_t continuation = 0;
-    while (end > 0 && (static_cast<unsigned char>(line[end - 1]) & 0xC0) == 0x80) {
-      --end;
-      ++continuation;
-    }
-    if (end > 0 && static_cast<unsigned char>(line[end - 1]) >= 0xC0) {
-      const unsigned char lead = static_cast<unsigned char>(line[end - 1]);
-      const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-      if (continuation + 1 < length) line.resize(end - 1);
-    }
-  }
+  if (!reader || !reader->readTextLine(line, kUserNameReadWidth)) return std::nullopt;
   return line;
 }
 
