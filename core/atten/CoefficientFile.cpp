@@ -135,9 +135,9 @@ CoefficientPoint readPointLine(std::string_view line) {
   };
   const auto read = [&p, &note](std::string_view text) {
     const text::DataField f = text::readDataField(text);
-    if (f.kind == text::DataFieldKind::TooLarge) p.tooLarge = true;
     if (f.kind == text::DataFieldKind::Blank) note(ReadError::FieldMissing);
-    if (f.kind == text::DataFieldKind::TrailingText) note(ReadError::TrailingText);
+    // A field without a number reads as 0, refused as no positive energy or coefficient.
+    if (f.kind != text::DataFieldKind::NoNumber) note(damageOf(f.kind));
     return f.value;
   };
   p.energyMeV = read(energy);
@@ -159,7 +159,6 @@ ReadError checkPoint(const CoefficientPoint& point, xsec::EnergyOrder& order) {
   if (!(point.attenuation > 0) || !(point.transfer > 0) || !(point.absorption > 0)) {
     return ReadError::BadCoefficient;
   }
-  if (point.tooLarge) return ReadError::TooLarge;
   switch (order.next(point.energyMeV)) {
     case xsec::EnergyOrder::Step::InOrder: break;
     case xsec::EnergyOrder::Step::Descends: return ReadError::EnergyDescends;

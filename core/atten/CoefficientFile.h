@@ -43,28 +43,28 @@ enum class ReadError {
 // between the fields (12, 22, and 32 up to the last field) must be blank. `dataLine`
 // joins the four field texts (not the numbers) with two blanks between them.
 // A field without a number reads as 0 (checkPoint refuses it as no positive energy or
-// coefficient); `tooLarge` tells of a field holding a number beyond the range of a double;
-// `damage` of the first other fault in column order: TrailingText for characters after a
-// number or in a blank column, FieldMissing for a field missing or blank.
+// coefficient); `damage` tells of the first other fault in column order: TooLarge,
+// TrailingText for characters after a number or in a blank column, FieldMissing for a
+// field missing or blank.
 struct CoefficientPoint {
   double energyMeV = 0;
   double attenuation = 0;  // cm2/g
   double transfer = 0;     // cm2/g
   double absorption = 0;   // cm2/g
-  bool tooLarge = false;
   ReadError damage = ReadError::None;
   std::string dataLine;
 };
 
+CoefficientPoint readPointLine(std::string_view line);
+
 // The most of a point line that is read: the 41 characters written, with room for
 // trailing blanks; a longer line is refused (LineTooLong).
 constexpr std::size_t kPointLineWidth = 128;
-CoefficientPoint readPointLine(std::string_view line);
 
 // Checks one point as every reader of these files does: its `damage` first, then
-// BadEnergy for an energy that is not a positive number, BadCoefficient for a coefficient that is not (a field without a
-// number reads 0), TooLarge, then the energy's order (EnergyDescends, ThirdEqualEnergy)
-// by `order`; None when the point is sound.
+// BadEnergy for an energy that is not a positive number, BadCoefficient for a
+// coefficient that is not (a field without a number reads 0), then the energy's order
+// (EnergyDescends, ThirdEqualEnergy) by `order`; None when the point is sound.
 ReadError checkPoint(const CoefficientPoint& point, xsec::EnergyOrder& order);
 
 // True when the last four characters of the path are exactly "muc2", "mucm" or "muc3"
