@@ -117,23 +117,23 @@ Constituent readConstituent(std::string_view line) {
 
 CoefficientPoint readPointLine(std::string_view line) {
   line = withoutTrailingBlanks(line);
-  // The last field stands after the blank column 32: a shorter line lacks it.
+  // The last field ends at column 41 or after: a shorter line was cut inside it or before.
   constexpr std::size_t kWrittenWidth = 41;
-  const bool hasLast = line.size() >= kWrittenWidth;
+  const bool whole = line.size() >= kWrittenWidth;
   const std::string_view energy = text::fixedField(line, 1, 11);
   const std::string_view attenuation = text::fixedField(line, 13, 9);
   const std::string_view transfer = text::fixedField(line, 23, 9);
-  const std::string_view absorption = hasLast ? lastCharacters(line, 9) : std::string_view();
+  const std::string_view absorption = whole ? lastCharacters(line, 9) : text::fixedField(line, 33, 9);
   CoefficientPoint p;
   const auto note = [&p](ReadError damage) {
     if (p.damage == ReadError::None) p.damage = damage;
   };
-  // A blank column, from `column` up to the next field.
+  // The blank columns from `column` up to the next field.
   const auto blankColumns = [&line, &note](std::size_t column, std::size_t count) {
     const std::string_view between = text::fixedField(line, column, count);
     if (!std::all_of(between.begin(), between.end(), isBlank)) note(ReadError::TrailingText);
   };
-  const auto read = [&p, &note](std::string_view text) {
+  const auto read = [&note](std::string_view text) {
     const text::DataField f = text::readDataField(text);
     if (f.kind == text::DataFieldKind::Blank) note(ReadError::FieldMissing);
     // A field without a number reads as 0, refused as no positive energy or coefficient.
@@ -145,8 +145,9 @@ CoefficientPoint readPointLine(std::string_view line) {
   p.attenuation = read(attenuation);
   blankColumns(22, 1);
   p.transfer = read(transfer);
-  if (hasLast) blankColumns(32, line.size() - 9 - 31);
+  blankColumns(32, whole ? line.size() - 9 - 31 : 1);
   p.absorption = read(absorption);
+  if (!whole) note(ReadError::FieldMissing);
   p.dataLine.reserve(44);
   p.dataLine.append(energy).append("  ").append(attenuation).append("  ");
   p.dataLine.append(transfer).append("  ").append(absorption);

@@ -38,9 +38,10 @@ enum class ReadError {
 // characters, the mass attenuation and energy-transfer coefficients from the 9
 // characters at columns 13 and 23, the energy-absorption coefficient from the last 9
 // characters of the line once its trailing blanks are dropped (so they move no field);
-// each read strictly (text::readDataField). All four are required: the last one must
-// stand after column 32 (a line of fewer than 41 characters lacks it). The columns
-// between the fields (12, 22, and 32 up to the last field) must be blank. `dataLine`
+// each read strictly (text::readDataField). All four are required, and the last one ends
+// at column 41 or after: a shorter line was cut inside it (its damage is told when the
+// cut piece shows it, as "5.006E-") or before it (FieldMissing). The columns between the
+// fields (12, 22, and 32 up to the last field) must be blank. `dataLine`
 // joins the four field texts (not the numbers) with two blanks between them.
 // A field without a number reads as 0 (checkPoint refuses it as no positive energy or
 // coefficient); `damage` tells of the first other fault in column order: TooLarge,
