@@ -64,13 +64,13 @@ ReadError readNumberLine(text::SequentialReader& reader, text::DataField& value,
 ReadError readHeader(text::SequentialReader& reader, std::string& name, int& pointCount,
                      double& density, int& badLine) {
   badLine = reader.lineNumber();
-  if (!reader.readTextLine(name, text::kNameLineBytes)) {
-    return reader.failed() ? ReadError::ReadFailed : ReadError::MissingHeader;
-  }
+  ReadError error = readLine(reader, name, text::kNameLineLimit, ReadError::MissingHeader);
+  if (error != ReadError::None) return error;
+  text::cutToWholeCharacters(name, text::kNameLineBytes);
   const int countLine = reader.lineNumber();
   badLine = countLine;
   text::DataField count;
-  ReadError error = readNumberLine(reader, count, ReadError::MissingHeader);
+  error = readNumberLine(reader, count, ReadError::MissingHeader);
   if (error != ReadError::None) return error;
   const bool countSound = count.isNumber() && isWholeIn(count.value, 1, kMaxPoints);
 

@@ -76,9 +76,10 @@ bool isMixturePath(std::string_view path);
 // bytes at most, never cutting a UTF-8 character), the point count (line 2, one whole
 // number alone from 1 to kMaxPoints) and the density (line 3, one positive number alone).
 // Refused: a missing line (MissingHeader), a bad count (BadPointCount), a damaged density
-// field (NoNumber, TooLarge, TrailingText), a density not above 0 (BadDensity), a count
-// or density line longer than text::kNumberLineWidth (LineTooLong), a failed read
-// (ReadFailed); `badLine` names the line.
+// field (NoNumber, TooLarge, TrailingText), a density not above 0 (BadDensity), a name
+// line longer than text::kNameLineLimit or a count or density line longer than
+// text::kNumberLineWidth (LineTooLong), a failed read (ReadFailed); `badLine` names the
+// line.
 struct HeaderReadResult {
   ReadError error = ReadError::None;
   int badLine = 0;  // the line at fault, when one is

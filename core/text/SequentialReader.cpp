@@ -198,21 +198,9 @@ SequentialReader::LineRead SequentialReader::readBoundedLine(std::string& line, 
 }
 
 bool SequentialReader::readTextLine(std::string& line, std::size_t maxBytes) {
-  if (!readLine(line, maxBytes)) return false;
-  if (line.size() == maxBytes) {
-    // Drop a character cut short: trailing continuation bytes and the lead byte before them.
-    std::size_t end = line.size();
-    std::size_t continuation = 0;
-    while (end > 0 && (static_cast<unsigned char>(line[end - 1]) & 0xC0) == 0x80) {
-      --end;
-      ++continuation;
-    }
-    if (end > 0 && static_cast<unsigned char>(line[end - 1]) >= 0xC0) {
-      const unsigned char lead = static_cast<unsigned char>(line[end - 1]);
-      const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-      if (continuation + 1 < length) line.resize(end - 1);
-    }
-  }
+  // One byte more than is kept tells whether the bound cuts the line.
+  if (!readLine(line, maxBytes + 1)) return false;
+  cutToWholeCharacters(line, maxBytes);
   return true;
 }
 
@@ -257,6 +245,14 @@ bool SequentialReader::readNumberField(LenientField& field) {
   field = readLenientField(item);
   skipDelimiter();
   return !failed();
+}
+
+void cutToWholeCharacters(std::string& text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return;
+  std::size_t end = maxBytes;
+  // Back over continuation bytes to the lead byte of the character the cut splits.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
 }
 
 std::string_view fixedField(std::string_view line, std::size_t firstColumn, std::size_t width) {

@@ -109,6 +109,10 @@ class SequentialReader {
   int line_ = 1;
 };
 
+// Cuts UTF-8 `text` to at most `maxBytes` bytes; a character that the cut would split is
+// dropped whole.
+void cutToWholeCharacters(std::string& text, std::size_t maxBytes);
+
 // The `width` characters of `line` from the 1-based column `firstColumn`; fewer when the
 // line is shorter, empty past its end.
 std::string_view fixedField(std::string_view line, std::size_t firstColumn, std::size_t width);

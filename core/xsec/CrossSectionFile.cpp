@@ -38,29 +38,34 @@ double field(std::string_view line, std::size_t column, bool required, ReadError
   return f.value;
 }
 
-// Reads a line holding one number alone: the reader stands at it. None with the field,
-// or why the line cannot give one.
-ReadError readNumberLine(text::SequentialReader& reader, text::DataField& value) {
-  std::string line;
-  switch (reader.readBoundedLine(line, text::kNumberLineWidth)) {
-    case text::SequentialReader::LineRead::Whole: break;
+// Reads a header line of at most `width` characters: None, or why there is none.
+ReadError readHeaderLine(text::SequentialReader& reader, std::string& line, std::size_t width) {
+  switch (reader.readBoundedLine(line, width)) {
+    case text::SequentialReader::LineRead::Whole: return ReadError::None;
     case text::SequentialReader::LineRead::TooLong: return ReadError::LineTooLong;
     case text::SequentialReader::LineRead::Ended: return ReadError::MissingHeader;
     case text::SequentialReader::LineRead::Failed: return ReadError::ReadFailed;
   }
-  value = text::readDataField(line);
-  return ReadError::None;
+  return ReadError::MissingHeader;
+}
+
+// Reads a line holding one number alone: None with the field, or why there is none.
+ReadError readNumberLine(text::SequentialReader& reader, text::DataField& value) {
+  std::string line;
+  const ReadError error = readHeaderLine(reader, line, text::kNumberLineWidth);
+  if (error == ReadError::None) value = text::readDataField(line);
+  return error;
 }
 
 // Reads the name, density and count lines; the reader is left at the first point line.
 ReadError readHeader(text::SequentialReader& reader, HeaderReadResult& header) {
   header.badLine = reader.lineNumber();
-  if (!reader.readTextLine(header.name, text::kNameLineBytes)) {
-    return reader.failed() ? ReadError::ReadFailed : ReadError::MissingHeader;
-  }
+  ReadError error = readHeaderLine(reader, header.name, text::kNameLineLimit);
+  if (error != ReadError::None) return error;
+  text::cutToWholeCharacters(header.name, text::kNameLineBytes);
   header.badLine = reader.lineNumber();
   text::DataField density;
-  ReadError error = readNumberLine(reader, density);
+  error = readNumberLine(reader, density);
   if (error != ReadError::None) return error;
   header.densityGcm3 = density.value;
   if (density.damaged()) return damageOf(density.kind);

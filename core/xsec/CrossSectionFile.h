@@ -61,9 +61,10 @@ constexpr std::size_t kPointLineWidth = 59;
 // never cutting a UTF-8 character), the density (line 2, one number alone, positive) and
 // the point count (line 3, one whole number alone from 1 to kMaxPoints). Refused: a
 // missing line (MissingHeader), a damaged density field (NoNumber, TooLarge,
-// TrailingText), a density not above 0 (BadDensity), a bad count (BadPointCount), a
-// density or count line longer than text::kNumberLineWidth (LineTooLong), a failed read
-// (ReadFailed); `badLine` names the line.
+// TrailingText), a density not above 0 (BadDensity), a bad count (BadPointCount), a name
+// line longer than text::kNameLineLimit or a density or count line longer than
+// text::kNumberLineWidth (LineTooLong), a failed read (ReadFailed); `badLine` names the
+// line.
 struct HeaderReadResult {
   ReadError error = ReadError::None;
   int badLine = 0;  // the line at fault, when one is

@@ -520,18 +520,36 @@ TEST(CrossSectionFile, NameIsBoundedWithoutCuttingACharacter) {
   EXPECT_EQ(full.material.MaterialName, std::string(1023, 'a'));
 }
 
-TEST(CrossSectionFile, HugeLineIsRefusedWithoutBeingRead) {
+struct HugeLineCase {
+  const char* name;
+  std::string start;  // the file's text before 200 MB without a line end
+  int badLine;
+};
+
+class HugeLine : public ::testing::TestWithParam<HugeLineCase> {};
+
+TEST_P(HugeLine, IsRefusedWithoutBeingRead) {
   TestFolder folder;
-  // A name line, then 200 MB without a line end, made without writing them.
-  folder.write("mix/huge.mix3", "Name\r\n7");
+  folder.write("mix/huge.mix3", GetParam().start);
+  // Made without writing the bytes.
   std::filesystem::resize_file("mix/huge.mix3", 200u * 1024u * 1024u);
   const std::uint64_t before = quilbo::test::bytesReadSoFar();
   const HeaderReadResult header = readCrossSectionHeader("mix/huge.mix3");
   EXPECT_EQ(header.error, ReadError::LineTooLong);
-  EXPECT_EQ(header.badLine, 2);
-  EXPECT_EQ(readCrossSectionFile("mix/huge.mix3").error, ReadError::LineTooLong);
+  EXPECT_EQ(header.badLine, GetParam().badLine);
+  const FullReadResult full = readCrossSectionFile("mix/huge.mix3");
+  EXPECT_EQ(full.error, ReadError::LineTooLong);
+  EXPECT_EQ(readErrorText(full.error, "mix/huge.mix3", full.badPoint, full.badLine),
+            "The file \"mix/huge.mix3\" has a line longer than its format allows on line " +
+                std::to_string(GetParam().badLine) + ".");
   EXPECT_LT(quilbo::test::bytesReadSoFar() - before, 1024u * 1024u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, HugeLine,
+                         ::testing::Values(HugeLineCase{"NameLine", "Name", 1},
+                                           HugeLineCase{"DensityLine", "Name\r\n7", 2},
+                                           HugeLineCase{"CountLine", "Name\r\n7\r\n1", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Putting a read material on display ----------------------------------------------
 
