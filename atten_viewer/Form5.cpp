@@ -79,6 +79,7 @@ QString resultProblem(atten::ResultReadStatus status) {
       return QStringLiteral(" The result in %1 does not belong to this request ")
           .arg(QString::fromLatin1(atten::kResultFileName));
     case atten::ResultReadStatus::BadValue:
+    case atten::ResultReadStatus::ReadFailed:
     case atten::ResultReadStatus::NoNumber:
     case atten::ResultReadStatus::TooLarge:
     case atten::ResultReadStatus::Ok:

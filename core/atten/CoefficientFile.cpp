@@ -4,7 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "text/LenientNumber.h"
+#include "text/DataField.h"
+#include "text/FileRefusal.h"
 #include "text/SequentialReader.h"
 #include "workfolder/WorkingFolder.h"
 
@@ -17,47 +18,136 @@ bool isWholeIn(double value, double low, double high) {
   return value >= low && value <= high && value == std::floor(value);
 }
 
-// The lines before the first point line: name, count, density.
-constexpr int kHeaderLines = 3;
+ReadError damageOf(text::DataFieldKind kind) {
+  switch (kind) {
+    case text::DataFieldKind::NoNumber: return ReadError::NoNumber;
+    case text::DataFieldKind::TooLarge: return ReadError::TooLarge;
+    case text::DataFieldKind::TrailingText: return ReadError::TrailingText;
+    case text::DataFieldKind::Number:
+    case text::DataFieldKind::Blank: break;
+  }
+  return ReadError::None;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view lastCharacters(std::string_view line, std::size_t count) {
   return line.size() <= count ? line : line.substr(line.size() - count);
 }
 
-ReadError damageOf(const text::LenientField& field) {
-  if (field.kind == text::FieldKind::NoNumber) return ReadError::NoNumber;
-  if (field.kind == text::FieldKind::TooLarge) return ReadError::TooLarge;
+std::string_view withoutTrailingBlanks(std::string_view line) {
+  while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+// The next line, keeping what its format can use: None, or why there is none.
+ReadError readLine(text::SequentialReader& reader, std::string& line, std::size_t width,
+                   ReadError atEnd) {
+  switch (reader.readBoundedLine(line, width)) {
+    case text::SequentialReader::LineRead::Whole: return ReadError::None;
+    case text::SequentialReader::LineRead::TooLong: return ReadError::LineTooLong;
+    case text::SequentialReader::LineRead::Ended: return atEnd;
+    case text::SequentialReader::LineRead::Failed: return ReadError::ReadFailed;
+  }
+  return atEnd;
+}
+
+// Reads a line holding one number alone into `value`: None, or why it cannot give one.
+ReadError readNumberLine(text::SequentialReader& reader, text::DataField& value, ReadError atEnd) {
+  std::string line;
+  const ReadError error = readLine(reader, line, text::kNumberLineWidth, atEnd);
+  if (error == ReadError::None) value = text::readDataField(line);
+  return error;
+}
+
+// Reads the name, count and density lines; the reader is left at the first point line.
+ReadError readHeader(text::SequentialReader& reader, std::string& name, int& pointCount,
+                     double& density, int& badLine) {
+  badLine = reader.lineNumber();
+  ReadError error = readLine(reader, name, text::kNameLineLimit, ReadError::MissingHeader);
+  if (error != ReadError::None) return error;
+  text::cutToWholeCharacters(name, text::kNameLineBytes);
+  const int countLine = reader.lineNumber();
+  badLine = countLine;
+  text::DataField count;
+  error = readNumberLine(reader, count, ReadError::MissingHeader);
+  if (error != ReadError::None) return error;
+  const bool countSound = count.isNumber() && isWholeIn(count.value, 1, kMaxPoints);
+
+  badLine = reader.lineNumber();
+  text::DataField densityField;
+  error = readNumberLine(reader, densityField, ReadError::MissingHeader);
+  if (error != ReadError::None) return error;
+  density = densityField.value;
+  if (densityField.damaged()) return damageOf(densityField.kind);
+  if (!(densityField.value > 0)) return ReadError::BadDensity;
+  if (!countSound) {
+    badLine = countLine;
+    return ReadError::BadPointCount;
+  }
+  pointCount = static_cast<int>(count.value);
+  badLine = 0;
   return ReadError::None;
 }
 
-// The density item of a header: the reader stands at line 3. MissingHeader when it is
-// not there, NoNumber or TooLarge for a damaged one.
-ReadError readDensity(text::SequentialReader& reader, double& density, int& badLine) {
-  const int line = reader.lineNumber();
-  text::LenientField field;
-  if (!reader.readNumberField(field)) return ReadError::MissingHeader;
-  density = field.value;
-  if (field.damaged()) badLine = line;
-  return damageOf(field);
+// One constituent line, "08 0.888100": the atomic number ends at a blank, a comma or a
+// sign (the fraction's mask puts its sign in the blank column before it), an optional
+// comma follows it, and the rest of the line is the fraction field.
+struct Constituent {
+  text::DataField z;
+  text::DataField fraction;
+};
+Constituent readConstituent(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && isBlank(line[i])) ++i;
+  std::size_t end = i;
+  if (end < line.size() && (line[end] == '+' || line[end] == '-')) ++end;
+  while (end < line.size() && !isBlank(line[end]) && line[end] != ',' && line[end] != '+' &&
+         line[end] != '-') {
+    ++end;
+  }
+  Constituent c;
+  c.z = text::readDataField(line.substr(i, end - i));
+  if (end < line.size() && line[end] == ',') ++end;
+  c.fraction = text::readDataField(line.substr(end));
+  return c;
 }
 
 }  // namespace
 
 CoefficientPoint readPointLine(std::string_view line) {
+  line = withoutTrailingBlanks(line);
+  // The last field ends at column 41 or after: a shorter line was cut inside it or before.
+  constexpr std::size_t kWrittenWidth = 41;
+  const bool whole = line.size() >= kWrittenWidth;
   const std::string_view energy = text::fixedField(line, 1, 11);
   const std::string_view attenuation = text::fixedField(line, 13, 9);
   const std::string_view transfer = text::fixedField(line, 23, 9);
-  const std::string_view absorption = lastCharacters(line, 9);
+  const std::string_view absorption = whole ? lastCharacters(line, 9) : text::fixedField(line, 33, 9);
   CoefficientPoint p;
-  const auto read = [&p](std::string_view field) {
-    const text::LenientField f = text::readLenientField(field);
-    if (f.kind == text::FieldKind::TooLarge) p.tooLarge = true;
+  const auto note = [&p](ReadError damage) {
+    if (p.damage == ReadError::None) p.damage = damage;
+  };
+  // The blank columns from `column` up to the next field.
+  const auto blankColumns = [&line, &note](std::size_t column, std::size_t count) {
+    const std::string_view between = text::fixedField(line, column, count);
+    if (!std::all_of(between.begin(), between.end(), isBlank)) note(ReadError::TrailingText);
+  };
+  const auto read = [&note](std::string_view text) {
+    const text::DataField f = text::readDataField(text);
+    if (f.kind == text::DataFieldKind::Blank) note(ReadError::FieldMissing);
+    // A field without a number reads as 0, refused as no positive energy or coefficient.
+    if (f.kind != text::DataFieldKind::NoNumber) note(damageOf(f.kind));
     return f.value;
   };
   p.energyMeV = read(energy);
+  blankColumns(12, 1);
   p.attenuation = read(attenuation);
+  blankColumns(22, 1);
   p.transfer = read(transfer);
+  blankColumns(32, whole ? line.size() - 9 - 31 : 1);
   p.absorption = read(absorption);
+  if (!whole) note(ReadError::FieldMissing);
   p.dataLine.reserve(44);
   p.dataLine.append(energy).append("  ").append(attenuation).append("  ");
   p.dataLine.append(transfer).append("  ").append(absorption);
@@ -65,11 +155,11 @@ CoefficientPoint readPointLine(std::string_view line) {
 }
 
 ReadError checkPoint(const CoefficientPoint& point, xsec::EnergyOrder& order) {
+  if (point.damage != ReadError::None) return point.damage;
   if (!(point.energyMeV > 0)) return ReadError::BadEnergy;
   if (!(point.attenuation > 0) || !(point.transfer > 0) || !(point.absorption > 0)) {
     return ReadError::BadCoefficient;
   }
-  if (point.tooLarge) return ReadError::TooLarge;
   switch (order.next(point.energyMeV)) {
     case xsec::EnergyOrder::Step::InOrder: break;
     case xsec::EnergyOrder::Step::Descends: return ReadError::EnergyDescends;
@@ -93,12 +183,9 @@ HeaderReadResult readCoefficientHeader(const std::string& path) {
     header.error = ReadError::CannotOpen;
     return header;
   }
-  double count = 0;
-  if (!reader->readLine(header.name) || !reader->readNumber(count)) {
-    header.error = ReadError::MissingHeader;
-    return header;
-  }
-  header.error = readDensity(*reader, header.densityGcm3, header.badLine);
+  int count = 0;
+  header.error = readHeader(*reader, header.name, count, header.densityGcm3, header.badLine);
+  if (header.error == ReadError::MissingHeader) header.badLine = 0;
   return header;
 }
 
@@ -114,21 +201,20 @@ FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
 
   std::optional<text::SequentialReader> reader = text::SequentialReader::open(path);
   if (!reader) return fail(ReadError::CannotOpen, 0);
-  double count = 0;
-  if (!reader->readLine(m.MaterialName) || !reader->readNumber(count)) {
-    return fail(ReadError::MissingHeader, 0);
+  int headerLine = 0;
+  const ReadError header = readHeader(*reader, m.MaterialName, m.PointCount, m.Density, headerLine);
+  if (header != ReadError::None) {
+    return fail(header, 0, header == ReadError::MissingHeader ? 0 : headerLine);
   }
-  int densityLine = 0;
-  const ReadError density = readDensity(*reader, m.Density, densityLine);
-  if (density != ReadError::None) return fail(density, 0, densityLine);
-  if (!isWholeIn(count, 1, kMaxPoints)) return fail(ReadError::BadPointCount, 0);
-  const int n = static_cast<int>(count);
-  m.PointCount = n;
+  const int n = m.PointCount;
 
   xsec::EnergyOrder order;
   for (int i = 1; i <= n; ++i) {
     std::string line;
-    if (!reader->readLine(line)) return fail(ReadError::ShortFile, i, kHeaderLines + i);
+    const int lineNumber = reader->lineNumber();
+    const ReadError read = readLine(*reader, line, kPointLineWidth, ReadError::ShortFile);
+    if (read == ReadError::ReadFailed) return fail(read, 0, lineNumber);
+    if (read != ReadError::None) return fail(read, i, lineNumber);
     CoefficientPoint p = readPointLine(line);
     const ReadError fault = checkPoint(p, order);
     m.Energy[i] = p.energyMeV;
@@ -136,29 +222,36 @@ FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
     m.MassEnergyTransfer[i] = p.transfer;
     m.MassEnergyAbsorption[i] = p.absorption;
     m.DataLines[i] = mode == ReadMode::Full ? std::move(p.dataLine) : std::move(line);
-    if (fault != ReadError::None) return fail(fault, i, kHeaderLines + i);
+    if (fault != ReadError::None) return fail(fault, i, lineNumber);
   }
 
   if (mode != ReadMode::Full || !isMixturePath(path)) return result;
 
-  double constituents = 0;
   const int countLine = reader->lineNumber();
-  if (!reader->readNumber(constituents)) return fail(ReadError::MissingComposition, 0);
-  if (!isWholeIn(constituents, 1, kMaxConstituents)) {
+  text::DataField constituents;
+  const ReadError countRead = readNumberLine(*reader, constituents, ReadError::MissingComposition);
+  if (countRead == ReadError::MissingComposition) return fail(countRead, 0);
+  if (countRead != ReadError::None) return fail(countRead, 0, countLine);
+  if (!constituents.isNumber() || !isWholeIn(constituents.value, 1, kMaxConstituents)) {
     return fail(ReadError::BadCompositionCount, 0, countLine);
   }
-  m.CompositionCount = static_cast<int>(constituents);
+  m.CompositionCount = static_cast<int>(constituents.value);
   for (int k = 1; k <= m.CompositionCount; ++k) {
-    const int line = reader->lineNumber();
-    double z = 0;
-    text::LenientField weight;
-    if (!reader->readNumber(z) || !reader->readNumberField(weight)) {
-      return fail(ReadError::ShortComposition, k, line);
+    const int lineNumber = reader->lineNumber();
+    std::string line;
+    const ReadError read = readLine(*reader, line, text::kNumberLineWidth, ReadError::ShortComposition);
+    if (read == ReadError::ShortComposition) return fail(read, k, lineNumber);
+    if (read != ReadError::None) return fail(read, 0, lineNumber);
+    const Constituent c = readConstituent(line);
+    if (c.z.kind == text::DataFieldKind::Blank) return fail(ReadError::FieldMissing, 0, lineNumber);
+    if (!c.z.isNumber() || !isWholeIn(c.z.value, 1, kHighestAtomicNumber)) {
+      return fail(ReadError::BadAtomicNumber, k, lineNumber);
     }
-    if (!isWholeIn(z, 1, kHighestAtomicNumber)) return fail(ReadError::BadAtomicNumber, k, line);
-    if (weight.damaged()) return fail(damageOf(weight), 0, line);
-    m.CompositionZ[k] = static_cast<int>(z);
-    m.CompositionWeight[k] = weight.value;
+    if (c.fraction.kind == text::DataFieldKind::Blank) return fail(ReadError::FieldMissing, 0, lineNumber);
+    if (c.fraction.damaged()) return fail(damageOf(c.fraction.kind), 0, lineNumber);
+    if (!(c.fraction.value >= 0 && c.fraction.value <= 1)) return fail(ReadError::BadFraction, k, lineNumber);
+    m.CompositionZ[k] = static_cast<int>(c.z.value);
+    m.CompositionWeight[k] = c.fraction.value;
   }
   result.compositionRead = true;
   return result;
@@ -188,36 +281,34 @@ void applyRead(const FullReadResult& read, DisplayedMaterial& shown) {
 }
 
 std::string readErrorText(ReadError error, const std::string& path, int badIndex, int badLine) {
-  const std::string file = "The file \"" + path + "\"";
-  const std::string lineNumber = " (line " + std::to_string(badLine) + ")";
-  const std::string line = badLine > 0 ? lineNumber : std::string();
+  text::FileRefusal file(path);
   const std::string index = std::to_string(badIndex);
-  // Where a fault lies: at a point, at a constituent, or on a line of the header.
-  const std::string element = " at element " + index + line;
-  const std::string at = badIndex > 0 ? " at point " + index + line
-                                      : (badLine > 0 ? " on line " + std::to_string(badLine) : "");
-  const auto has = [&file, &at](const std::string& what) { return file + " has " + what + at + "."; };
+  const auto has = [&](const char* what) { return file.at("point", badIndex, badLine).has(what); };
+  const auto element = [&](const char* what) { return file.at("element", badIndex, badLine).has(what); };
   switch (error) {
     case ReadError::None: return std::string();
-    case ReadError::CannotOpen: return file + " cannot be read.";
+    case ReadError::CannotOpen: return file.says("cannot be read");
+    case ReadError::ReadFailed: return file.onLine(badLine).says(text::FileRefusal::kReadFailed);
     case ReadError::MissingHeader:
-      return file + " does not hold the name, point-count and density lines.";
+      return file.says("does not hold the name, point-count and density lines");
     case ReadError::BadPointCount:
-      return file + " does not give a point count from 1 to " + std::to_string(kMaxPoints) + ".";
-    case ReadError::ShortFile: return file + " ends before its point line " + index + ".";
+      return file.withLine(badLine).says("does not give a point count from 1 to " + std::to_string(kMaxPoints));
+    case ReadError::BadDensity: return has("a density that is not a positive number");
+    case ReadError::LineTooLong: return has(text::FileRefusal::kLineTooLong);
+    case ReadError::ShortFile: return file.says("ends before its point line " + index);
     case ReadError::BadEnergy: return has("no positive energy");
-    case ReadError::BadCoefficient:
-      return has("a coefficient that is not a positive number");
-    case ReadError::MissingComposition:
-      return file + " ends before its number of elements.";
+    case ReadError::BadCoefficient: return has("a coefficient that is not a positive number");
+    case ReadError::MissingComposition: return file.says("ends before its number of elements");
     case ReadError::BadCompositionCount:
-      return file + " does not give a number of elements from 1 to " +
-             std::to_string(kMaxConstituents) + line + ".";
-    case ReadError::ShortComposition: return file + " ends before its element " + index + ".";
-    case ReadError::BadAtomicNumber:
-      return file + " has no atomic number from 1 to 92" + element + ".";
-    case ReadError::NoNumber: return has(text::damageName(text::FieldKind::NoNumber));
-    case ReadError::TooLarge: return has(text::damageName(text::FieldKind::TooLarge));
+      return file.withLine(badLine).says("does not give a number of elements from 1 to " +
+                                         std::to_string(kMaxConstituents));
+    case ReadError::ShortComposition: return file.says("ends before its element " + index);
+    case ReadError::BadAtomicNumber: return element("no atomic number from 1 to 92");
+    case ReadError::BadFraction: return element("a fraction by weight below 0 or above 1");
+    case ReadError::NoNumber: return has(text::dataFieldDamageName(text::DataFieldKind::NoNumber));
+    case ReadError::TooLarge: return has(text::dataFieldDamageName(text::DataFieldKind::TooLarge));
+    case ReadError::TrailingText: return has(text::dataFieldDamageName(text::DataFieldKind::TrailingText));
+    case ReadError::FieldMissing: return has(text::FileRefusal::kFieldMissing);
     case ReadError::EnergyDescends:
       return has(xsec::EnergyOrder::stepName(xsec::EnergyOrder::Step::Descends));
     case ReadError::ThirdEqualEnergy:

@@ -36,11 +36,15 @@ ResultRead readResampleResult(const std::string& file, double pointCount, double
     r.status = status;
     return r;
   };
+  // A read that stops: the end of the file, or a failed read of it.
+  const auto ended = [&in, &fail]() {
+    return fail(in->failed() ? ResultReadStatus::ReadFailed : ResultReadStatus::TooFewRecords);
+  };
   for (int i = 1; i <= rows; ++i) {
     r.row = i;
     r.line = in->lineNumber();
     text::LenientField energy;
-    if (!in->readNumberField(energy)) return fail(ResultReadStatus::TooFewRecords);
+    if (!in->readNumberField(energy)) return ended();
     if (energy.damaged()) return fail(damageOf(energy));
     if (!sameEnergy(energy.value, gridEnergyKeV(i, stepKeV))) {
       return fail(ResultReadStatus::OtherGrid);
@@ -48,7 +52,7 @@ ResultRead readResampleResult(const std::string& file, double pointCount, double
     for (int k = 0; k < kCoefficientCount; ++k) {
       r.line = in->lineNumber();
       text::LenientField v;
-      if (!in->readNumberField(v)) return fail(ResultReadStatus::TooFewRecords);
+      if (!in->readNumberField(v)) return ended();
       if (v.damaged()) return fail(damageOf(v));
       if (!(v.value > 0)) return fail(ResultReadStatus::BadValue);
       values[static_cast<std::size_t>(i - 1) * kCoefficientCount + k] = v.value;
@@ -72,6 +76,8 @@ std::string resultDamageText(const ResultRead& read, const std::string& file) {
     case ResultReadStatus::BadValue: return start + "a coefficient of 0 or less" + at;
     case ResultReadStatus::NoNumber: return start + text::damageName(text::FieldKind::NoNumber) + at;
     case ResultReadStatus::TooLarge: return start + text::damageName(text::FieldKind::TooLarge) + at;
+    case ResultReadStatus::ReadFailed:
+      return " The file " + file + " could not be read on line " + std::to_string(read.line) + " ";
     default: return std::string();
   }
 }

@@ -13,6 +13,7 @@ enum class ResultReadStatus {
   Ok,
   Missing,        // no result file (the worker has not finished, or failed)
   TooFewRecords,  // fewer records than the table has rows
+  ReadFailed,     // a read of the file failed part-way (an I/O error)
   OtherGrid,      // a record's energy is not the grid energy of its row: an older result
   BadValue,       // a coefficient that is not above 0
   NoNumber,       // a field with characters but no number
@@ -34,8 +35,8 @@ struct ResultRead {
 ResultRead readResampleResult(const std::string& file, double pointCount, double stepKeV,
                               IntervalTable& table);
 
-// The message for a result refused as damaged (BadValue, NoNumber, TooLarge), naming the
-// file and the line; empty for the other statuses.
+// The message for a result refused as damaged (BadValue, NoNumber, TooLarge) or whose
+// reading failed (ReadFailed), naming the file and the line; empty for the other statuses.
 std::string resultDamageText(const ResultRead& read, const std::string& file);
 
 }  // namespace quilbo::atten

@@ -33,19 +33,23 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
   std::string why;
   auto reader = text::SequentialReader::open(path, &why);
   if (!reader) return fail("cannot be read (" + why + ")");
+  // A read that stops: the end of the file, or a failed read of it.
+  const auto ended = [&](const std::string& what) {
+    return fail(reader->failed() ? "cannot be read (" + reader->failure() + ")" : what);
+  };
 
   std::string line;
   // The name line is not used: none of it is kept.
-  if (!reader->readLine(line, 0)) return fail("ends before the name line");
+  if (!reader->readLine(line, 0)) return ended("ends before the name line");
   long count = 0;
-  if (!reader->readLine(line, kNumberRecordWidth)) return fail("ends before the row count");
+  if (!reader->readLine(line, kNumberRecordWidth)) return ended("ends before the row count");
   if (!readIntegerItem(line, count)) return fail("line 2, the row count, is not a whole number");
   if (count < 1 || count > static_cast<long>(CoefficientTable::kMaxRows)) {
     return fail("row count " + std::to_string(count) + " is not within 1 to " +
                 std::to_string(CoefficientTable::kMaxRows));
   }
   float density = 0.0f;
-  if (!reader->readLine(line, kNumberRecordWidth)) return fail("ends before the density");
+  if (!reader->readLine(line, kNumberRecordWidth)) return ended("ends before the density");
   if (!readRealItem(line, density)) return fail("line 3, the density, is not a number");
 
   std::vector<CoefficientRow> rows;
@@ -55,7 +59,7 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
     const std::string lineNumber = "line " + std::to_string(k + 3);
     // Nothing past the last field is used.
     if (!reader->readLine(line, kLastColumn)) {
-      return fail("ends at " + lineNumber + " before its " + std::to_string(count) + " data lines");
+      return ended("ends at " + lineNumber + " before its " + std::to_string(count) + " data lines");
     }
     std::array<float, 4> value{};
     for (std::size_t f = 0; f < kFields.size(); ++f) {

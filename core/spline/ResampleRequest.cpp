@@ -16,18 +16,22 @@ bool readResampleRequest(const std::string& path, ResampleRequest& request, std:
   std::string why;
   auto reader = text::SequentialReader::open(path, &why);
   if (!reader) return fail("cannot be read (" + why + ")");
+  // A read that stops: the end of the file, or a failed read of it.
+  const auto ended = [&](const std::string& what) {
+    return fail(reader->failed() ? "cannot be read (" + reader->failure() + ")" : what);
+  };
 
   std::string line;
-  if (!reader->readLine(line, ResampleRequest::kPathWidth)) return fail("ends before the data path");
+  if (!reader->readLine(line, ResampleRequest::kPathWidth)) return ended("ends before the data path");
   std::string dataPath = line;
   while (!dataPath.empty() && dataPath.back() == ' ') dataPath.pop_back();
   std::replace(dataPath.begin(), dataPath.end(), '\\', '/');
 
   float upper = 0.0f;
-  if (!reader->readLine(line, kNumberRecordWidth)) return fail("ends before the upper energy");
+  if (!reader->readLine(line, kNumberRecordWidth)) return ended("ends before the upper energy");
   if (!readRealItem(line, upper)) return fail("line 2, the upper energy, is not a number");
   float step = 0.0f;
-  if (!reader->readLine(line, kNumberRecordWidth)) return fail("ends before the energy step");
+  if (!reader->readLine(line, kNumberRecordWidth)) return ended("ends before the energy step");
   if (!readRealItem(line, step)) return fail("line 3, the energy step, is not a number");
 
   request.dataPath = dataPath;

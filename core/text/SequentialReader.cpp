@@ -1,4 +1,5 @@
 #include "SequentialReader.h"
+#include "ShownText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,11 +17,19 @@ namespace {
 
 constexpr std::size_t kPieceBytes = 64 * 1024;
 
+// The function a test has put in place of ::read; empty when there is none.
+SequentialReader::PieceRead& replacedPieceRead() {
+  static SequentialReader::PieceRead read;
+  return read;
+}
+
+long readPiece(int fd, char* buffer, std::size_t bytes) { return static_cast<long>(::read(fd, buffer, bytes)); }
+
 }  // namespace
 
 SequentialReader::SequentialReader(std::string content) : text_(std::move(content)) {}
 
-SequentialReader::SequentialReader(int fd, std::string content) : text_(std::move(content)), fd_(fd) {}
+SequentialReader::SequentialReader(int fd, PieceRead read) : fd_(fd), read_(std::move(read)) {}
 
 SequentialReader::~SequentialReader() { closeFile(); }
 
@@ -28,6 +37,8 @@ SequentialReader::SequentialReader(SequentialReader&& other) noexcept
     : text_(std::move(other.text_)),
       pos_(other.pos_),
       fd_(other.fd_),
+      read_(std::move(other.read_)),
+      failure_(std::move(other.failure_)),
       lineLeftOpen_(other.lineLeftOpen_),
       line_(other.line_) {
   other.fd_ = -1;
@@ -39,6 +50,8 @@ SequentialReader& SequentialReader::operator=(SequentialReader&& other) noexcept
     text_ = std::move(other.text_);
     pos_ = other.pos_;
     fd_ = other.fd_;
+    read_ = std::move(other.read_);
+    failure_ = std::move(other.failure_);
     lineLeftOpen_ = other.lineLeftOpen_;
     line_ = other.line_;
     other.fd_ = -1;
@@ -64,7 +77,14 @@ std::optional<SequentialReader> SequentialReader::open(const std::string& path, 
     ::close(fd);
     return std::nullopt;
   }
-  return SequentialReader(fd, std::string());
+  const PieceRead& replaced = replacedPieceRead();
+  return SequentialReader(fd, replaced ? replaced : PieceRead(readPiece));
+}
+
+SequentialReader::PieceRead SequentialReader::replacePieceRead(PieceRead read) {
+  PieceRead before = std::move(replacedPieceRead());
+  replacedPieceRead() = std::move(read);
+  return before;
 }
 
 int SequentialReader::peekFromFile(std::size_t ahead) {
@@ -76,13 +96,16 @@ int SequentialReader::peekFromFile(std::size_t ahead) {
     }
     const std::size_t had = text_.size();
     text_.resize(had + kPieceBytes);
-    const ssize_t got = ::read(fd_, &text_[had], kPieceBytes);
-    if (got < 0 && errno == EINTR) {
+    errno = 0;
+    const long got = read_(fd_, &text_[had], kPieceBytes);
+    const int error = errno;
+    if (got < 0 && error == EINTR) {
       text_.resize(had);
       continue;
     }
     text_.resize(had + (got > 0 ? static_cast<std::size_t>(got) : 0));
-    // The end of the file, or a read that failed: the text ends here.
+    // A read that failed is not the end of the file: the text ends here, and says why.
+    if (got < 0) failure_ = error != 0 ? std::strerror(error) : "a read failed";
     if (got <= 0) closeFile();
   }
   if (pos_ + ahead < text_.size()) return static_cast<unsigned char>(text_[pos_ + ahead]);
@@ -91,7 +114,7 @@ int SequentialReader::peekFromFile(std::size_t ahead) {
 
 bool SequentialReader::atEnd() {
   finishLine();
-  return peek() < 0;
+  return peek() < 0 || failed();
 }
 
 std::size_t SequentialReader::lineCharactersInBuffer() const {
@@ -154,19 +177,31 @@ bool SequentialReader::readLine(std::string& line, std::size_t maxKept) {
   if (maxKept == std::string::npos) {
     takeLine(line, maxKept);
     skipLineEnd();
-    return true;
+    return !failed();
   }
   // What is not kept is passed over by the next read, so that nothing more of the file is
   // read when no read follows.
   for (int c = peek(); !isLineEnd(c); c = peek()) {
     if (line.size() >= maxKept) {
       lineLeftOpen_ = true;
-      return true;
+      return !failed();
     }
     line += static_cast<char>(c);
     ++pos_;
   }
   skipLineEnd();
+  return !failed();
+}
+
+SequentialReader::LineRead SequentialReader::readBoundedLine(std::string& line, std::size_t width) {
+  if (!readLine(line, width + 1)) return failed() ? LineRead::Failed : LineRead::Ended;
+  return line.size() > width ? LineRead::TooLong : LineRead::Whole;
+}
+
+bool SequentialReader::readTextLine(std::string& line, std::size_t maxBytes) {
+  // One byte more than is kept tells whether the bound cuts the line.
+  if (!readLine(line, maxBytes + 1)) return false;
+  cutToWholeCharacters(line, maxBytes);
   return true;
 }
 
@@ -189,7 +224,7 @@ bool SequentialReader::readItem(std::string& item) {
     while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
   }
   skipDelimiter();
-  return true;
+  return !failed();
 }
 
 bool SequentialReader::readNumber(double& value) {
@@ -210,7 +245,12 @@ bool SequentialReader::readNumberField(LenientField& field) {
   }
   field = readLenientField(item);
   skipDelimiter();
-  return true;
+  return !failed();
+}
+
+void cutToWholeCharacters(std::string& text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return;
+  text.resize(wholeCharacters(std::string_view(text).substr(0, maxBytes)).size());
 }
 
 std::string_view fixedField(std::string_view line, std::size_t firstColumn, std::size_t width) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,17 @@ namespace quilbo::text {
 // Reads a text file the sequential way: whole lines, or items. The file is read in
 // pieces as the reading goes on, so only what is asked for is read, whatever the file's
 // size; it stays open only as long as the reader. Lines end with CR LF, LF or CR.
+//
+// A read of the file that fails (an I/O error) ends the text there, and the reader says
+// so: failed() is true from then on, and the read that met the failure returns false like
+// every read after it, so that no line or item cut by it is taken as whole. A caller that
+// is told "false" asks failed() to tell a failure from the end of the file.
 class SequentialReader {
  public:
+  // How an open reader takes the next piece of its file, as ::read does: the bytes read,
+  // 0 at the end of the file, below 0 with errno set when the read fails.
+  using PieceRead = std::function<long(int fd, char* buffer, std::size_t bytes)>;
+
   // A reader over text already in memory.
   explicit SequentialReader(std::string content);
   ~SequentialReader();
@@ -26,11 +36,31 @@ class SequentialReader {
   // waiting on it. `why`, when given, gets the reason in a few words.
   static std::optional<SequentialReader> open(const std::string& path, std::string* why = nullptr);
 
+  // Puts `read` in place of ::read for the readers opened from now on (an empty function
+  // puts ::read back) and returns the function in place before. Only tests use it, to
+  // make a file fail part-way through.
+  static PieceRead replacePieceRead(PieceRead read);
+
+  // True once a read of the file has failed; the reason in a few words ("Input/output
+  // error") is failure().
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
+
   // The rest of the current line (without its end); false at the end of the file.
   bool readLine(std::string& line);
   // The same, keeping at most `maxKept` characters of it; the rest of the line is passed
   // over by the next read (and not read at all when no read follows).
   bool readLine(std::string& line, std::size_t maxKept);
+  // What a bounded line read found.
+  enum class LineRead { Whole, TooLong, Ended, Failed };
+  // The next line when it holds at most `width` characters (Whole); TooLong when it holds
+  // more: `line` keeps `width + 1` of them and the rest is passed over by the next read.
+  // Ended at the end of the file, Failed when a read of the file has failed.
+  LineRead readBoundedLine(std::string& line, std::size_t width);
+
+  // The same for a line of UTF-8 text (a name to show): at most `maxBytes` bytes of it
+  // are kept, and a character that the bound would cut is dropped whole.
+  bool readTextLine(std::string& line, std::size_t maxBytes);
 
   // A text item: leading blanks skipped, then up to a comma or the line end; a quoted
   // item runs to its closing quote. Trailing blanks are dropped. False at end of file.
@@ -47,7 +77,7 @@ class SequentialReader {
   int lineNumber() const { return lineLeftOpen_ ? line_ + 1 : line_; }
 
  private:
-  SequentialReader(int fd, std::string content);
+  SequentialReader(int fd, PieceRead read);
 
   bool atEnd();
   // The character `ahead` places on from the current one; -1 past the end of the file.
@@ -73,9 +103,15 @@ class SequentialReader {
   std::string text_;
   std::size_t pos_ = 0;
   int fd_ = -1;
+  PieceRead read_;
+  std::string failure_;
   bool lineLeftOpen_ = false;
   int line_ = 1;
 };
+
+// Cuts UTF-8 `text` to at most `maxBytes` bytes; a character that the cut would split is
+// dropped whole.
+void cutToWholeCharacters(std::string& text, std::size_t maxBytes);
 
 // The `width` characters of `line` from the 1-based column `firstColumn`; fewer when the
 // line is shorter, empty past its end.

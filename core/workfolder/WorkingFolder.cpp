@@ -58,9 +58,7 @@ std::optional<std::string> readUserNameLine() {
 
 std::optional<std::string> readNameLine(text::SequentialReader& reader) {
   std::string line;
-  if (!reader.readLine(line, kUserNameReadWidth)) return std::nullopt;
-  // A line longer than that is kept without the character it cut.
-  if (line.size() == kUserNameReadWidth) line.resize(text::wholeCharacters(line).size());
+  if (!reader.readTextLine(line, kUserNameReadWidth)) return std::nullopt;
   return line;
 }
 

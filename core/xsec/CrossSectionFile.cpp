@@ -3,67 +3,97 @@
 #include <cmath>
 #include <optional>
 
-#include "text/LenientNumber.h"
+#include "text/DataField.h"
+#include "text/FileRefusal.h"
 #include "text/SequentialReader.h"
 
 namespace quilbo::xsec {
 namespace {
 
-// The lines before the first point line: name, density, count.
-constexpr int kHeaderLines = 3;
-
-ReadError damageOf(const text::LenientField& field) {
-  if (field.kind == text::FieldKind::NoNumber) return ReadError::NoNumber;
-  if (field.kind == text::FieldKind::TooLarge) return ReadError::TooLarge;
+ReadError damageOf(text::DataFieldKind kind) {
+  switch (kind) {
+    case text::DataFieldKind::NoNumber: return ReadError::NoNumber;
+    case text::DataFieldKind::TooLarge: return ReadError::TooLarge;
+    case text::DataFieldKind::TrailingText: return ReadError::TrailingText;
+    case text::DataFieldKind::Number:
+    case text::DataFieldKind::Blank: break;
+  }
   return ReadError::None;
 }
 
-double field(std::string_view line, std::size_t column, ReadError& damage) {
-  const text::LenientField f = text::readLenientField(text::fixedField(line, column, 9));
-  if (damage == ReadError::None) damage = damageOf(f);
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// One field of a point line; `required` for a field that may not be left out.
+double field(std::string_view line, std::size_t column, bool required, ReadError& damage) {
+  const text::DataField f = text::readDataField(text::fixedField(line, column, 9));
+  if (damage == ReadError::None) {
+    damage = f.kind == text::DataFieldKind::Blank && required ? ReadError::FieldMissing : damageOf(f.kind);
+    // The blank column before the next field: a character there belongs to no field.
+    const std::size_t separator = column + 9;
+    if (damage == ReadError::None && separator <= line.size() && separator < kPointLineWidth &&
+        !isBlank(line[separator - 1])) {
+      damage = ReadError::TrailingText;
+    }
+  }
   return f.value;
+}
+
+// Reads a header line of at most `width` characters: None, or why there is none.
+ReadError readHeaderLine(text::SequentialReader& reader, std::string& line, std::size_t width) {
+  switch (reader.readBoundedLine(line, width)) {
+    case text::SequentialReader::LineRead::Whole: return ReadError::None;
+    case text::SequentialReader::LineRead::TooLong: return ReadError::LineTooLong;
+    case text::SequentialReader::LineRead::Ended: return ReadError::MissingHeader;
+    case text::SequentialReader::LineRead::Failed: return ReadError::ReadFailed;
+  }
+  return ReadError::MissingHeader;
+}
+
+// Reads a line holding one number alone: None with the field, or why there is none.
+ReadError readNumberLine(text::SequentialReader& reader, text::DataField& value) {
+  std::string line;
+  const ReadError error = readHeaderLine(reader, line, text::kNumberLineWidth);
+  if (error == ReadError::None) value = text::readDataField(line);
+  return error;
 }
 
 // Reads the name, density and count lines; the reader is left at the first point line.
 ReadError readHeader(text::SequentialReader& reader, HeaderReadResult& header) {
-  text::LenientField density;
-  double count = 0;
-  if (!reader.readLine(header.name)) return ReadError::MissingHeader;
-  const int densityLine = reader.lineNumber();
-  if (!reader.readNumberField(density) || !reader.readNumber(count)) {
-    return ReadError::MissingHeader;
-  }
+  header.badLine = reader.lineNumber();
+  ReadError error = readHeaderLine(reader, header.name, text::kNameLineLimit);
+  if (error != ReadError::None) return error;
+  text::cutToWholeCharacters(header.name, text::kNameLineBytes);
+  header.badLine = reader.lineNumber();
+  text::DataField density;
+  error = readNumberLine(reader, density);
+  if (error != ReadError::None) return error;
   header.densityGcm3 = density.value;
-  if (density.damaged()) {
-    header.badLine = densityLine;
-    return damageOf(density);
-  }
-  if (!(count >= 1 && count <= kMaxPoints) || count != std::floor(count)) {
+  if (density.damaged()) return damageOf(density.kind);
+  if (!(density.value > 0)) return ReadError::BadDensity;
+
+  header.badLine = reader.lineNumber();
+  text::DataField count;
+  error = readNumberLine(reader, count);
+  if (error != ReadError::None) return error;
+  const double n = count.value;
+  if (!count.isNumber() || !(n >= 1 && n <= kMaxPoints) || n != std::floor(n)) {
     return ReadError::BadPointCount;
   }
-  header.pointCount = static_cast<int>(count);
+  header.pointCount = static_cast<int>(n);
+  header.badLine = 0;
   return ReadError::None;
-}
-
-// Where a fault lies: " at point 3 (line 6)", " at point 3", " on line 2" or nothing.
-std::string placeText(int point, int line) {
-  const std::string lineNumber = std::to_string(line);
-  if (point > 0) {
-    return " at point " + std::to_string(point) + (line > 0 ? " (line " + lineNumber + ")" : "");
-  }
-  return line > 0 ? " on line " + lineNumber : std::string();
 }
 
 }  // namespace
 
 PointFields readPointLine(std::string_view line) {
   PointFields f;
-  f.energyMeV = field(line, 1, f.damage);
-  f.coherent = field(line, 11, f.damage);
-  f.incoherent = field(line, 21, f.damage);
-  f.photoElectric = field(line, 31, f.damage);
-  f.pairNuclear = field(line, 41, f.damage);
-  f.pairElectron = field(line, 51, f.damage);
+  f.energyMeV = field(line, 1, true, f.damage);
+  f.coherent = field(line, 11, true, f.damage);
+  f.incoherent = field(line, 21, true, f.damage);
+  f.photoElectric = field(line, 31, true, f.damage);
+  f.pairNuclear = field(line, 41, false, f.damage);
+  f.pairElectron = field(line, 51, false, f.damage);
   return f;
 }
 
@@ -95,6 +125,7 @@ HeaderReadResult readCrossSectionHeader(const std::string& path) {
     return header;
   }
   header.error = readHeader(*reader, header);
+  if (header.error == ReadError::MissingHeader) header.badLine = 0;
   return header;
 }
 
@@ -103,10 +134,10 @@ FullReadResult readCrossSectionFile(const std::string& path) {
   DisplayedMaterial& m = result.material;
   m.MinTotal = kMinTotalStart;
   m.MaxTotal = kMaxTotalStart;
-  const auto fail = [&result](ReadError error, int point) {
+  const auto fail = [&result](ReadError error, int point, int line) {
     result.error = error;
     result.badPoint = point;
-    result.badLine = kHeaderLines + point;
+    result.badLine = line;
     return result;
   };
 
@@ -117,7 +148,7 @@ FullReadResult readCrossSectionFile(const std::string& path) {
   }
   HeaderReadResult header;
   result.error = readHeader(*reader, header);
-  result.badLine = header.badLine;
+  result.badLine = result.error == ReadError::MissingHeader ? 0 : header.badLine;
   if (result.error != ReadError::None) return result;
   m.MaterialName = header.name;
   m.PointCount = header.pointCount;
@@ -127,7 +158,11 @@ FullReadResult readCrossSectionFile(const std::string& path) {
   EnergyOrder order;
   for (int i = 1; i <= n; ++i) {
     std::string line;
-    if (!reader->readLine(line)) return fail(ReadError::ShortFile, i);
+    const int lineNumber = reader->lineNumber();
+    if (!reader->readLine(line, kPointLineWidth)) {
+      if (reader->failed()) return fail(ReadError::ReadFailed, 0, lineNumber);
+      return fail(ReadError::ShortFile, i, lineNumber);
+    }
     const PointFields f = readPointLine(line);
     m.DataLines[i] = line;
     m.Energy[i] = f.energyMeV;
@@ -140,9 +175,9 @@ FullReadResult readCrossSectionFile(const std::string& path) {
     if (m.TotalAttenuation[i] > m.MaxTotal) m.MaxTotal = m.TotalAttenuation[i];
     if (m.TotalAttenuation[i] < m.MinTotal) m.MinTotal = m.TotalAttenuation[i];
     const ReadError fault = checkPoint(f, order);
-    if (fault != ReadError::None) return fail(fault, i);
-    if (!(m.TotalAttenuation[i] > 0)) return fail(ReadError::ZeroTotal, i);
-    if (!std::isfinite(m.TotalAttenuation[i])) return fail(ReadError::TooLarge, i);
+    if (fault != ReadError::None) return fail(fault, i, lineNumber);
+    if (!(m.TotalAttenuation[i] > 0)) return fail(ReadError::ZeroTotal, i, lineNumber);
+    if (!std::isfinite(m.TotalAttenuation[i])) return fail(ReadError::TooLarge, i, lineNumber);
   }
 
   for (int i = 1; i <= n; ++i) {
@@ -157,27 +192,28 @@ FullReadResult readCrossSectionFile(const std::string& path) {
 }
 
 std::string readErrorText(ReadError error, const std::string& path, int badPoint, int badLine) {
-  const std::string file = "The file \"" + path + "\"";
-  const std::string at = placeText(badPoint, badLine);
-  const auto has = [&file, &at](const std::string& what) { return file + " has " + what + at + "."; };
+  text::FileRefusal file(path);
+  const auto has = [&](const char* what) { return file.at("point", badPoint, badLine).has(what); };
   switch (error) {
     case ReadError::None: return std::string();
-    case ReadError::CannotOpen: return file + " cannot be read.";
+    case ReadError::CannotOpen: return file.says("cannot be read");
+    case ReadError::ReadFailed: return file.onLine(badLine).says(text::FileRefusal::kReadFailed);
     case ReadError::MissingHeader:
-      return file + " does not hold the name, density and point-count lines.";
+      return file.says("does not hold the name, density and point-count lines");
     case ReadError::BadPointCount:
-      return file + " does not give a point count from 1 to " + std::to_string(kMaxPoints) + ".";
-    case ReadError::ShortFile:
-      return file + " ends before its point line " + std::to_string(badPoint) + ".";
+      return file.withLine(badLine).says("does not give a point count from 1 to " + std::to_string(kMaxPoints));
+    case ReadError::BadDensity: return has("a density that is not a positive number");
+    case ReadError::LineTooLong: return has(text::FileRefusal::kLineTooLong);
+    case ReadError::ShortFile: return file.says("ends before its point line " + std::to_string(badPoint));
     case ReadError::BadEnergy: return has("no positive energy");
     case ReadError::ZeroTotal: return has("a total cross section of 0");
-    case ReadError::NoNumber: return has(text::damageName(text::FieldKind::NoNumber));
-    case ReadError::TooLarge: return has(text::damageName(text::FieldKind::TooLarge));
+    case ReadError::NoNumber: return has(text::dataFieldDamageName(text::DataFieldKind::NoNumber));
+    case ReadError::TooLarge: return has(text::dataFieldDamageName(text::DataFieldKind::TooLarge));
+    case ReadError::TrailingText: return has(text::dataFieldDamageName(text::DataFieldKind::TrailingText));
+    case ReadError::FieldMissing: return has(text::FileRefusal::kFieldMissing);
     case ReadError::NegativeValue: return has("a negative cross section");
-    case ReadError::EnergyDescends:
-      return has(xsec::EnergyOrder::stepName(xsec::EnergyOrder::Step::Descends));
-    case ReadError::ThirdEqualEnergy:
-      return has(xsec::EnergyOrder::stepName(xsec::EnergyOrder::Step::ThirdEqual));
+    case ReadError::EnergyDescends: return has(EnergyOrder::stepName(EnergyOrder::Step::Descends));
+    case ReadError::ThirdEqualEnergy: return has(EnergyOrder::stepName(EnergyOrder::Step::ThirdEqual));
     case ReadError::NoAtomicWeight: return has("no positive atomic weight");
   }
   return std::string();

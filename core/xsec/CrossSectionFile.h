@@ -11,13 +11,20 @@ namespace quilbo::xsec {
 enum class ReadError {
   None,
   CannotOpen,      // missing or unreadable
+  ReadFailed,      // a read of the file failed part-way (an I/O error)
   MissingHeader,   // fewer than the name, density and point-count lines
   BadPointCount,   // N not a whole number from 1 to kMaxPoints
+  BadDensity,      // a density that is not a positive number
+  LineTooLong,     // a density or count line longer than text::kNumberLineWidth
   ShortFile,       // fewer point lines than N
   BadEnergy,       // a point without a positive energy
   ZeroTotal,       // a point whose total is not positive
   NoNumber,        // a field with characters but no number ("xx.xxE-01")
   TooLarge,        // a number beyond the range of a double ("9.99E+999"), or such a total
+  TrailingText,    // a field with characters after its number ("5.006E-"), or a separating
+                   // column that is not blank
+  FieldMissing,    // a point line without its energy, coherent, incoherent or photo-electric
+                   // field (cut short, or the field left blank)
   NegativeValue,   // a negative partial cross section
   EnergyDescends,  // an energy below the one before it
   ThirdEqualEnergy,  // a third line at one energy (an edge is two)
@@ -25,10 +32,13 @@ enum class ReadError {
 };
 
 // The six fields of one point line: energy (MeV) and the five partial cross sections
-// (cm2/g) from the 9-character fields at columns 1, 11, 21, 31, 41 and 51, read
-// leniently; a missing or blank field reads as 0 and text after column 59 is ignored.
-// `damage` tells of the first field, in column order, that holds characters without a
-// number or a number that overflows (NoNumber or TooLarge); None when there is none.
+// (cm2/g) from the 9-character fields at columns 1, 11, 21, 31, 41 and 51, each read
+// strictly (text::readDataField); text after column 59 is ignored. The two pair-production
+// fields may be left out or blank (below their thresholds they are 0) and then read as 0;
+// so does a damaged or missing field, whose damage is told. `damage` tells of the first
+// fault in column order: NoNumber, TooLarge or TrailingText for a field, TrailingText for a
+// separating column (10, 20, 30, 40, 50) that is not blank, FieldMissing for one of the
+// first four fields missing or blank; None when there is none.
 struct PointFields {
   double energyMeV = 0;
   double coherent = 0;
@@ -44,7 +54,17 @@ PointFields readPointLine(std::string_view line);
 // summed in doubles in this order.
 double pointTotal(const PointFields& point);
 
-// The first three lines: the name (whole line), the density and the point count.
+// The most of a point line that is read: the six fields.
+constexpr std::size_t kPointLineWidth = 59;
+
+// The first three lines: the name (line 1, its first text::kNameLineBytes bytes at most,
+// never cutting a UTF-8 character), the density (line 2, one number alone, positive) and
+// the point count (line 3, one whole number alone from 1 to kMaxPoints). Refused: a
+// missing line (MissingHeader), a damaged density field (NoNumber, TooLarge,
+// TrailingText), a density not above 0 (BadDensity), a bad count (BadPointCount), a name
+// line longer than text::kNameLineLimit or a density or count line longer than
+// text::kNumberLineWidth (LineTooLong), a failed read (ReadFailed); `badLine` names the
+// line.
 struct HeaderReadResult {
   ReadError error = ReadError::None;
   int badLine = 0;  // the line at fault, when one is
@@ -57,13 +77,14 @@ HeaderReadResult readCrossSectionHeader(const std::string& path);
 // The whole file read into a fresh material: the totals summed coherent, incoherent,
 // photo-electric, pair nuclear, pair electron in this order; the extremes from
 // kMinTotalStart / kMaxTotalStart by strict tests, the maximum first; the fractions.
-// Lines after the N point lines (an element file's atomic weight) are not read.
-// Refused, besides a missing or short file and a bad count: a field that holds no
-// number or an overflowing one (blank fields read as 0), a point without a positive
-// energy, a negative partial cross section, an energy below the one before it, a third
-// line at one energy, and a total that is not a positive finite number. On an error the
-// material is incomplete and must not be used; `badPoint` names the point and `badLine`
-// the line at fault.
+// Lines after the N point lines (an element file's atomic weight) are not read, and of
+// each point line only its first kPointLineWidth characters (`DataLines` holds those).
+// Refused, besides a missing or short file and a header readCrossSectionHeader refuses:
+// a point whose line readPointLine finds damaged, a point without a positive energy, a
+// negative partial cross section, an energy below the one before it, a third line at one
+// energy, a total that is not a positive finite number, and a read of the file that
+// fails. On an error the material is incomplete and must not be used; `badPoint` names
+// the point and `badLine` the line at fault.
 struct FullReadResult {
   ReadError error = ReadError::None;
   int badPoint = 0;
@@ -73,13 +94,12 @@ struct FullReadResult {
 };
 FullReadResult readCrossSectionFile(const std::string& path);
 
-// Checks one point as every reader of these files does: NoNumber or TooLarge for a
-// damaged field, BadEnergy, NegativeValue, then the energy's order (EnergyDescends,
+// Checks one point as every reader of these files does: its `damage` first, BadEnergy, NegativeValue, then the energy's order (EnergyDescends,
 // ThirdEqualEnergy) by `order`; None when the point is sound.
 ReadError checkPoint(const PointFields& point, EnergyOrder& order);
 
 // The message for a refused file, naming its path and, when they are above 0, the point
-// and the line at fault.
+// and the line at fault (the wording is text::FileRefusal's).
 std::string readErrorText(ReadError error, const std::string& path, int badPoint = 0,
                           int badLine = 0);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CoefficientFixture.h"
+#include "ReadFault.h"
 #include "TestFolder.h"
 #include "atten/CoefficientFile.h"
 #include "atten/DisplayedMaterial.h"
@@ -83,16 +84,17 @@ TEST(CoefficientFileTest, AbsorptionEdgeKeepsBothLinesInFileOrder) {
   EXPECT_FALSE(r.compositionRead);
 }
 
-TEST(CoefficientFileTest, AbsorptionIsTakenFromTheLineEnd) {
+TEST(CoefficientFileTest, AbsorptionIsTakenFromTheLineEndWithoutItsTrailingBlanks) {
   TestFolder folder;
-  // Two trailing blanks: the last 9 characters are "870E+00  ", the other fields stay.
+  // Two trailing blanks move no field: the last field is still "6.870E+00", as the
+  // worker reads it.
   folder.write("mu_ele/01_H.mut", "H\r\n001\r\n00.000084\r\n1.00000E-03 7.217E+00 6.820E+00 6.870E+00  \r\n");
   const atten::FullReadResult r = atten::readCoefficientFile("mu_ele/01_H.mut");
   ASSERT_EQ(r.error, ReadError::None);
   EXPECT_DOUBLE_EQ(r.material.MassAttenuation[1], 7.217);
   EXPECT_DOUBLE_EQ(r.material.MassEnergyTransfer[1], 6.82);
-  EXPECT_DOUBLE_EQ(r.material.MassEnergyAbsorption[1], 870);
-  EXPECT_EQ(r.material.DataLines[1], "1.00000E-03  7.217E+00  6.820E+00  870E+00  ");
+  EXPECT_DOUBLE_EQ(r.material.MassEnergyAbsorption[1], 6.87);
+  EXPECT_EQ(r.material.DataLines[1], "1.00000E-03  7.217E+00  6.820E+00  6.870E+00");
 }
 
 TEST(CoefficientFileTest, LineFeedEndsAreAccepted) {
@@ -312,6 +314,130 @@ TEST(CoefficientFileTest, HeaderReadRefusesADamagedDensity) {
   const atten::HeaderReadResult h = atten::readCoefficientHeader("mu_ele/01_H.mut");
   EXPECT_EQ(h.error, ReadError::TooLarge);
   EXPECT_EQ(h.badLine, 3);
+}
+
+// --- The supplied iron file and a mixture with one kind of damage each ----------------
+
+const std::string kIron = suppliedFileText("mu_ele/26_Fe.mut");
+
+struct MessageCase {
+  const char* name;
+  std::string path;
+  std::string contents;
+  const char* message;
+};
+
+class DamageMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(DamageMessageTest, FileIsRefusedWithTheMessageNamingItsLine) {
+  const MessageCase& c = GetParam();
+  ASSERT_FALSE(c.contents.empty()) << "the supplied file no longer holds the text to damage";
+  TestFolder folder;
+  folder.write(c.path, c.contents);
+  const atten::FullReadResult r = atten::readCoefficientFile(c.path);
+  EXPECT_EQ(atten::readErrorText(r.error, c.path, r.badIndex, r.badLine), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamageMessageTest,
+    ::testing::Values(
+        // Each field shifted one column right: the old reading gave mu/rho 5.995 at 1 MeV.
+        MessageCase{"LeadingBlankOnThe1MeVLine", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "\r\n1.00000E+00 5.995E-02", "\r\n 1.00000E+00 5.995E-02"),
+                    "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at point 27 "
+                    "(line 30)."},
+        MessageCase{"CutInsideItsLastField", "mu_ele/26_Fe.mut",
+                    kIron.substr(0, kIron.find("2.869E-02 2.292E-") + 17),
+                    "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at point 38 "
+                    "(line 41)."},
+        MessageCase{"CutBeforeItsLastField", "mu_ele/26_Fe.mut",
+                    kIron.substr(0, kIron.find("2.869E-02 2.292E-") + 10),
+                    "The file \"mu_ele/26_Fe.mut\" has a line with a field missing at point 38 (line 41)."},
+        MessageCase{"NulInAnExponent", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "9.085E+03", std::string("9.085E+0\0", 9)),
+                    "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at point 1 "
+                    "(line 4)."},
+        MessageCase{"RecordCutByALoneCr", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "1.50000E-03 3.399E+03 3.388E+03 3.388E+03\r\n", "1.50000E-03 3.399E+03\r"),
+                    "The file \"mu_ele/26_Fe.mut\" has a line with a field missing at point 2 (line 5)."},
+        MessageCase{"RecordWithoutItsTransferField", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "1.205E+00 9.563E-01 9.555E-01", "1.205E+00           9.555E-01"),
+                    "The file \"mu_ele/26_Fe.mut\" has a line with a field missing at point 17 (line 20)."},
+        MessageCase{"FifthFieldAfterTheLast", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "9.555E-01\r\n", "9.555E-01 9.555E-01\r\n"),
+                    "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at point 17 "
+                    "(line 20)."},
+        MessageCase{"PointLineTooLong", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "9.555E-01\r\n", "9.555E-01 " + std::string(200, 'x') + "\r\n"),
+                    "The file \"mu_ele/26_Fe.mut\" has a line longer than its format allows at point 17 "
+                    "(line 20)."},
+        MessageCase{"NegativeDensity", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "\r\n07.874000\r\n", "\r\n-7.874000\r\n"),
+                    "The file \"mu_ele/26_Fe.mut\" has a density that is not a positive number on line 3."},
+        MessageCase{"DensityLineWithTwoItems", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "\r\n07.874000\r\n", "\r\n07.874000 1\r\n"),
+                    "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number on line 3."},
+        MessageCase{"CountLineWithTwoItems", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "\r\n038\r\n", "\r\n038 7\r\n"),
+                    "The file \"mu_ele/26_Fe.mut\" does not give a point count from 1 to 150 (line 2)."},
+        // The builder's mask puts the sign of a negative fraction in its blank column.
+        MessageCase{"NegativeFractionAgainstItsAtomicNumber", "mu_mix/a.muc3",
+                    waterWith("004", kSoundRows, {"02", "26-0.500000", "08 1.500000"}),
+                    "The file \"mu_mix/a.muc3\" has a fraction by weight below 0 or above 1 at element 1 "
+                    "(line 9)."},
+        MessageCase{"NegativeFraction", "mu_mix/a.muc3",
+                    waterWith("004", kSoundRows, {"02", "26 0.500000", "08 -0.500000"}),
+                    "The file \"mu_mix/a.muc3\" has a fraction by weight below 0 or above 1 at element 2 "
+                    "(line 10)."},
+        MessageCase{"FractionAboveOne", "mu_mix/a.muc3",
+                    waterWith("004", kSoundRows, {"01", "26 1.500000"}),
+                    "The file \"mu_mix/a.muc3\" has a fraction by weight below 0 or above 1 at element 1 "
+                    "(line 9)."},
+        MessageCase{"ConstituentWithoutItsFraction", "mu_mix/a.muc3",
+                    waterWith("004", kSoundRows, {"02", "26", "08 0.500000"}),
+                    "The file \"mu_mix/a.muc3\" has a line with a field missing on line 9."},
+        MessageCase{"ConstituentWithAThirdItem", "mu_mix/a.muc3",
+                    waterWith("004", kSoundRows, {"01", "26 1.000000 08"}),
+                    "The file \"mu_mix/a.muc3\" has a field with characters after its number on line 9."},
+        MessageCase{"CompositionCountWithTwoItems", "mu_mix/a.muc3",
+                    waterWith("004", kSoundRows, {"01 26", "26 1.000000"}),
+                    "The file \"mu_mix/a.muc3\" does not give a number of elements from 1 to 15 (line 8)."}),
+    [](const ::testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+
+TEST(CoefficientFileTest, FractionsFromZeroToOneAndACommaAfterTheAtomicNumberAreSound) {
+  TestFolder folder;
+  folder.write("mu_mix/a.muc3", waterWith("004", kSoundRows, {"03", "01 0.000000", "08,1.000000", " 6 0"}));
+  const atten::FullReadResult r = atten::readCoefficientFile("mu_mix/a.muc3");
+  ASSERT_EQ(r.error, ReadError::None) << atten::readErrorText(r.error, "mu_mix/a.muc3", r.badIndex, r.badLine);
+  ASSERT_EQ(r.material.CompositionCount, 3);
+  EXPECT_EQ(r.material.CompositionZ[2], 8);
+  EXPECT_DOUBLE_EQ(r.material.CompositionWeight[2], 1.0);
+  EXPECT_EQ(r.material.CompositionZ[3], 6);
+}
+
+TEST(CoefficientFileTest, HeaderReadRefusesADensityThatIsNotPositive) {
+  TestFolder folder;
+  for (const char* density : {"-1.000000", "00.000000", ""}) {
+    folder.write("mu_ele/01_H.mut", "H\r\n001\r\n" + std::string(density) + "\r\n" + kSoundRows[0] + "\r\n");
+    const atten::HeaderReadResult h = atten::readCoefficientHeader("mu_ele/01_H.mut");
+    EXPECT_EQ(h.error, ReadError::BadDensity) << density;
+    EXPECT_EQ(h.badLine, 3) << density;
+  }
+}
+
+// A read that fails part-way through the file is a failure, not the end of the file.
+TEST(CoefficientFileTest, ReadErrorMidFileIsRefusedNotTakenAsTheEnd) {
+  ASSERT_FALSE(kIron.empty());
+  TestFolder folder;
+  folder.write("mu_ele/26_Fe.mut", kIron);
+  const std::size_t line20 = kIron.find("\r\n6.00000E-02 ") + 2;
+  ASSERT_NE(line20, std::string::npos + 2);
+  ReadFault fault(line20 + 20);
+  const atten::FullReadResult r = atten::readCoefficientFile("mu_ele/26_Fe.mut");
+  EXPECT_EQ(r.error, ReadError::ReadFailed);
+  EXPECT_EQ(atten::readErrorText(r.error, "mu_ele/26_Fe.mut", r.badIndex, r.badLine),
+            "The file \"mu_ele/26_Fe.mut\" could not be read on line 20.");
+  EXPECT_EQ(atten::readCoefficientHeader("mu_ele/26_Fe.mut").error, ReadError::None);
 }
 
 TEST(CoefficientFileTest, ApplyKeepsEntriesAboveTheNewCountAndTheOldComposition) {

@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "BytesRead.h"
+#include "ReadFault.h"
 #include "TestFolder.h"
 #include "text/SequentialReader.h"
 #include "workfolder/WorkingFolder.h"
@@ -267,6 +270,83 @@ TEST(SequentialReader, LineNumberFollowsLinesOfEveryEnding) {
     }
     EXPECT_FALSE(r.readLine(line));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A read of the file that fails is told as a failure, never taken as the end of the file:
+// the read that meets it returns false like those after it.
+TEST(SequentialReader, FailedReadIsToldApartFromTheEndOfTheFile) {
+  quilbo::test::TestFolder folder;
+  folder.write("data", "abc\r\ndefgh\r\nijk\r\n");
+  auto whole = SequentialReader::open("data");
+  ASSERT_TRUE(whole.has_value());
+  std::string line;
+  while (whole->readLine(line)) {
+  }
+  EXPECT_FALSE(whole->failed());
+
+  quilbo::test::ReadFault fault(8);  // inside "defgh"
+  auto reader = SequentialReader::open("data");
+  ASSERT_TRUE(reader.has_value());
+  ASSERT_TRUE(reader->readLine(line));
+  EXPECT_EQ(line, "abc");
+  EXPECT_FALSE(reader->readLine(line));
+  EXPECT_TRUE(reader->failed());
+  EXPECT_EQ(reader->failure(), std::strerror(EIO));
+  EXPECT_FALSE(reader->readItem(line));
+  EXPECT_EQ(reader->readBoundedLine(line, 10), SequentialReader::LineRead::Failed);
+}
+
+TEST(SequentialReader, FailedReadEndsItemsAndNumbersToo) {
+  quilbo::test::TestFolder folder;
+  folder.write("data", "1.5, 2.5\r\n3.5\r\n");
+  quilbo::test::ReadFault fault(6);  // inside "2.5"
+  auto reader = SequentialReader::open("data");
+  ASSERT_TRUE(reader.has_value());
+  double value = 0;
+  ASSERT_TRUE(reader->readNumber(value));
+  EXPECT_EQ(value, 1.5);
+  EXPECT_FALSE(reader->readNumber(value));
+  EXPECT_TRUE(reader->failed());
+}
+
+struct BoundedCase {
+  const char* name;
+  std::string text;
+  SequentialReader::LineRead read;
+  std::string kept;
+};
+
+class BoundedLine : public ::testing::TestWithParam<BoundedCase> {};
+
+TEST_P(BoundedLine, TellsAWholeLineFromALongerOne) {
+  SequentialReader r(GetParam().text);
+  std::string line;
+  EXPECT_EQ(r.readBoundedLine(line, 4), GetParam().read);
+  EXPECT_EQ(line, GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoundedLine,
+    ::testing::Values(BoundedCase{"Shorter", "ab\r\nnext", SequentialReader::LineRead::Whole, "ab"},
+                      BoundedCase{"AsLongAsTheBound", "abcd\r\nnext", SequentialReader::LineRead::Whole, "abcd"},
+                      BoundedCase{"Longer", "abcdefgh\r\nnext", SequentialReader::LineRead::TooLong, "abcde"},
+                      BoundedCase{"NothingLeft", "", SequentialReader::LineRead::Ended, ""}),
+    [](const ::testing::TestParamInfo<BoundedCase>& info) { return std::string(info.param.name); });
+
+TEST(SequentialReader, TextLineKeepsWholeCharactersWithinItsBound) {
+  // "é" is two bytes and "€" three: a bound inside either drops the character whole.
+  SequentialReader r("ab\xC3\xA9z\r\nab\xE2\x82\xAC\r\nab\xE2\x82\xAC\r\n");
+  std::string line;
+  ASSERT_TRUE(r.readTextLine(line, 3));
+  EXPECT_EQ(line, "ab");
+  ASSERT_TRUE(r.readTextLine(line, 4));
+  EXPECT_EQ(line, "ab");
+  ASSERT_TRUE(r.readTextLine(line, 5));
+  EXPECT_EQ(line, "ab\xE2\x82\xAC");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BytesRead.h"
+#include "ReadFault.h"
 #include "StartCheck.h"
 #include "TestFolder.h"
 #include "text/ShownText.h"
@@ -65,6 +66,16 @@ TEST(UserName, AHugeFirstLineGivesAtMostTheShownBound) {
   ASSERT_TRUE(name.has_value());
   EXPECT_LE(static_cast<std::size_t>(name->toUtf8().size()), quilbo::text::kMaxShownBytes);
   EXPECT_TRUE(name->startsWith(QStringLiteral("Nora")));
+}
+
+// A start marker whose reading fails is no marker: the start notice is shown, as for a
+// missing one, instead of a cut item being taken as the launcher's.
+TEST(StartCheck, MarkerWhoseReadFailsIsNotReadable) {
+  quilbo::test::TestFolder folder;
+  folder.write(kStartMarkerFile, "Start\r\n");
+  EXPECT_TRUE(quilbo::gui::startMarkerReadable());
+  quilbo::test::ReadFault fault(3);
+  EXPECT_FALSE(quilbo::gui::startMarkerReadable());
 }
 
 }  // namespace

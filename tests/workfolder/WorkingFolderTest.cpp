@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BytesRead.h"
+#include "ReadFault.h"
 #include "TestFolder.h"
 #include "workfolder/WorkingFolder.h"
 using quilbo::workfolder::kUserNameFile;
@@ -150,6 +151,15 @@ TEST(UserNameLine, LargeNameFileIsReadOnlyToItsFirstLine) {
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(*line, first.empty() ? std::string(wf::kUserNameReadWidth, '\0') : "Nora Lind");
   }
+}
+
+// A name file whose reading fails before its line ends gives no name: a start that reads
+// it fails as for an unreadable file, instead of taking a name cut short.
+TEST(UserNameLine, FailedReadGivesNoName) {
+  TestFolder folder;
+  folder.write(wf::kUserNameFile, "Nora Lind\r\n");
+  quilbo::test::ReadFault fault(4);
+  EXPECT_FALSE(wf::readUserNameLine().has_value());
 }
 
 }  // namespace

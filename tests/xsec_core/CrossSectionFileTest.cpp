@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "BytesRead.h"
 #include "CrossSectionFixture.h"
+#include "ReadFault.h"
 #include "TestFolder.h"
 #include "xsec/CrossSectionFile.h"
 
@@ -19,6 +21,7 @@ struct LineCase {
   const char* label;
   std::string line;
   PointFields expected;
+  ReadError damage = ReadError::None;
 };
 
 class PointLineColumns : public ::testing::TestWithParam<LineCase> {};
@@ -32,6 +35,7 @@ TEST_P(PointLineColumns, ReadsEachFieldFromItsColumns) {
   EXPECT_DOUBLE_EQ(f.photoElectric, c.expected.photoElectric);
   EXPECT_DOUBLE_EQ(f.pairNuclear, c.expected.pairNuclear);
   EXPECT_DOUBLE_EQ(f.pairElectron, c.expected.pairElectron);
+  EXPECT_EQ(f.damage, c.damage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,15 +47,30 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"TextAfterColumn59IsIgnored",
                  "1.500E+00 2.000E-02 3.000E-01 4.000E-04 5.000E-05 6.000E-06 9.999E+99 junk",
                  {1.5, 0.02, 0.3, 0.0004, 5e-05, 6e-06}},
-        LineCase{"ShortLineReadsMissingFieldsAsZero",
-                 "2.000E+01 1.000E-01 2.000E-01",
-                 {20, 0.1, 0.2, 0, 0, 0}},
-        LineCase{"LineCutInsideAField", "2.000E+01 1.000E-01 2.0",
-                 {20, 0.1, 2.0, 0, 0, 0}},
+        LineCase{"PairFieldsLeftOutReadAsZero", "2.000E+01 1.000E-01 2.000E-01 3.000E-01",
+                 {20, 0.1, 0.2, 0.3, 0, 0}},
+        LineCase{"PairFieldsBlankReadAsZero", "2.000E+01 1.000E-01 2.000E-01 3.000E-01          ",
+                 {20, 0.1, 0.2, 0.3, 0, 0}},
+        LineCase{"LineWithoutPhotoElectricFieldIsDamaged", "2.000E+01 1.000E-01 2.000E-01",
+                 {20, 0.1, 0.2, 0, 0, 0}, ReadError::FieldMissing},
+        LineCase{"BlankPhotoElectricFieldIsDamaged",
+                 "2.000E+01 1.000E-01 2.000E-01           4.000E-02 0.000E+00",
+                 {20, 0.1, 0.2, 0, 0.04, 0}, ReadError::FieldMissing},
+        LineCase{"LineCutInsideAField", "2.000E+01 1.000E-01 2.0", {20, 0.1, 2.0, 0, 0, 0},
+                 ReadError::FieldMissing},
+        LineCase{"FieldCutInsideItsExponent",
+                 "1.000E+05 4.396E-14 5.006E-", {100000, 4.396e-14, 0, 0, 0, 0},
+                 ReadError::TrailingText},
+        LineCase{"NulInAnExponent",
+                 std::string("2.000E+00 1.099E-0\0 4.107E-02 1.003E-04 1.364E-03 0.000E+00", 59),
+                 {2, 0, 0.04107, 0.0001003, 0.001364, 0}, ReadError::TrailingText},
+        LineCase{"LineShiftedByALeadingBlank",
+                 " 1.000E+00 4.381E-04 5.916E-02 3.514E-04 0.000E+00 0.000E+00",
+                 {1, 4.381, 5.916, 3.514, 0, 0}, ReadError::TrailingText},
         LineCase{"FieldWithoutNumberReadsZero",
                  "1.000E+00 abcdefghi 3.000E-01 4.000E-04 5.000E-05 6.000E-06",
-                 {1, 0, 0.3, 0.0004, 5e-05, 6e-06}},
-        LineCase{"EmptyLine", "", {0, 0, 0, 0, 0, 0}}),
+                 {1, 0, 0.3, 0.0004, 5e-05, 6e-06}, ReadError::NoNumber},
+        LineCase{"EmptyLine", "", {0, 0, 0, 0, 0, 0}, ReadError::FieldMissing}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // --- Full read -------------------------------------------------------------------------
@@ -184,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                         quilbo::test::xsecPointLine({0.002, 0, 0, 0, 0, 0}) + "\r\n",
                     false, ReadError::ZeroTotal, 2},
         BadFileCase{"BlankPointLine", "Name\r\n1.0\r\n2\r\n" + kLine + "\r\n\r\n", false,
-                    ReadError::BadEnergy, 2},
+                    ReadError::FieldMissing, 2},
         BadFileCase{"ZeroEnergy",
                     "Name\r\n1.0\r\n1\r\n" + quilbo::test::xsecPointLine({0, 1, 1, 1, 0, 0}) + "\r\n",
                     false, ReadError::BadEnergy, 1}),
@@ -365,6 +384,172 @@ TEST(CrossSectionFile, HeaderReadRefusesMissingFileAndBadCount) {
   folder.write("mix/b.mix3", "Name\r\n");
   EXPECT_EQ(readCrossSectionHeader("mix/b.mix3").error, ReadError::MissingHeader);
 }
+
+// --- The supplied iron file with one kind of damage each ------------------------------
+
+using quilbo::test::suppliedFileText;
+using quilbo::test::withReplaced;
+
+const std::string kIron = suppliedFileText("ele/26_Fe.ele");
+
+// The supplied file cut right after `after` (the rest of the file lost).
+std::string ironCutAfter(const std::string& after) {
+  const std::size_t at = kIron.find(after);
+  return at == std::string::npos ? std::string() : kIron.substr(0, at + after.size());
+}
+
+struct SuppliedDamageCase {
+  const char* label;
+  std::string contents;
+  const char* message;
+};
+
+class DamagedSuppliedFile : public ::testing::TestWithParam<SuppliedDamageCase> {};
+
+TEST_P(DamagedSuppliedFile, IsRefusedWithTheMessageNamingItsLine) {
+  const SuppliedDamageCase& c = GetParam();
+  ASSERT_FALSE(c.contents.empty()) << "the supplied file no longer holds the text to damage";
+  TestFolder folder;
+  folder.write("ele/26_Fe.ele", c.contents);
+  const FullReadResult r = readCrossSectionFile("ele/26_Fe.ele");
+  EXPECT_EQ(readErrorText(r.error, "ele/26_Fe.ele", r.badPoint, r.badLine), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSuppliedFile,
+    ::testing::Values(
+        // Each field shifted one column right: the old reading drew a total of 13.81.
+        SuppliedDamageCase{"LeadingBlankOnThe1MeVLine",
+                           withReplaced(kIron, "\r\n1.000E+00 4.381E-04", "\r\n 1.000E+00 4.381E-04"),
+                           "The file \"ele/26_Fe.ele\" has a field with characters after its number at "
+                           "point 27 (line 30)."},
+        SuppliedDamageCase{"CutInsideItsLastRecord", ironCutAfter("4.396E-14 5.006E-"),
+                           "The file \"ele/26_Fe.ele\" has a field with characters after its number at "
+                           "point 82 (line 85)."},
+        SuppliedDamageCase{"NulInAnExponent", withReplaced(kIron, "1.099E-04", std::string("1.099E-0\0", 9)),
+                           "The file \"ele/26_Fe.ele\" has a field with characters after its number at "
+                           "point 31 (line 34)."},
+        SuppliedDamageCase{"RecordCutByALoneCr",
+                           withReplaced(kIron, "1.530E-02 3.396E+03 0.000E+00 0.000E+00\r\n", "1.530E-02\r"),
+                           "The file \"ele/26_Fe.ele\" has a line with a field missing at point 2 (line 5)."},
+        SuppliedDamageCase{"RecordWithoutItsPhotoElectricField",
+                           withReplaced(kIron, "3.206E-02 5.543E+02 0.000E+00", "3.206E-02           0.000E+00"),
+                           "The file \"ele/26_Fe.ele\" has a line with a field missing at point 4 (line 7)."},
+        SuppliedDamageCase{"RecordEndingBeforeItsPhotoElectricField",
+                           withReplaced(kIron, "3.206E-02 5.543E+02 0.000E+00 0.000E+00", "3.206E-02"),
+                           "The file \"ele/26_Fe.ele\" has a line with a field missing at point 4 (line 7)."},
+        // The atomic weight taken as an 83rd point: named on its own line.
+        SuppliedDamageCase{"CountOneAboveThePoints", withReplaced(kIron, "\r\n82\r\n", "\r\n83\r\n"),
+                           "The file \"ele/26_Fe.ele\" has a line with a field missing at point 83 (line 86)."},
+        // A second item on the density line once shifted every later line by one.
+        SuppliedDamageCase{"DensityLineWithTwoItems", withReplaced(kIron, "\r\n7.874\r\n", "\r\n7.874 82\r\n"),
+                           "The file \"ele/26_Fe.ele\" has a field with characters after its number on "
+                           "line 2."},
+        SuppliedDamageCase{"CountLineWithTwoItems", withReplaced(kIron, "\r\n82\r\n", "\r\n82 1\r\n"),
+                           "The file \"ele/26_Fe.ele\" does not give a point count from 1 to 150 (line 3)."},
+        SuppliedDamageCase{"NegativeDensity", withReplaced(kIron, "\r\n7.874\r\n", "\r\n-7.874\r\n"),
+                           "The file \"ele/26_Fe.ele\" has a density that is not a positive number on "
+                           "line 2."},
+        SuppliedDamageCase{"ZeroDensity", withReplaced(kIron, "\r\n7.874\r\n", "\r\n0.000\r\n"),
+                           "The file \"ele/26_Fe.ele\" has a density that is not a positive number on "
+                           "line 2."},
+        SuppliedDamageCase{"DensityLineTooLong",
+                           withReplaced(kIron, "\r\n7.874\r\n", "\r\n7.874" + std::string(100, ' ') + "\r\n"),
+                           "The file \"ele/26_Fe.ele\" has a line longer than its format allows on line 2."}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CrossSectionFile, HeaderReadRefusesADensityThatIsNotPositive) {
+  TestFolder folder;
+  for (const char* density : {"-7.874", "0", ""}) {
+    folder.write("mix/a.mix3", fileOf(kSoundLines, density));
+    const HeaderReadResult header = readCrossSectionHeader("mix/a.mix3");
+    EXPECT_EQ(header.error, ReadError::BadDensity) << density;
+    EXPECT_EQ(header.badLine, 2) << density;
+  }
+}
+
+TEST(CrossSectionFile, TrailingBlanksAndTextAfterTheLastFieldMoveNoField) {
+  TestFolder folder;
+  std::vector<std::string> lines = kSoundLines;
+  lines[1] += "   ";
+  lines[2] += " 9.999E+99 kept out";
+  folder.write("ele/26_Fe.ele", fileOf(lines));
+  const FullReadResult r = readCrossSectionFile("ele/26_Fe.ele");
+  ASSERT_EQ(r.error, ReadError::None) << readErrorText(r.error, "ele/26_Fe.ele", r.badPoint, r.badLine);
+  EXPECT_DOUBLE_EQ(r.material.PhotoElectric[2], 200);
+  EXPECT_DOUBLE_EQ(r.material.PairElectron[3], 0);
+  EXPECT_EQ(r.material.DataLines[3], kSoundLines[2]);
+}
+
+// A read that fails part-way through the file is a failure, not the end of the file.
+TEST(CrossSectionFile, ReadErrorMidFileIsRefusedNotTakenAsTheEnd) {
+  ASSERT_FALSE(kIron.empty());
+  TestFolder folder;
+  folder.write("ele/26_Fe.ele", kIron);
+  // The error strikes 20 characters into line 41 (8 MeV).
+  const std::size_t line41 = kIron.find("\r\n8.000E+00 ") + 2;
+  ASSERT_NE(line41, std::string::npos + 2);
+  quilbo::test::ReadFault fault(line41 + 20);
+  const FullReadResult r = readCrossSectionFile("ele/26_Fe.ele");
+  EXPECT_EQ(r.error, ReadError::ReadFailed);
+  EXPECT_EQ(readErrorText(r.error, "ele/26_Fe.ele", r.badPoint, r.badLine),
+            "The file \"ele/26_Fe.ele\" could not be read on line 41.");
+  const HeaderReadResult header = readCrossSectionHeader("ele/26_Fe.ele");
+  EXPECT_EQ(header.error, ReadError::None);  // the header lies before the fault
+}
+
+TEST(CrossSectionFile, ReadErrorPastTheLastPointLineLeavesTheFileSound) {
+  TestFolder folder;
+  folder.write("ele/26_Fe.ele", kIron);
+  // Only the atomic-weight line lies beyond it, and the viewer does not read it.
+  quilbo::test::ReadFault fault(kIron.find("\r\n55.847") + 2);
+  EXPECT_EQ(readCrossSectionFile("ele/26_Fe.ele").error, ReadError::None);
+}
+
+TEST(CrossSectionFile, NameIsBoundedWithoutCuttingACharacter) {
+  TestFolder folder;
+  // 1023 bytes, then a two-byte character that would end at byte 1025.
+  const std::string name = std::string(1023, 'a') + "\xC3\xA9" + std::string(5000, 'b');
+  folder.write("mix/long.mix3", xsecFile(name, "1.5", {{0.001, 1, 1, 1, 0, 0}}));
+  const HeaderReadResult header = readCrossSectionHeader("mix/long.mix3");
+  ASSERT_EQ(header.error, ReadError::None);
+  EXPECT_EQ(header.name, std::string(1023, 'a'));
+  EXPECT_DOUBLE_EQ(header.densityGcm3, 1.5);
+  const FullReadResult full = readCrossSectionFile("mix/long.mix3");
+  ASSERT_EQ(full.error, ReadError::None);
+  EXPECT_EQ(full.material.MaterialName, std::string(1023, 'a'));
+}
+
+struct HugeLineCase {
+  const char* name;
+  std::string start;  // the file's text before 200 MB without a line end
+  int badLine;
+};
+
+class HugeLine : public ::testing::TestWithParam<HugeLineCase> {};
+
+TEST_P(HugeLine, IsRefusedWithoutBeingRead) {
+  TestFolder folder;
+  folder.write("mix/huge.mix3", GetParam().start);
+  // Made without writing the bytes.
+  std::filesystem::resize_file("mix/huge.mix3", 200u * 1024u * 1024u);
+  const std::uint64_t before = quilbo::test::bytesReadSoFar();
+  const HeaderReadResult header = readCrossSectionHeader("mix/huge.mix3");
+  EXPECT_EQ(header.error, ReadError::LineTooLong);
+  EXPECT_EQ(header.badLine, GetParam().badLine);
+  const FullReadResult full = readCrossSectionFile("mix/huge.mix3");
+  EXPECT_EQ(full.error, ReadError::LineTooLong);
+  EXPECT_EQ(readErrorText(full.error, "mix/huge.mix3", full.badPoint, full.badLine),
+            "The file \"mix/huge.mix3\" has a line longer than its format allows on line " +
+                std::to_string(GetParam().badLine) + ".");
+  EXPECT_LT(quilbo::test::bytesReadSoFar() - before, 1024u * 1024u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HugeLine,
+                         ::testing::Values(HugeLineCase{"NameLine", "Name", 1},
+                                           HugeLineCase{"DensityLine", "Name\r\n7", 2},
+                                           HugeLineCase{"CountLine", "Name\r\n7\r\n1", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Putting a read material on display ----------------------------------------------
 
