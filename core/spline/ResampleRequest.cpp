@@ -5,6 +5,7 @@
 
 #include "spline/FortranNumber.h"
 #include "text/SequentialReader.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::spline {
 
@@ -18,7 +19,7 @@ bool readResampleRequest(const std::string& path, ResampleRequest& request, std:
   if (!reader) return fail("cannot be read (" + why + ")");
 
   std::string line;
-  if (!reader->readLine(line, ResampleRequest::kPathWidth)) return fail("ends before the data path");
+  if (!reader->readLine(line, workfolder::kRequestPathWidth)) return fail("ends before the data path");
   std::string dataPath = line;
   while (!dataPath.empty() && dataPath.back() == ' ') dataPath.pop_back();
   std::replace(dataPath.begin(), dataPath.end(), '\\', '/');

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderSyncFault.h"
 #include "TestFolder.h"
 #include "spline/FortranNumber.h"
 #include "workfolder/WorkingFolder.h"
@@ -48,11 +49,11 @@ struct WorkerRun {
 // Runs the worker in the current folder; its console output is caught in files outside
 // the folder so that the folder holds only what the worker leaves there. A worker that
 // hangs is killed after a minute and counts as a run that did not end by itself.
-WorkerRun runWorker() {
+WorkerRun runWorker(const std::string& environment = "") {
   const std::string base = (fs::temp_directory_path() / ("quilbo-worker-" + std::to_string(::getpid()))).string();
   const std::string out = base + ".out", err = base + ".err";
   const std::string command =
-      std::string("timeout -s KILL 60 '") + QUILBO_BIN_DIR + "/Quilbo6_sub3' >'" + out + "' 2>'" + err + "'";
+      environment + "timeout -s KILL 60 '" + QUILBO_BIN_DIR + "/Quilbo6_sub3' >'" + out + "' 2>'" + err + "'";
   WorkerRun run;
   const int raw = std::system(command.c_str());
   run.status = (raw != -1 && WIFEXITED(raw)) ? WEXITSTATUS(raw) : -1;
@@ -283,6 +284,28 @@ TEST(SplineWorker, ResultThatCannotBeWrittenEndsWithStatus1) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console, kBanner);
   EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+// The result is in place but the folder could not be synced after it: the worker says so
+// and ends with its own status, not as a failure that left the older result.
+TEST(SplineWorker, ResultWrittenButFolderNotSyncedEndsWithStatus2) {
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "010.0", "001.0"));
+  folder.write(kResultFile, kOlderResult);
+  const WorkerRun run = runWorker(std::string("LD_PRELOAD='") + QUILBO_FOLDER_SYNC_FAULT_LIBRARY + "' " +
+                                  quilbo::test::kFailFolderSyncVariable + "=1 ");
+  EXPECT_EQ(run.status, 2) << run.errors;
+  EXPECT_EQ(run.console, kBanner + " --- finished ---\nStop - Program terminated.\n");
+  EXPECT_EQ(run.errors.rfind(std::string("warning: ") + kResultFile +
+                                 " was written, but it may not survive a crash: the folder could not be synced: ",
+                             0),
+            0u)
+      << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  const auto lines = records(folder.read(kResultFile));
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
 }
 
 // Every failure: status 1, the banner and a one-line message, and the folder exactly as it
