@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "AttenViewerControls.h"
 #include "FileList.h"
 #include "FolderList.h"
@@ -53,6 +55,13 @@ class EqualInterval : public quilbo::test::ValuesTest {
   // A worker program that ends at once without an answer, so the tests write F2B.dat.
   void installIdleWorker() {
     folder.write("Quilbo6_sub3", "#!/bin/sh\nexit 0\n");
+    fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
+  }
+
+  // A worker program that waits until the test writes "go", then runs `script`.
+  void holdWorker(const std::string& script) {
+    folder.write("Quilbo6_sub3",
+                 "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\n" + script + "\n");
     fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
   }
 
@@ -264,11 +273,12 @@ TEST_F(EqualInterval, CheckListsTheSplineResult) {
 }
 
 TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
-  installIdleWorker();
+  holdWorker("exit 0");
   chooseSpline();
   setBoxes("3", "0.5");
   press(kTableOk);
   press(kTableCalculate);
+  ASSERT_TRUE(window->workerRunning());
   press(kTableCheck);  // no F2B.dat yet
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("not finished"));
@@ -280,6 +290,88 @@ TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
   EXPECT_TRUE(messages()[2].contains("does not belong"));
   EXPECT_EQ(window->list1()->count(), 0);
   EXPECT_FALSE(button(kTableSave)->isEnabled());
+}
+
+// Once the worker has ended with success, "Check" says what is wrong with the result file
+// instead of asking, again and again, to press "Check" again.
+struct EndedWorkerResult {
+  const char* label;
+  void (*prepare)(const quilbo::test::TestFolder& folder);
+  const char* message;  // the start of what "Check" says
+};
+
+class ResultAfterTheWorker : public EqualInterval,
+                             public ::testing::WithParamInterface<EndedWorkerResult> {};
+
+TEST_P(ResultAfterTheWorker, CheckSaysWhatIsWrongWithTheFile) {
+  holdWorker("exit 0");
+  chooseSpline();
+  setBoxes("20", "0.5");  // 39 rows
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains("not finished")) << messages()[0].toStdString();
+  GetParam().prepare(folder);
+  folder.write("go", "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
+  for (int press3 = 0; press3 < 2; ++press3) {
+    press(kTableCheck);
+    ASSERT_EQ(messages().size(), 2 + press3);
+    EXPECT_TRUE(messages().last().startsWith(QString::fromUtf8(GetParam().message)))
+        << messages().last().toStdString();
+  }
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_FALSE(button(kTableSave)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ResultAfterTheWorker,
+    ::testing::Values(
+        EndedWorkerResult{"Missing", [](const quilbo::test::TestFolder&) {},
+                          " The spline calculation ended, but the file F2B.dat is missing "},
+        EndedWorkerResult{"Short", [](const quilbo::test::TestFolder& f) { f.write(kResultFile, result(30, 0.5f)); },
+                          " The spline calculation ended, but the file F2B.dat ends after 30 of its 39 records "},
+        EndedWorkerResult{"Empty", [](const quilbo::test::TestFolder& f) { f.write(kResultFile, ""); },
+                          " The spline calculation ended, but the file F2B.dat ends after 0 of its 39 records "},
+        EndedWorkerResult{"Pipe",
+                          [](const quilbo::test::TestFolder& f) {
+                            ASSERT_EQ(::mkfifo((f.path() + "/" + kResultFile).c_str(), 0644), 0);
+                          },
+                          " The spline calculation ended, but the file F2B.dat cannot be read ("},
+        EndedWorkerResult{"LinkToTheZeroDevice",
+                          [](const quilbo::test::TestFolder& f) {
+                            fs::create_symlink("/dev/zero", f.path() + "/" + kResultFile);
+                          },
+                          " The spline calculation ended, but the file F2B.dat cannot be read ("},
+        EndedWorkerResult{"Folder", [](const quilbo::test::TestFolder& f) { f.makeFolder(kResultFile); },
+                          " The spline calculation ended, but the file F2B.dat cannot be read ("},
+        EndedWorkerResult{"DanglingExponent",
+                          [](const quilbo::test::TestFolder& f) {
+                            std::string text = result(39, 0.5f);
+                            text.erase(text.size() - 5, 3);  // "...E+02\r\n" to "...E\r\n"
+                            f.write(kResultFile, text);
+                          },
+                          " The file F2B.dat has a field with characters after its number on line 39 "}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The worker wrote its result, but the folder could not be synced after it: the table is
+// listed, and the user is told that a crash may still lose the file.
+TEST_F(EqualInterval, ResultWrittenButNotSyncedIsListedWithAWarning) {
+  holdWorker("echo 'warning: F2B.dat was written, but it may not survive a crash: the folder could not "
+             "be synced: Input/output error' >&2; exit 2");
+  chooseSpline();
+  setBoxes("3", "0.5");
+  press(kTableOk);
+  press(kTableCalculate);
+  folder.write(kResultFile, result(5, 0.5f));
+  folder.write("go", "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
+  press(kTableCheck);
+  ASSERT_EQ(window->list1()->count(), 5);
+  EXPECT_TRUE(button(kTableSave)->isEnabled());
+  EXPECT_EQ(messages(), QStringList{" F2B.dat was written, but it may not survive a crash: the folder "
+                                    "could not be synced: Input/output error "});
 }
 
 // --- A worker that fails ----------------------------------------------------------------
@@ -296,9 +388,7 @@ class WorkerFailure : public EqualInterval, public ::testing::WithParamInterface
 // press "Check" again; a running worker is still waited for.
 TEST_P(WorkerFailure, CheckSaysTheCalculationFailedAndWhy) {
   // The stand-in waits until the test lets it go, so "Check" also meets it running.
-  folder.write("Quilbo6_sub3", std::string("#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\n") +
-                                   GetParam().script + "\n");
-  fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
+  holdWorker(GetParam().script);
   chooseSpline();
   setBoxes("3", "0.5");
   press("Command4");
