@@ -38,8 +38,6 @@ using namespace quilbo::gui;
 namespace {
 
 const QString kWorkerFailed = QStringLiteral(" The spline calculation failed: %1 ");
-const QString kWrittenUnsynced =
-    QStringLiteral(" The file %1 was written, but it may not survive a crash (%2) ");
 const QString kMethodChanged =
     QStringLiteral(" The interpolation method was changed: start again with \"OK\" ");
 
@@ -312,7 +310,7 @@ void Form5::Form5_Command4_Click() {
     if (written != text::SaveOutcome::Saved) {
       const QString request = QString::fromLatin1(workfolder::kRequestFile);
       modalBoxes().message(written == text::SaveOutcome::Unsynced
-                               ? kWrittenUnsynced.arg(request, QString::fromStdString(error))
+                               ? unsyncedSaveText(request, error)
                                : QStringLiteral(" The file %1 cannot be written (%2) ")
                                      .arg(request, QString::fromStdString(error)),
                            ModalBoxes::Icon::Exclamation);
@@ -409,11 +407,10 @@ void Form5::Form5_Command1_Click() {
   }
   // A file in place is saved, though a crash may still lose it: the user is told so.
   if (saved == text::SaveOutcome::Unsynced) {
-    modalBoxes().message(kWrittenUnsynced.arg(QStringLiteral("\"%1\"").arg(path), QString::fromStdString(why)),
+    modalBoxes().message(unsyncedSaveText(QStringLiteral("\"%1\"").arg(path), why),
                          ModalBoxes::Icon::Exclamation);
-  } else {
-    modalBoxes().message(QStringLiteral(" Data saved in the file "));
   }
+  modalBoxes().message(QStringLiteral(" Data saved in the file "));
   hide();
 }
 

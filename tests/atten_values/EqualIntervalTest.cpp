@@ -10,6 +10,7 @@
 
 #include "AttenViewerControls.h"
 #include "FileList.h"
+#include "FolderSyncFault.h"
 #include "FolderList.h"
 #include "atten_viewer/Form5.h"
 #include "Form7.h"
@@ -445,6 +446,51 @@ TEST_F(EqualInterval, NewCalculationForgetsTheLastFailure) {
   press("Command3");
   EXPECT_EQ(messages().size(), 1);
   EXPECT_EQ(window->list1()->count(), 5);
+}
+
+// A name the file system takes saves: file names of 244 and 255 characters, whose
+// temporary file beside them would be longer than that.
+class LongCsvName : public EqualInterval, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongCsvName, Saves) {
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  const QString name(GetParam() - 4, QLatin1Char('t'));
+  window->text(2)->setText(name);
+  press(kTableSave);
+  ASSERT_EQ(messages(), QStringList{" Data saved in the file "});
+  const std::string file = "out/" + name.toStdString() + ".csv";
+  ASSERT_EQ(file.size(), static_cast<std::size_t>(GetParam()) + 4);
+  EXPECT_EQ(std::count_if(fs::directory_iterator(folder.path() + "/out"), fs::directory_iterator(),
+                          [](const auto&) { return true; }),
+            1);
+  EXPECT_EQ(folder.read(file).substr(0, 6), "   keV");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongCsvName, ::testing::Values(244, 255));
+
+// The table was written, but its folder could not be synced: it is saved, and the user is
+// told that a crash may still lose it.
+TEST_F(EqualInterval, CsvWrittenWithoutFolderSyncIsSavedWithAWarning) {
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  window->text(2)->setText("iron table");
+  {
+    const quilbo::test::FailingFolderSync failing;
+    press(kTableSave);
+  }
+  const std::string path = window->file1()->path().toStdString() + "/iron table.csv";
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_EQ(messages()[0].toStdString(),
+            " The file \"" + path +
+                "\" was written, but it may not survive a crash (the folder could not be synced: "
+                "Input/output error) ");
+  EXPECT_EQ(messages()[1].toStdString(), " Data saved in the file ");
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(folder.read("out/iron table.csv").substr(0, 6), "   keV");
 }
 
 TEST_F(EqualInterval, AcceptedOkRemovesAnOlderResult) {
