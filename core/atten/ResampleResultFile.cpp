@@ -80,10 +80,8 @@ ResultRead readResampleResult(const std::string& file, double pointCount, double
     r.line = in->lineNumber();
     if (!in->readLine(line, kRecordReadWidth)) return fail(ResultReadStatus::TooFewRecords);
     const std::vector<std::string_view> items = itemsOf(line);
-    if (items.size() < static_cast<std::size_t>(kRecordItems)) {
-      // Nothing at all on the last line is the end of a file cut after its line end.
-      return fail(items.empty() ? ResultReadStatus::TooFewRecords : ResultReadStatus::ShortRecord);
-    }
+    // A line cut short (a lone CR included) or an empty line within the records.
+    if (items.size() < static_cast<std::size_t>(kRecordItems)) return fail(ResultReadStatus::ShortRecord);
     if (items.size() > static_cast<std::size_t>(kRecordItems)) return fail(ResultReadStatus::ExtraText);
     std::array<text::DataField, kRecordItems> fields;
     for (int k = 0; k < kRecordItems; ++k) {

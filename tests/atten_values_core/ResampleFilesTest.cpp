@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                          ResultReadStatus::TrailingText},
         ResultDamageCase{"RecordCutShort", " .20000E+01  .1358E+04  .4070E+03",
                          ResultReadStatus::ShortRecord},
+        ResultDamageCase{"RecordCutByALoneCr", " .20000E+01  .1358E+04\r .4070E+03  .4069E-01",
+                         ResultReadStatus::ShortRecord},
+        ResultDamageCase{"EmptyLine", "", ResultReadStatus::ShortRecord},
         ResultDamageCase{"FifthNumber", " .20000E+01  .1358E+04  .4070E+03  .4069E-01  .1E+01",
                          ResultReadStatus::ExtraText}),
     [](const ::testing::TestParamInfo<ResultDamageCase>& info) { return info.param.name; });
