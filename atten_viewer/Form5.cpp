@@ -19,7 +19,6 @@
 #include "FolderList.h"
 #include "ModalBoxes.h"
 #include "atten_viewer/Module1.h"
-#include "ProgramControl.h"
 #include "SaveChain.h"
 #include "SavePath.h"
 #include "WindowFront.h"
@@ -30,6 +29,7 @@
 #include "atten/ResampleResultFile.h"
 #include "text/LenientNumber.h"
 #include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::atten_viewer {
 
@@ -37,7 +37,6 @@ using namespace quilbo::gui;
 
 namespace {
 
-const QString kWorkerProgram = QStringLiteral("Quilbo6_sub3");
 const QString kWorkerFailed = QStringLiteral(" The spline calculation failed: %1 ");
 const QString kMethodChanged =
     QStringLiteral(" The interpolation method was changed: start again with \"OK\" ");
@@ -70,29 +69,31 @@ void fitTextToWidth(QLabel* label) {
   label->setFont(font);
 }
 
-QString resultProblem(atten::ResultReadStatus status) {
-  switch (status) {
-    case atten::ResultReadStatus::Missing:
-    case atten::ResultReadStatus::TooFewRecords:
-      return QStringLiteral(" The spline calculation has not finished. Press \"Check\" again ");
-    case atten::ResultReadStatus::OtherGrid:
-      return QStringLiteral(" The result in %1 does not belong to this request ")
-          .arg(QString::fromLatin1(atten::kResultFileName));
-    case atten::ResultReadStatus::BadValue:
-    case atten::ResultReadStatus::ReadFailed:
-    case atten::ResultReadStatus::NoNumber:
-    case atten::ResultReadStatus::TooLarge:
-    case atten::ResultReadStatus::Ok:
-      break;
+// What "Check" says of a spline result that could not be read: the worker's failure; the
+// damage found in the file; while the worker runs, that it has not finished; once it has
+// ended with success, what is wrong with the file.
+QString resultProblem(const atten::ResultRead& read, const WorkerRun& worker) {
+  const std::string file = workfolder::kResultFile;
+  if (worker.state() == WorkerRun::State::Failed) return kWorkerFailed.arg(worker.note());
+  const std::string damage = atten::resultDamageText(read, file);
+  if (!damage.empty()) return QString::fromStdString(damage);
+  if (read.status == atten::ResultReadStatus::OtherGrid) {
+    return QStringLiteral(" The result in %1 does not belong to this request ")
+        .arg(QString::fromLatin1(workfolder::kResultFile));
   }
-  return QStringLiteral(" The result in %1 holds a value that cannot be used ")
-      .arg(QString::fromLatin1(atten::kResultFileName));
+  const std::string absent = atten::resultAbsentText(read, file);
+  if (worker.running() || absent.empty()) {
+    return QStringLiteral(" The spline calculation has not finished. Press \"Check\" again ");
+  }
+  return QString::fromStdString(absent);
 }
 
 }  // namespace
 
 Form5::Form5(QWidget* parent)
-    : QWidget(parent), table_(std::make_unique<atten::IntervalTable>()) {
+    : QWidget(parent),
+      worker_(new WorkerRun(this)),
+      table_(std::make_unique<atten::IntervalTable>()) {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("Data Table"));
   setFixedClientSize(this, 10140, 11280);
@@ -295,20 +296,26 @@ void Form5::Form5_Command4_Click() {
       return;
     }
     const std::string dataPath = Module1::SelectedDataPath.toStdString();
-    if (dataPath.size() > atten::kRequestPathWidth) {
+    if (dataPath.size() > workfolder::kRequestPathWidth) {
       modalBoxes().message(
           QStringLiteral(" The file name is too long for spline interpolation (at most %1 "
                          "characters with its folder) ")
-              .arg(atten::kRequestPathWidth),
+              .arg(workfolder::kRequestPathWidth),
           ModalBoxes::Icon::Exclamation);
       return;
     }
     std::string error;
-    if (!atten::writeResampleRequest(atten::kRequestFileName, dataPath, upper, step, &error)) {
-      modalBoxes().message(QStringLiteral(" The file %1 cannot be written (%2) ")
-                               .arg(QString::fromLatin1(atten::kRequestFileName), QString::fromStdString(error)),
+    const text::SaveOutcome written =
+        atten::writeResampleRequest(workfolder::kRequestFile, dataPath, upper, step, &error);
+    if (written != text::SaveOutcome::Saved) {
+      const QString request = QString::fromLatin1(workfolder::kRequestFile);
+      modalBoxes().message(written == text::SaveOutcome::Unsynced
+                               ? unsyncedSaveText(request, error)
+                               : QStringLiteral(" The file %1 cannot be written (%2) ")
+                                     .arg(request, QString::fromStdString(error)),
                            ModalBoxes::Icon::Exclamation);
-      return;
+      // A request in place is in force, though a crash may still lose it.
+      if (written == text::SaveOutcome::Failed) return;
     }
   }
   pointCount_ = check.pointCount;
@@ -316,7 +323,7 @@ void Form5::Form5_Command4_Click() {
   requestMethod_ = splineChosen() ? Method::Spline : Method::Linear;
   calculationMethod_ = Method::None;
   // A result or table of an earlier request must not be listed or saved under this one.
-  QFile::remove(QString::fromLatin1(atten::kResultFileName));
+  QFile::remove(QString::fromLatin1(workfolder::kResultFile));
   command5_->setEnabled(true);
   command3_->setEnabled(false);
   command1_->setEnabled(false);
@@ -338,8 +345,8 @@ void Form5::Form5_Command5_Click() {
     }
   } else {
     // An older result must not pass for the answer to this request.
-    QFile::remove(QString::fromLatin1(atten::kResultFileName));
-    if (!startWorker()) {
+    QFile::remove(QString::fromLatin1(workfolder::kResultFile));
+    if (!worker_->start()) {
       modalBoxes().message(QStringLiteral(" The program Quilbo6_sub3 cannot be started "),
                            ModalBoxes::Icon::Exclamation);
       return;
@@ -348,44 +355,6 @@ void Form5::Form5_Command5_Click() {
   calculationMethod_ = splineChosen() ? Method::Spline : Method::Linear;
   QCoreApplication::processEvents();
   command3_->setEnabled(true);
-}
-
-bool Form5::workerRunning() const { return worker_ && worker_->state() != QProcess::NotRunning; }
-
-bool Form5::startWorker() {
-  // A worker still running for an earlier press goes on unobserved; its result is checked
-  // against the request like any other.
-  if (worker_) worker_->disconnect(this);
-  workerFailure_.clear();
-  auto* worker = new QProcess;
-  connect(worker, &QProcess::finished, worker, &QObject::deleteLater);
-  connect(worker, &QProcess::finished, this,
-          [this, worker](int exitCode, QProcess::ExitStatus status) {
-            workerEnded(worker, exitCode, status);
-          });
-  if (!startWatchedProgram(*worker, kWorkerProgram)) {
-    worker->deleteLater();
-    return false;
-  }
-  worker_ = worker;
-  return true;
-}
-
-void Form5::workerEnded(QProcess* worker, int exitCode, QProcess::ExitStatus status) {
-  if (worker != worker_) return;
-  // A normal end has left the table in F2B.dat.
-  if (status == QProcess::NormalExit && exitCode == 0) return;
-  // The worker ends a failure with one line "error: <file>: <reason>".
-  const QStringList lines = QString::fromLocal8Bit(worker->readAllStandardError())
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  QString reason = lines.isEmpty() ? QString() : lines.last().trimmed();
-  if (reason.startsWith(QStringLiteral("error: "))) reason = reason.mid(7);
-  if (reason.isEmpty()) {
-    reason = status == QProcess::CrashExit
-                 ? QStringLiteral("Quilbo6_sub3 stopped abnormally")
-                 : QStringLiteral("Quilbo6_sub3 ended with exit status %1").arg(exitCode);
-  }
-  workerFailure_ = reason;
 }
 
 void Form5::Form5_Command3_Click() {
@@ -397,13 +366,9 @@ void Form5::Form5_Command3_Click() {
   }
   if (splineChosen()) {
     const atten::ResultRead read =
-        atten::readResampleResult(atten::kResultFileName, pointCount_, step_, *table_);
+        atten::readResampleResult(workfolder::kResultFile, pointCount_, step_, *table_);
     if (read.status != atten::ResultReadStatus::Ok) {
-      const std::string damage = atten::resultDamageText(read, atten::kResultFileName);
-      const QString problem = !workerFailure_.isEmpty() ? kWorkerFailed.arg(workerFailure_)
-                              : damage.empty()          ? resultProblem(read.status)
-                                                        : QString::fromStdString(damage);
-      modalBoxes().message(problem, ModalBoxes::Icon::Exclamation);
+      modalBoxes().message(resultProblem(read, *worker_), ModalBoxes::Icon::Exclamation);
       return;
     }
   }
@@ -412,6 +377,9 @@ void Form5::Form5_Command3_Click() {
     list1_->addItem(QString::fromStdString(atten::intervalRowText(*table_, i, step_)));
   }
   command1_->setEnabled(true);
+  if (splineChosen() && worker_->state() == WorkerRun::State::WrittenUnsynced) {
+    modalBoxes().message(QStringLiteral(" %1 ").arg(worker_->note()), ModalBoxes::Icon::Exclamation);
+  }
 }
 
 void Form5::Form5_Command1_Click() {
@@ -430,11 +398,17 @@ void Form5::Form5_Command1_Click() {
   atten::writeIntervalCsv(*table_, pointCount_, step_, table);
   const QString path = joinSavePath(file1_->path(), texts_[2]->text(), QStringLiteral(".csv"));
   std::string why;
-  if (!table.save(path.toStdString(), &why)) {
+  const text::SaveOutcome saved = table.saveTelling(path.toStdString(), &why);
+  if (saved == text::SaveOutcome::Failed) {
     modalBoxes().message(QStringLiteral(" The file \"%1\" cannot be written (%2) ")
                              .arg(path, QString::fromStdString(why)),
                          ModalBoxes::Icon::Exclamation);
     return;
+  }
+  // A file in place is saved, though a crash may still lose it: the user is told so.
+  if (saved == text::SaveOutcome::Unsynced) {
+    modalBoxes().message(unsyncedSaveText(QStringLiteral("\"%1\"").arg(path), why),
+                         ModalBoxes::Icon::Exclamation);
   }
   modalBoxes().message(QStringLiteral(" Data saved in the file "));
   hide();

@@ -1,11 +1,10 @@
 #pragma once
-#include <QPointer>
-#include <QProcess>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 #include "atten/IntervalTable.h"
+#include "atten_viewer/WorkerRun.h"
 
 class QLineEdit;
 class QListWidget;
@@ -54,27 +53,20 @@ class Form5 : public QWidget {
   QLineEdit* text(int k) const;  // Text1 to Text4
   QListWidget* list1() const { return list1_; }
   // True while the worker started by the last "Interpolation calculation" runs.
-  bool workerRunning() const;
+  bool workerRunning() const { return worker_->running(); }
   gui::FolderList* dir1() const { return dir1_; }
   gui::FileList* file1() const { return file1_; }
 
  private:
   bool splineChosen() const;
-  // Starts the worker for the request of the last "OK"; false when it cannot be started.
-  bool startWorker();
-  // Keeps why the worker of the last calculation failed: its last error line, or how it
-  // ended.
-  void workerEnded(QProcess* worker, int exitCode, QProcess::ExitStatus status);
 
   // The method of the last accepted "OK" and of the calculation since then.
   enum class Method { None, Linear, Spline };
   Method requestMethod_ = Method::None;
   Method calculationMethod_ = Method::None;
 
-  // The worker of the last calculation. It is started without waiting and, like a worker
-  // started on its own, is not stopped when the window goes.
-  QPointer<QProcess> worker_;
-  QString workerFailure_;
+  // The worker of the last spline calculation.
+  WorkerRun* worker_ = nullptr;
 
   std::unique_ptr<atten::IntervalTable> table_;
   double pointCount_ = 0;

@@ -70,7 +70,7 @@ void Form8::Form8_Command1_Click() {
   atten::writeCoefficientCsv(read.material.MaterialName, read.material.Density,
                              atten::columnsOf(read.material), table);
   const auto write = [&table](const QString& path, std::string* why) {
-    return table.save(path.toStdString(), why);
+    return table.saveTelling(path.toStdString(), why);
   };
   if (!writeTarget(QStringLiteral(".csv"), write,
                    QStringLiteral(" The file \"%1\" cannot be written "))) {

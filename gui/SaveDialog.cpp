@@ -82,11 +82,17 @@ QString SaveDialog::targetPath(const QString& extension) const {
 }
 
 bool SaveDialog::writeTarget(const QString& extension,
-                             const std::function<bool(const QString& path, std::string* why)>& write,
+                             const std::function<text::SaveOutcome(const QString& path, std::string* why)>& write,
                              const QString& failureText) const {
   const QString path = targetPath(extension);
   std::string why;
-  if (write(path, &why)) return true;
+  const text::SaveOutcome outcome = write(path, &why);
+  if (outcome == text::SaveOutcome::Saved) return true;
+  if (outcome == text::SaveOutcome::Unsynced) {
+    modalBoxes().message(unsyncedSaveText(QStringLiteral("\"%1\"").arg(path), why),
+                         ModalBoxes::Icon::Exclamation);
+    return true;
+  }
   QString text = failureText.arg(path);
   if (!why.empty()) text += QStringLiteral("(%1) ").arg(QString::fromStdString(why));
   modalBoxes().message(text, ModalBoxes::Icon::Exclamation);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SaveChain.h"
+#include "text/TextFileWriter.h"
 
 class QLineEdit;
 class QPushButton;
@@ -68,9 +69,10 @@ class SaveDialog : public QWidget {
   QString targetPath(const QString& extension) const;
   // Writes through `write` to targetPath(extension). A failure is told with `failureText`
   // (its %1 the path) followed by the reason `write` gives in parentheses, and leaves the
-  // dialog open; true when written.
+  // dialog open; true when written. A file written whose folder could not be synced is
+  // written: the user is told that a crash may still lose it (unsyncedSaveText).
   bool writeTarget(const QString& extension,
-                   const std::function<bool(const QString& path, std::string* why)>& write,
+                   const std::function<text::SaveOutcome(const QString& path, std::string* why)>& write,
                    const QString& failureText) const;
   // Tells `doneText` (a plain box) and hides the dialog.
   void finish(const QString& doneText);

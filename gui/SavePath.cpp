@@ -21,4 +21,9 @@ QString saveNameProblem(const QString& name) {
   return QString();
 }
 
+QString unsyncedSaveText(const QString& file, const std::string& why) {
+  return QStringLiteral(" The file %1 was written, but it may not survive a crash (%2) ")
+      .arg(file, QString::fromStdString(why));
+}
+
 }  // namespace quilbo::gui

@@ -14,13 +14,15 @@ using namespace quilbo::gui;
 
 namespace {
 
-// Writes `image` as a Windows bitmap; a failure leaves no file behind.
-bool saveBitmap(const QImage& image, const QString& path, std::string* why) {
+// Writes `image` as a Windows bitmap (text::saveFile); a failure leaves no file behind.
+text::SaveOutcome saveBitmap(const QImage& image, const QString& path, std::string* why) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) return false;
+  if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) {
+    return text::SaveOutcome::Failed;
+  }
   const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  return text::saveFileAtomically(path.toStdString(), data, why);
+  return text::saveFile(path.toStdString(), data, why);
 }
 
 SaveDialog::Look dialogLook(BitmapSaveDialog::Viewer viewer) {

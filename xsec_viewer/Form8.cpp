@@ -67,7 +67,7 @@ void Form8::Form8_Command1_Click() {
   text::TextFileWriter table;
   xsec::writeCsvTable(read.material, read.densityGcm3, table);
   const auto write = [&table](const QString& path, std::string* why) {
-    return table.save(path.toStdString(), why);
+    return table.saveTelling(path.toStdString(), why);
   };
   if (!writeTarget(QStringLiteral(".csv"), write,
                    QStringLiteral(" The file \"%1\" cannot be written "))) {

@@ -24,13 +24,13 @@ std::string resampleRequestText(const std::string& dataPath, double upperKeV, do
   return requestLines(dataPath, upperKeV, stepKeV).contents();
 }
 
-bool writeResampleRequest(const std::string& file, const std::string& dataPath, double upperKeV,
+text::SaveOutcome writeResampleRequest(const std::string& file, const std::string& dataPath, double upperKeV,
                           double stepKeV, std::string* error) {
   if (!text::fitsMask(upperKeV, kRequestEnergyMask) || !text::fitsMask(stepKeV, kRequestEnergyMask)) {
     if (error) *error = "the upper energy or the interval is not a number";
-    return false;
+    return text::SaveOutcome::Failed;
   }
-  return requestLines(dataPath, upperKeV, stepKeV).save(file, error);
+  return requestLines(dataPath, upperKeV, stepKeV).saveTelling(file, error);
 }
 
 }  // namespace quilbo::atten

@@ -1,8 +1,13 @@
 #include "atten/ResampleResultFile.h"
 
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "text/DataField.h"
 #include "text/SequentialReader.h"
 
 namespace quilbo::atten {
@@ -11,15 +16,39 @@ namespace {
 
 // The worker writes energies with five significant digits.
 constexpr double kEnergyTolerance = 1e-4;
+// The numbers a record holds: the energy and the three coefficients.
+constexpr int kRecordItems = 1 + kCoefficientCount;
+// A record is 44 characters; a line is read no further than this.
+constexpr std::size_t kRecordReadWidth = 256;
 
 bool sameEnergy(double read, double expected) {
   return std::fabs(read - expected) <= kEnergyTolerance * std::fabs(expected);
 }
 
-// The status for a damaged field; Ok for a sound one.
-ResultReadStatus damageOf(const text::LenientField& field) {
-  if (field.kind == text::FieldKind::NoNumber) return ResultReadStatus::NoNumber;
-  if (field.kind == text::FieldKind::TooLarge) return ResultReadStatus::TooLarge;
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// The items of a record line: runs of characters between blanks and commas.
+std::vector<std::string_view> itemsOf(std::string_view line) {
+  std::vector<std::string_view> items;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && isSeparator(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !isSeparator(line[i])) ++i;
+    if (i > start) items.push_back(line.substr(start, i - start));
+  }
+  return items;
+}
+
+// The status for a damaged item; Ok for a sound number.
+ResultReadStatus damageOf(const text::DataField& field) {
+  switch (field.kind) {
+    case text::DataFieldKind::NoNumber: return ResultReadStatus::NoNumber;
+    case text::DataFieldKind::TooLarge: return ResultReadStatus::TooLarge;
+    case text::DataFieldKind::TrailingText: return ResultReadStatus::TrailingText;
+    case text::DataFieldKind::Blank:
+    case text::DataFieldKind::Number: break;
+  }
   return ResultReadStatus::Ok;
 }
 
@@ -28,34 +57,47 @@ ResultReadStatus damageOf(const text::LenientField& field) {
 ResultRead readResampleResult(const std::string& file, double pointCount, double stepKeV,
                               IntervalTable& table) {
   ResultRead r;
-  std::optional<text::SequentialReader> in = text::SequentialReader::open(file);
-  if (!in) return r;
   const int rows = intervalRowCount(pointCount);
+  r.rows = rows;
+  std::string why;
+  std::optional<text::SequentialReader> in = text::SequentialReader::open(file, &why);
+  if (!in) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+      r.status = ResultReadStatus::NotReadable;
+      r.reason = why;
+    }
+    return r;
+  }
   std::vector<double> values(static_cast<std::size_t>(rows) * kCoefficientCount);
   const auto fail = [&r](ResultReadStatus status) {
     r.status = status;
     return r;
   };
-  // A read that stops: the end of the file, or a failed read of it.
-  const auto ended = [&in, &fail]() {
-    return fail(in->failed() ? ResultReadStatus::ReadFailed : ResultReadStatus::TooFewRecords);
-  };
+  std::string line;
   for (int i = 1; i <= rows; ++i) {
     r.row = i;
     r.line = in->lineNumber();
-    text::LenientField energy;
-    if (!in->readNumberField(energy)) return ended();
-    if (energy.damaged()) return fail(damageOf(energy));
-    if (!sameEnergy(energy.value, gridEnergyKeV(i, stepKeV))) {
+    if (!in->readLine(line, kRecordReadWidth)) {
+      return fail(in->failed() ? ResultReadStatus::ReadFailed : ResultReadStatus::TooFewRecords);
+    }
+    const std::vector<std::string_view> items = itemsOf(line);
+    // A line cut short (a lone CR included) or an empty line within the records.
+    if (items.size() < static_cast<std::size_t>(kRecordItems)) return fail(ResultReadStatus::ShortRecord);
+    if (items.size() > static_cast<std::size_t>(kRecordItems)) return fail(ResultReadStatus::ExtraText);
+    std::array<text::DataField, kRecordItems> fields;
+    for (int k = 0; k < kRecordItems; ++k) {
+      fields[static_cast<std::size_t>(k)] = text::readDataField(items[static_cast<std::size_t>(k)]);
+      const ResultReadStatus damage = damageOf(fields[static_cast<std::size_t>(k)]);
+      if (damage != ResultReadStatus::Ok) return fail(damage);
+    }
+    if (!sameEnergy(fields[0].value, gridEnergyKeV(i, stepKeV))) {
       return fail(ResultReadStatus::OtherGrid);
     }
     for (int k = 0; k < kCoefficientCount; ++k) {
-      r.line = in->lineNumber();
-      text::LenientField v;
-      if (!in->readNumberField(v)) return ended();
-      if (v.damaged()) return fail(damageOf(v));
-      if (!(v.value > 0)) return fail(ResultReadStatus::BadValue);
-      values[static_cast<std::size_t>(i - 1) * kCoefficientCount + k] = v.value;
+      const double v = fields[static_cast<std::size_t>(k) + 1].value;
+      if (!(v > 0)) return fail(ResultReadStatus::BadValue);
+      values[static_cast<std::size_t>(i - 1) * kCoefficientCount + k] = v;
     }
   }
   for (int i = 1; i <= rows; ++i) {
@@ -74,10 +116,30 @@ std::string resultDamageText(const ResultRead& read, const std::string& file) {
   const std::string at = " on line " + std::to_string(read.line) + " ";
   switch (read.status) {
     case ResultReadStatus::BadValue: return start + "a coefficient of 0 or less" + at;
-    case ResultReadStatus::NoNumber: return start + text::damageName(text::FieldKind::NoNumber) + at;
-    case ResultReadStatus::TooLarge: return start + text::damageName(text::FieldKind::TooLarge) + at;
+    case ResultReadStatus::NoNumber:
+      return start + text::dataFieldDamageName(text::DataFieldKind::NoNumber) + at;
+    case ResultReadStatus::TooLarge:
+      return start + text::dataFieldDamageName(text::DataFieldKind::TooLarge) + at;
+    case ResultReadStatus::TrailingText:
+      return start + text::dataFieldDamageName(text::DataFieldKind::TrailingText) + at;
+    case ResultReadStatus::ShortRecord: return start + "a record of fewer than four numbers" + at;
+    case ResultReadStatus::ExtraText: return start + "a record of more than four numbers" + at;
     case ResultReadStatus::ReadFailed:
       return " The file " + file + " could not be read on line " + std::to_string(read.line) + " ";
+    default: return std::string();
+  }
+}
+
+std::string resultAbsentText(const ResultRead& read, const std::string& file) {
+  switch (read.status) {
+    case ResultReadStatus::Missing:
+      return " The spline calculation ended, but the file " + file + " is missing ";
+    case ResultReadStatus::NotReadable:
+      return " The spline calculation ended, but the file " + file + " cannot be read (" +
+             read.reason + ") ";
+    case ResultReadStatus::TooFewRecords:
+      return " The spline calculation ended, but the file " + file + " ends after " +
+             std::to_string(read.row - 1) + " of its " + std::to_string(read.rows) + " records ";
     default: return std::string();
   }
 }

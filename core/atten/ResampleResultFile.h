@@ -2,41 +2,50 @@
 #include <string>
 
 #include "atten/IntervalTable.h"
-#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::atten {
 
-// The spline worker's answer (`F2B.dat`).
-constexpr const char* kResultFileName = workfolder::kResultFile;
-
+// What reading the spline worker's answer (`F2B.dat`) found.
 enum class ResultReadStatus {
   Ok,
   Missing,        // no result file (the worker has not finished, or failed)
+  NotReadable,    // something that is not a regular file (a folder, a pipe, a device)
   TooFewRecords,  // fewer records than the table has rows
   ReadFailed,     // a read of the file failed part-way (an I/O error)
   OtherGrid,      // a record's energy is not the grid energy of its row: an older result
   BadValue,       // a coefficient that is not above 0
-  NoNumber,       // a field with characters but no number
+  NoNumber,       // an item with characters but no number
   TooLarge,       // a number beyond the range of a double
+  TrailingText,   // an item with characters after its number (".2260E", "1.099E-0<NUL>")
+  ShortRecord,    // a record line with fewer than its four numbers
+  ExtraText,      // a record line with more than its four numbers
 };
 
 struct ResultRead {
   ResultReadStatus status = ResultReadStatus::Missing;
   int row = 0;   // the row that failed, 1-based
   int line = 0;  // the line of the file where it failed, 1-based
+  int rows = 0;  // the rows the table needs
+  std::string reason;  // NotReadable: why, in a few words
 };
 
-// Reads rows 1 to intervalRowCount(pointCount) of the result: per record four number
-// items (items end at a blank, a comma or a line end), the grid energy in keV and the
-// three coefficients. Each record's energy must be the row's grid energy 1.0 + (i - 1) x
-// step to the five digits the worker writes, and every coefficient above 0; a field
-// without a number or with one that overflows is damage. The table changes only when the
-// whole result is read.
+// Reads rows 1 to intervalRowCount(pointCount) of the result: one record per line, each
+// four numbers separated by blanks or commas (the grid energy in keV and the three
+// coefficients), each one sound number (text::readDataField). Each record's energy must
+// be the row's grid energy 1.0 + (i - 1) x step to the five digits the worker writes, and
+// every coefficient above 0. Lines after the last row needed are not read. The table
+// changes only when the whole result is read.
 ResultRead readResampleResult(const std::string& file, double pointCount, double stepKeV,
                               IntervalTable& table);
 
-// The message for a result refused as damaged (BadValue, NoNumber, TooLarge) or whose
-// reading failed (ReadFailed), naming the file and the line; empty for the other statuses.
+// The message for a result refused as damaged (BadValue, NoNumber, TooLarge,
+// TrailingText, ShortRecord, ExtraText) or whose reading failed (ReadFailed), naming the file and the line; empty for the
+// other statuses.
 std::string resultDamageText(const ResultRead& read, const std::string& file);
+
+// The message for a result that is missing, not a readable file or short once the worker
+// has ended with success (Missing, NotReadable, TooFewRecords), naming the file; empty for
+// the other statuses.
+std::string resultAbsentText(const ResultRead& read, const std::string& file);
 
 }  // namespace quilbo::atten

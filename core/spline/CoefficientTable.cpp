@@ -57,23 +57,32 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
   xsec::EnergyOrder order;
   for (long k = 1; k <= count; ++k) {
     const std::string lineNumber = "line " + std::to_string(k + 3);
-    // Nothing past the last field is used.
-    if (!reader->readLine(line, kLastColumn)) {
+    // Past the last field only blanks may stand; the line is read no further than a
+    // number record.
+    if (!reader->readLine(line, kNumberRecordWidth)) {
       return ended("ends at " + lineNumber + " before its " + std::to_string(count) + " data lines");
     }
     std::array<float, 4> value{};
     for (std::size_t f = 0; f < kFields.size(); ++f) {
       // A short line reads as if padded with blanks.
       const auto text = text::fixedField(line, kFields[f].firstColumn, kFields[f].width);
-      if (text.find_first_not_of(' ') == std::string_view::npos) {
+      const text::DataFieldKind kind = readRealField(text, kFields[f].decimals, value[f]);
+      if (kind == text::DataFieldKind::Blank) {
         return fail(lineNumber + ": the " + kFields[f].name + " is missing");
       }
-      if (!readRealField(text, kFields[f].decimals, value[f])) {
-        return fail(lineNumber + ": the " + kFields[f].name + " is not a number");
+      if (kind != text::DataFieldKind::Number) {
+        return fail(lineNumber + ": the " + kFields[f].name + " is not a number (" +
+                    text::dataFieldDamageName(kind) + ")");
       }
       if (!(value[f] > 0.0f)) {
         return fail(lineNumber + ": the " + kFields[f].name + " is not above 0");
       }
+    }
+    // The writers put nothing after the last field; what stands there belongs to no field
+    // and is damage (a line shifted to the right), as far as the line is read.
+    if (line.size() > kLastColumn &&
+        line.find_first_not_of(" \t", kLastColumn) != std::string::npos) {
+      return fail(lineNumber + ": characters stand after the " + kFields.back().name);
     }
     // Energies ascend; two equal ones in a row are an absorption edge, a third is damage.
     switch (order.next(value[0])) {

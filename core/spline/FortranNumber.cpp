@@ -11,16 +11,16 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Parses a blank-free number text; `impliedDecimals` applies when it holds no point.
-bool parseReal(const std::string& text, int impliedDecimals, float& value) {
+// Reads a number from the start of `text`, without blanks inside it; `impliedDecimals`
+// applies when it holds no point. `end` gets the index after the number, also when the
+// number is out of range (TooLarge) or there is none (NoNumber, `end` at the start).
+text::DataFieldKind parseReal(std::string_view text, int impliedDecimals, float& value,
+                              std::size_t& end) {
   std::size_t i = 0;
   const std::size_t n = text.size();
-  if (n == 0) {
-    value = 0.0f;
-    return true;
-  }
+  end = 0;
   bool negative = false;
-  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   std::string digits;
   long fractionDigits = 0;
   bool point = false;
@@ -34,24 +34,32 @@ bool parseReal(const std::string& text, int impliedDecimals, float& value) {
       break;
     }
   }
-  if (digits.empty()) return false;
+  if (digits.empty()) return text::DataFieldKind::NoNumber;
   long exponent = 0;
   if (i < n) {
+    // An exponent: a letter with an optional sign, or a bare sign, then at least one digit.
+    // A letter or sign without digits is left after the number, where it is damage.
     const char c = text[i];
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
-      ++i;
-    } else if (c != '+' && c != '-') {
-      return false;
+    std::size_t j = i;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++j;
+    const bool letter = j > i;
+    if (!letter && c != '+' && c != '-') {
+      // No exponent: the number ends here.
+    } else {
+      bool expNegative = false;
+      if (j < n && (text[j] == '+' || text[j] == '-')) expNegative = text[j++] == '-';
+      const std::size_t firstDigit = j;
+      long magnitude = 0;
+      for (; j < n && isDigit(text[j]); ++j) {
+        if (magnitude < 100000) magnitude = magnitude * 10 + (text[j] - '0');
+      }
+      if (j > firstDigit) {
+        exponent = expNegative ? -magnitude : magnitude;
+        i = j;
+      }
     }
-    bool expNegative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) expNegative = text[i++] == '-';
-    if (i >= n) return false;
-    for (; i < n; ++i) {
-      if (!isDigit(text[i])) return false;
-      if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
-    }
-    if (expNegative) exponent = -exponent;
   }
+  end = i;
   if (!point) fractionDigits = impliedDecimals;
   // The digits as an integer times a power of ten, which the conversion rounds once.
   std::string canonical = negative ? "-" : "";
@@ -59,10 +67,12 @@ bool parseReal(const std::string& text, int impliedDecimals, float& value) {
   canonical += 'e';
   canonical += std::to_string(exponent - fractionDigits);
   const float v = text::decimalToFloat(canonical);
-  if (std::isinf(v)) return false;
+  if (std::isinf(v)) return text::DataFieldKind::TooLarge;
   value = v;
-  return true;
+  return text::DataFieldKind::Number;
 }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view firstItem(std::string_view record) {
   std::size_t start = 0;
@@ -76,18 +86,30 @@ std::string_view firstItem(std::string_view record) {
 
 }  // namespace
 
-bool readRealField(std::string_view field, int impliedDecimals, float& value) {
-  std::string compact;
-  for (const char c : field) {
-    if (c != ' ') compact += c;
+text::DataFieldKind readRealField(std::string_view field, int impliedDecimals, float& value) {
+  std::size_t start = 0;
+  while (start < field.size() && isBlank(field[start])) ++start;
+  if (start == field.size()) return text::DataFieldKind::Blank;
+  const std::string_view rest = field.substr(start);
+  std::size_t end = 0;
+  float v = 0.0f;
+  const text::DataFieldKind kind = parseReal(rest, impliedDecimals, v, end);
+  if (kind == text::DataFieldKind::NoNumber) return kind;
+  for (std::size_t k = end; k < rest.size(); ++k) {
+    if (!isBlank(rest[k])) return text::DataFieldKind::TrailingText;
   }
-  return parseReal(compact, impliedDecimals, value);
+  if (kind == text::DataFieldKind::Number) value = v;
+  return kind;
 }
 
 bool readRealItem(std::string_view record, float& value) {
   const std::string_view item = firstItem(record);
   if (item.empty()) return false;
-  return parseReal(std::string(item), 0, value);
+  std::size_t end = 0;
+  float v = 0.0f;
+  if (parseReal(item, 0, v, end) != text::DataFieldKind::Number || end != item.size()) return false;
+  value = v;
+  return true;
 }
 
 bool readIntegerItem(std::string_view record, long& value) {

@@ -3,17 +3,23 @@
 #include <string>
 #include <string_view>
 
+#include "text/DataField.h"
+
 namespace quilbo::spline {
 
 // Reading and writing numbers the way formatted Fortran records hold them.
 
-// A real from an input field read with the edit descriptor Ew.d: blanks anywhere in the
-// field are ignored and an all-blank field is 0; an optional sign, digits with an optional
-// decimal point, then an optional exponent ("E+03", "E03", "D-02" or a bare "+03"). A
-// point in the field wins; without one the last `impliedDecimals` digits are decimals.
-// The value is rounded to single precision. False when the field is not such a number or
-// its value lies beyond the single-precision range.
-bool readRealField(std::string_view field, int impliedDecimals, float& value);
+// A real from a data-file field read with the edit descriptor Ew.d: blanks, one number,
+// blanks. The number is an optional sign, digits with an optional decimal point, then an
+// optional exponent ("E+03", "E03", "D-02" or a bare "+03"). A point in the field wins;
+// without one the last `impliedDecimals` digits are decimals. The value is rounded to
+// single precision and kept in `value` only for Number. Unlike a formatted read, which
+// drops blanks anywhere in a field, a blank inside the number is damage: the files' writers
+// never put one there, and a field that holds one is a line shifted out of its columns
+// ("0 5.995E-0" is not 5.995). What the field holds, as the data-file readers name it:
+// Blank (nothing but blanks), NoNumber, TooLarge (beyond the single-precision range) or
+// TrailingText (anything after the number but blanks, a dangling exponent included).
+text::DataFieldKind readRealField(std::string_view field, int impliedDecimals, float& value);
 
 // The first item of a record read list-directed: leading blanks skipped, the item ends at
 // a blank, a comma or the end of the record; it must be a real as above (point or not).

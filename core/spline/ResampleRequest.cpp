@@ -5,6 +5,7 @@
 
 #include "spline/FortranNumber.h"
 #include "text/SequentialReader.h"
+#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::spline {
 
@@ -22,7 +23,7 @@ bool readResampleRequest(const std::string& path, ResampleRequest& request, std:
   };
 
   std::string line;
-  if (!reader->readLine(line, ResampleRequest::kPathWidth)) return ended("ends before the data path");
+  if (!reader->readLine(line, workfolder::kRequestPathWidth)) return ended("ends before the data path");
   std::string dataPath = line;
   while (!dataPath.empty() && dataPath.back() == ' ') dataPath.pop_back();
   std::replace(dataPath.begin(), dataPath.end(), '\\', '/');

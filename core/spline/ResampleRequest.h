@@ -1,21 +1,16 @@
 #pragma once
-#include <cstddef>
 #include <string>
-
-#include "workfolder/WorkingFolder.h"
 
 namespace quilbo::spline {
 
 // What the attenuation viewer asks of the spline worker, as read from `B2F.dat`.
 struct ResampleRequest {
-  static constexpr std::size_t kPathWidth = workfolder::kRequestPathWidth;  // characters of line 1 that are read
-
   std::string dataPath;        // the coefficient data file, trailing blanks dropped
   float upperEnergyKeV = 0.0f;  // EMAX
   float stepKeV = 0.0f;         // DE
 };
 
-// Reads the request file: line 1 as text of 30 characters (the rest of a longer line is
+// Reads the request file: line 1 as text of workfolder::kRequestPathWidth characters (the rest of a longer line is
 // ignored), line 2 the number EMAX, line 3 the number DE. A backslash in the path is the
 // folder separator of the viewer's files and becomes "/". False, with `error` set, when
 // the file cannot be read, ends early or holds a line without a number.

@@ -11,17 +11,18 @@ std::string ResampleResult::formatRecord(float energyKeV, const std::array<float
   return record;
 }
 
-bool ResampleResult::save(const std::string& path, std::string* error) const {
+text::SaveOutcome ResampleResult::save(const std::string& path, std::string* error) const {
   text::TextFileWriter writer;
   for (std::size_t i = 0; i < energyKeV.size() && i < coefficient.size(); ++i) {
     writer.writeLine(formatRecord(energyKeV[i], coefficient[i]));
   }
   std::string why;
-  if (!writer.save(path, &why)) {
-    if (error) *error = path + " cannot be written: " + why;
-    return false;
+  const text::SaveOutcome outcome = writer.saveTelling(path, &why);
+  if (error && outcome == text::SaveOutcome::Failed) *error = path + " cannot be written: " + why;
+  if (error && outcome == text::SaveOutcome::Unsynced) {
+    *error = path + " was written, but it may not survive a crash: " + why;
   }
-  return true;
+  return outcome;
 }
 
 }  // namespace quilbo::spline

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "text/TextFileWriter.h"
+
 namespace quilbo::spline {
 
 // The spline worker's answer (`F2B.dat`): per grid energy the three coefficients, in the
@@ -16,8 +18,9 @@ struct ResampleResult {
   static std::string formatRecord(float energyKeV, const std::array<float, 3>& coefficient);
 
   // Writes every record, each ended by CR LF, to a temporary file that replaces `path`
-  // only when complete; on failure `path` is left as it was and `error` says why.
-  bool save(const std::string& path, std::string* error) const;
+  // only when complete (text::saveFile). `error` says why when the outcome is not Saved:
+  // on Failed `path` is left as it was, on Unsynced the new file is in place.
+  text::SaveOutcome save(const std::string& path, std::string* error) const;
 };
 
 }  // namespace quilbo::spline

@@ -1,6 +1,7 @@
 #include "SplineResampler.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,24 @@
 namespace quilbo::spline {
 
 namespace {
+
+// A grid energy and a tabulated energy are each a few roundings to single precision away
+// from the decimal numbers they stand for: the step DE is held in single precision, so
+// (i - 1) DE errs by up to half a unit in the last place of the product, the grid energy
+// is rounded once more, and the tabulated energy is rounded when read in MeV and again
+// when turned into keV. That is four roundings of at most half a unit (2^-24 relative)
+// each; 1.6 keV at step 0.1 comes out as 1.6000000 on the grid and 1.5999999 in the table,
+// one unit apart. Within twice that sum, 4 units in the last place (about 4.8e-7
+// relative), a grid energy counts as the tabulated one, so that a grid energy on an
+// absorption edge takes the value below the edge, as the linear table gives it. Distinct
+// tabulated energies differ by 1e-5 relative at the least (six significant digits), grid
+// energies by 2e-4 (0.1 keV at 500 keV): the tolerance never joins two of them.
+constexpr double kSameEnergyRelative = 4.0 * std::numeric_limits<float>::epsilon();
+
+bool sameEnergy(float gridKeV, float tableKeV) {
+  return std::fabs(static_cast<double>(gridKeV) - static_cast<double>(tableKeV)) <=
+         kSameEnergyRelative * static_cast<double>(tableKeV);
+}
 
 float logOf(float value) { return static_cast<float>(std::log(static_cast<double>(value))); }
 
@@ -67,14 +86,19 @@ bool SplineResampler::resample(const CoefficientTable& table, float upperEnergyK
   std::size_t segment = 0;
   for (std::size_t i = 1; i <= gridCount; ++i) {
     const float energy = ResampleGrid::energyKeV(i, stepKeV);
-    // The first segment whose upper energy is not below the grid energy.
+    // The first segment whose upper energy is not below the grid energy; a grid energy
+    // that stands for the upper energy is evaluated there.
     segment = 0;
-    while (segment < segments.size() && segments[segment].upperEnergyKeV < energy) ++segment;
+    while (segment < segments.size() && segments[segment].upperEnergyKeV < energy &&
+           !sameEnergy(energy, segments[segment].upperEnergyKeV)) {
+      ++segment;
+    }
     if (segment == segments.size()) {
       return fail("the grid energy " + describe(energy) + " keV lies above the table's last energy " +
                   describe(segments.back().upperEnergyKeV) + " keV");
     }
-    const double x = logOf(energy);
+    const float upper = segments[segment].upperEnergyKeV;
+    const double x = logOf(sameEnergy(energy, upper) ? upper : energy);
     out.energyKeV[i - 1] = energy;
     for (std::size_t c = 0; c < 3; ++c) {
       std::string why;

@@ -11,7 +11,8 @@ namespace quilbo::spline {
 // of each coefficient is interpolated against the natural logarithm of the energy by the
 // not-a-knot cubic spline. A grid energy belongs to the first segment whose upper energy
 // is not below it, so a grid energy equal to an edge energy takes the value below the
-// edge. Every stored value (logarithms, grid energies, spline values, results) is rounded
+// edge; a grid energy within the rounding of single precision of a segment's upper energy
+// counts as equal to it. Every stored value (logarithms, grid energies, spline values, results) is rounded
 // to single precision.
 class SplineResampler {
  public:

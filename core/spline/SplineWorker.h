@@ -1,8 +1,6 @@
 #pragma once
 #include <ostream>
 
-#include "workfolder/WorkingFolder.h"
-
 namespace quilbo::spline {
 
 // The whole run of the spline worker in the current folder: reads `B2F.dat` and the
@@ -10,10 +8,10 @@ namespace quilbo::spline {
 // lines go to `console`, a failure's one-line message to `errors`.
 class SplineWorker {
  public:
-  static constexpr const char* kRequestFile = workfolder::kRequestFile;
-  static constexpr const char* kResultFile = workfolder::kResultFile;
-
-  // 0 when `F2B.dat` was written; 1 on any failure, which leaves `F2B.dat` as it was.
+  // 0 when `F2B.dat` was written; 1 on any failure, which leaves `F2B.dat` as it was;
+  // kWrittenUnsynced when the new `F2B.dat` is in place but the folder could not be synced
+  // after it (a crash of the system may still lose it), told by a "warning: " line.
+  static constexpr int kWrittenUnsynced = 2;
   static int run(std::ostream& console, std::ostream& errors);
 };
 

@@ -1,6 +1,8 @@
 #include "TextFileWriter.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -39,18 +41,61 @@ bool resolveLinks(const fs::path& path, fs::path& resolved, std::string& why) {
   return false;
 }
 
-std::string temporaryPrefix(const std::string& targetName) {
-  return "." + targetName + std::string(kTemporaryMark);
+// The characters a temporary name adds to the part taken from the target's name: the
+// leading "." and ".tmp-XXXXXX"; a cut name adds "~" and the check sum as well.
+constexpr std::size_t kTemporaryExtra = 1 + kTemporaryMark.size() + kTemporarySuffixLength;
+constexpr std::size_t kChecksumDigits = 8;
+constexpr std::size_t kCutExtra = kTemporaryExtra + 1 + kChecksumDigits;
+
+// FNV-1a over the name's bytes, as eight hex digits: the same on every run, so that a
+// leftover of an earlier run is recognised.
+std::string checksumOf(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  static const char kHex[] = "0123456789abcdef";
+  std::string digits(kChecksumDigits, '0');
+  for (std::size_t k = kChecksumDigits; k-- > 0; hash >>= 4) digits[k] = kHex[hash & 0xfu];
+  return digits;
 }
 
-// A new file "<folder>/.<name>.tmp-XXXXXX" that did not exist before, or -1.
+// The longest start of `name` of at most `limit` bytes that ends between two UTF-8
+// characters.
+std::string_view startOf(std::string_view name, std::size_t limit) {
+  if (name.size() <= limit) return name;
+  std::size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xc0u) == 0x80u) --cut;
+  return name.substr(0, cut);
+}
+
+// The longest file name the folder takes.
+std::size_t longestName(const fs::path& folder) {
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : static_cast<std::size_t>(NAME_MAX);
+}
+
+// The temporary name up to its random letters: ".<name>.tmp-", or, when the whole name
+// would make the temporary name longer than `longest`, ".<start of name>~<check sum>.tmp-".
+std::string temporaryPrefix(const std::string& targetName, std::size_t longest) {
+  if (targetName.size() + kTemporaryExtra <= longest) {
+    return "." + targetName + std::string(kTemporaryMark);
+  }
+  const std::size_t room = longest > kCutExtra ? longest - kCutExtra : 1;
+  return "." + std::string(startOf(targetName, room)) + "~" + checksumOf(targetName) +
+         std::string(kTemporaryMark);
+}
+
+// A new file "<folder>/<temporary prefix>XXXXXX" that did not exist before, or -1.
 int createTemporary(const fs::path& folder, const std::string& targetName, mode_t mode, fs::path& temp) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device entropy;
   std::mt19937_64 random(entropy());
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  const std::string prefix = temporaryPrefix(targetName, longestName(folder));
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = temporaryPrefix(targetName);
+    std::string name = prefix;
     for (std::size_t k = 0; k < kTemporarySuffixLength; ++k) name += kLetters[pick(random)];
     temp = folder / name;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
@@ -108,16 +153,33 @@ bool TextFileWriter::save(const std::string& path, std::string* error) const {
   return saveFileAtomically(path, contents_, error);
 }
 
+SaveOutcome TextFileWriter::saveTelling(const std::string& path, std::string* error) const {
+  return saveFile(path, contents_, error);
+}
+
 bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName) {
-  const std::string prefix = temporaryPrefix(std::string(targetName));
-  return fileName.size() == prefix.size() + kTemporarySuffixLength &&
-         fileName.substr(0, prefix.size()) == prefix;
+  // The whole name, or a start of it with the whole name's check sum (whatever length the
+  // folder allowed when it was made).
+  const std::size_t tail = kTemporaryMark.size() + kTemporarySuffixLength;
+  if (fileName.size() < 1 + tail || fileName[0] != '.') return false;
+  if (fileName.substr(fileName.size() - tail, kTemporaryMark.size()) != kTemporaryMark) return false;
+  const std::string_view middle = fileName.substr(1, fileName.size() - 1 - tail);
+  if (middle == targetName) return true;
+  const std::size_t sumLength = 1 + kChecksumDigits;
+  if (middle.size() <= sumLength) return false;
+  const std::string_view start = middle.substr(0, middle.size() - sumLength);
+  return start.size() < targetName.size() && targetName.substr(0, start.size()) == start &&
+         middle.substr(start.size()) == "~" + checksumOf(targetName);
 }
 
 bool saveFileAtomically(const std::string& path, std::string_view contents, std::string* error) {
+  return saveFile(path, contents, error) == SaveOutcome::Saved;
+}
+
+SaveOutcome saveFile(const std::string& path, std::string_view contents, std::string* error) {
   auto fail = [error](const std::string& why) {
     if (error) *error = why;
-    return false;
+    return SaveOutcome::Failed;
   };
   if (fs::path(path).filename().empty()) return fail("no file name");
   fs::path target;
@@ -174,8 +236,11 @@ bool saveFileAtomically(const std::string& path, std::string_view contents, std:
   }
   if (!ok) return abandon(reason);
   if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(systemReason());
-  if (!syncFolder(folder)) return fail("the folder could not be synced: " + systemReason());
-  return true;
+  if (!syncFolder(folder)) {
+    if (error) *error = "the folder could not be synced: " + systemReason();
+    return SaveOutcome::Unsynced;
+  }
+  return SaveOutcome::Saved;
 }
 
 }  // namespace quilbo::text

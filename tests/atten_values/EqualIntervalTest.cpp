@@ -6,8 +6,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "AttenViewerControls.h"
 #include "FileList.h"
+#include "FolderSyncFault.h"
 #include "FolderList.h"
 #include "atten_viewer/Form5.h"
 #include "Form7.h"
@@ -53,6 +56,13 @@ class EqualInterval : public quilbo::test::ValuesTest {
   // A worker program that ends at once without an answer, so the tests write F2B.dat.
   void installIdleWorker() {
     folder.write("Quilbo6_sub3", "#!/bin/sh\nexit 0\n");
+    fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
+  }
+
+  // A worker program that waits until the test writes "go", then runs `script`.
+  void holdWorker(const std::string& script) {
+    folder.write("Quilbo6_sub3",
+                 "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\n" + script + "\n");
     fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
   }
 
@@ -264,11 +274,12 @@ TEST_F(EqualInterval, CheckListsTheSplineResult) {
 }
 
 TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
-  installIdleWorker();
+  holdWorker("exit 0");
   chooseSpline();
   setBoxes("3", "0.5");
   press(kTableOk);
   press(kTableCalculate);
+  ASSERT_TRUE(window->workerRunning());
   press(kTableCheck);  // no F2B.dat yet
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_TRUE(messages()[0].contains("not finished"));
@@ -280,6 +291,88 @@ TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
   EXPECT_TRUE(messages()[2].contains("does not belong"));
   EXPECT_EQ(window->list1()->count(), 0);
   EXPECT_FALSE(button(kTableSave)->isEnabled());
+}
+
+// Once the worker has ended with success, "Check" says what is wrong with the result file
+// instead of asking, again and again, to press "Check" again.
+struct EndedWorkerResult {
+  const char* label;
+  void (*prepare)(const quilbo::test::TestFolder& folder);
+  const char* message;  // the start of what "Check" says
+};
+
+class ResultAfterTheWorker : public EqualInterval,
+                             public ::testing::WithParamInterface<EndedWorkerResult> {};
+
+TEST_P(ResultAfterTheWorker, CheckSaysWhatIsWrongWithTheFile) {
+  holdWorker("exit 0");
+  chooseSpline();
+  setBoxes("20", "0.5");  // 39 rows
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains("not finished")) << messages()[0].toStdString();
+  GetParam().prepare(folder);
+  folder.write("go", "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
+  for (int press3 = 0; press3 < 2; ++press3) {
+    press(kTableCheck);
+    ASSERT_EQ(messages().size(), 2 + press3);
+    EXPECT_TRUE(messages().last().startsWith(QString::fromUtf8(GetParam().message)))
+        << messages().last().toStdString();
+  }
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_FALSE(button(kTableSave)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ResultAfterTheWorker,
+    ::testing::Values(
+        EndedWorkerResult{"Missing", [](const quilbo::test::TestFolder&) {},
+                          " The spline calculation ended, but the file F2B.dat is missing "},
+        EndedWorkerResult{"Short", [](const quilbo::test::TestFolder& f) { f.write(kResultFile, result(30, 0.5f)); },
+                          " The spline calculation ended, but the file F2B.dat ends after 30 of its 39 records "},
+        EndedWorkerResult{"Empty", [](const quilbo::test::TestFolder& f) { f.write(kResultFile, ""); },
+                          " The spline calculation ended, but the file F2B.dat ends after 0 of its 39 records "},
+        EndedWorkerResult{"Pipe",
+                          [](const quilbo::test::TestFolder& f) {
+                            ASSERT_EQ(::mkfifo((f.path() + "/" + kResultFile).c_str(), 0644), 0);
+                          },
+                          " The spline calculation ended, but the file F2B.dat cannot be read ("},
+        EndedWorkerResult{"LinkToTheZeroDevice",
+                          [](const quilbo::test::TestFolder& f) {
+                            fs::create_symlink("/dev/zero", f.path() + "/" + kResultFile);
+                          },
+                          " The spline calculation ended, but the file F2B.dat cannot be read ("},
+        EndedWorkerResult{"Folder", [](const quilbo::test::TestFolder& f) { f.makeFolder(kResultFile); },
+                          " The spline calculation ended, but the file F2B.dat cannot be read ("},
+        EndedWorkerResult{"DanglingExponent",
+                          [](const quilbo::test::TestFolder& f) {
+                            std::string text = result(39, 0.5f);
+                            text.erase(text.size() - 5, 3);  // "...E+02\r\n" to "...E\r\n"
+                            f.write(kResultFile, text);
+                          },
+                          " The file F2B.dat has a field with characters after its number on line 39 "}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The worker wrote its result, but the folder could not be synced after it: the table is
+// listed, and the user is told that a crash may still lose the file.
+TEST_F(EqualInterval, ResultWrittenButNotSyncedIsListedWithAWarning) {
+  holdWorker("echo 'warning: F2B.dat was written, but it may not survive a crash: the folder could not "
+             "be synced: Input/output error' >&2; exit 2");
+  chooseSpline();
+  setBoxes("3", "0.5");
+  press(kTableOk);
+  press(kTableCalculate);
+  folder.write(kResultFile, result(5, 0.5f));
+  folder.write("go", "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
+  press(kTableCheck);
+  ASSERT_EQ(window->list1()->count(), 5);
+  EXPECT_TRUE(button(kTableSave)->isEnabled());
+  EXPECT_EQ(messages(), QStringList{" F2B.dat was written, but it may not survive a crash: the folder "
+                                    "could not be synced: Input/output error "});
 }
 
 // --- A worker that fails ----------------------------------------------------------------
@@ -296,9 +389,7 @@ class WorkerFailure : public EqualInterval, public ::testing::WithParamInterface
 // press "Check" again; a running worker is still waited for.
 TEST_P(WorkerFailure, CheckSaysTheCalculationFailedAndWhy) {
   // The stand-in waits until the test lets it go, so "Check" also meets it running.
-  folder.write("Quilbo6_sub3", std::string("#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\n") +
-                                   GetParam().script + "\n");
-  fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
+  holdWorker(GetParam().script);
   chooseSpline();
   setBoxes("3", "0.5");
   press("Command4");
@@ -355,6 +446,51 @@ TEST_F(EqualInterval, NewCalculationForgetsTheLastFailure) {
   press("Command3");
   EXPECT_EQ(messages().size(), 1);
   EXPECT_EQ(window->list1()->count(), 5);
+}
+
+// A name the file system takes saves: file names of 244 and 255 characters, whose
+// temporary file beside them would be longer than that.
+class LongCsvName : public EqualInterval, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongCsvName, Saves) {
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  const QString name(GetParam() - 4, QLatin1Char('t'));
+  window->text(2)->setText(name);
+  press(kTableSave);
+  ASSERT_EQ(messages(), QStringList{" Data saved in the file "});
+  const std::string file = "out/" + name.toStdString() + ".csv";
+  ASSERT_EQ(file.size(), static_cast<std::size_t>(GetParam()) + 4);
+  EXPECT_EQ(std::count_if(fs::directory_iterator(folder.path() + "/out"), fs::directory_iterator(),
+                          [](const auto&) { return true; }),
+            1);
+  EXPECT_EQ(folder.read(file).substr(0, 6), "   keV");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongCsvName, ::testing::Values(244, 255));
+
+// The table was written, but its folder could not be synced: it is saved, and the user is
+// told that a crash may still lose it.
+TEST_F(EqualInterval, CsvWrittenWithoutFolderSyncIsSavedWithAWarning) {
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  window->text(2)->setText("iron table");
+  {
+    const quilbo::test::FailingFolderSync failing;
+    press(kTableSave);
+  }
+  const std::string path = window->file1()->path().toStdString() + "/iron table.csv";
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_EQ(messages()[0].toStdString(),
+            " The file \"" + path +
+                "\" was written, but it may not survive a crash (the folder could not be synced: "
+                "Input/output error) ");
+  EXPECT_EQ(messages()[1].toStdString(), " Data saved in the file ");
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(folder.read("out/iron table.csv").substr(0, 6), "   keV");
 }
 
 TEST_F(EqualInterval, AcceptedOkRemovesAnOlderResult) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -11,6 +14,8 @@
 #include "workfolder/WorkingFolder.h"
 
 using quilbo::workfolder::kRequestFile;
+using quilbo::workfolder::kResultFile;
+using quilbo::text::SaveOutcome;
 
 using namespace quilbo::atten;
 using quilbo::test::TestFolder;
@@ -26,10 +31,10 @@ TEST(ResampleRequestFile, ThreeLinesWithMaskedNumbers) {
 
 TEST(ResampleRequestFile, WorkerReadsWhatTheWindowWrites) {
   TestFolder folder;
-  ASSERT_TRUE(writeResampleRequest(kRequestFileName, "mu_ele/26_Fe.mut", 123.4, 0.3));
+  ASSERT_EQ(writeResampleRequest(kRequestFile, "mu_ele/26_Fe.mut", 123.4, 0.3), SaveOutcome::Saved);
   quilbo::spline::ResampleRequest request;
   std::string error;
-  ASSERT_TRUE(quilbo::spline::readResampleRequest(kRequestFileName, request, &error)) << error;
+  ASSERT_TRUE(quilbo::spline::readResampleRequest(kRequestFile, request, &error)) << error;
   EXPECT_EQ(request.dataPath, "mu_ele/26_Fe.mut");
   EXPECT_FLOAT_EQ(request.upperEnergyKeV, 123.4f);
   EXPECT_FLOAT_EQ(request.stepKeV, 0.3f);
@@ -37,16 +42,16 @@ TEST(ResampleRequestFile, WorkerReadsWhatTheWindowWrites) {
 
 TEST(ResampleRequestFile, ReplacesAnOlderRequest) {
   TestFolder folder;
-  folder.write(kRequestFileName, "old request that is much longer than the new one\r\n");
-  ASSERT_TRUE(writeResampleRequest(kRequestFileName, "mu_ele/01_H.mut", 10, 1));
-  EXPECT_EQ(folder.read(kRequestFileName), "mu_ele/01_H.mut\r\n010.0\r\n001.0\r\n");
+  folder.write(kRequestFile, "old request that is much longer than the new one\r\n");
+  ASSERT_EQ(writeResampleRequest(kRequestFile, "mu_ele/01_H.mut", 10, 1), SaveOutcome::Saved);
+  EXPECT_EQ(folder.read(kRequestFile), "mu_ele/01_H.mut\r\n010.0\r\n001.0\r\n");
 }
 
 TEST(ResampleRequestFile, UnwritableTargetReportsError) {
   TestFolder folder;
   folder.makeFolder(kRequestFile);  // a folder in the way
   std::string error;
-  EXPECT_FALSE(writeResampleRequest(kRequestFileName, "mu_ele/01_H.mut", 10, 1, &error));
+  EXPECT_EQ(writeResampleRequest(kRequestFile, "mu_ele/01_H.mut", 10, 1, &error), SaveOutcome::Failed);
   EXPECT_FALSE(error.empty());
 }
 
@@ -63,9 +68,9 @@ std::string records(int count, float step, float firstEnergy = 1.0f) {
 
 TEST(ResampleResultFile, ReadsWorkerRecordsIntoTable) {
   TestFolder folder;
-  folder.write(kResultFileName, records(999, 0.5f));
+  folder.write(kResultFile, records(999, 0.5f));
   auto table = std::make_unique<IntervalTable>();
-  const ResultRead r = readResampleResult(kResultFileName, 999, 0.5, *table);
+  const ResultRead r = readResampleResult(kResultFile, 999, 0.5, *table);
   ASSERT_EQ(r.status, ResultReadStatus::Ok);
   EXPECT_DOUBLE_EQ(table->at(1, 1), 4075.0);
   EXPECT_DOUBLE_EQ(table->at(2, 1), 407.0);
@@ -76,9 +81,9 @@ TEST(ResampleResultFile, ReadsWorkerRecordsIntoTable) {
 
 TEST(ResampleResultFile, MoreRecordsThanRowsAreFine) {
   TestFolder folder;
-  folder.write(kResultFileName, records(4, 0.1f));  // the worker's grid reaches 1.3 keV
+  folder.write(kResultFile, records(4, 0.1f));  // the worker's grid reaches 1.3 keV
   auto table = std::make_unique<IntervalTable>();
-  EXPECT_EQ(readResampleResult(kResultFileName, 3.9999, 0.1, *table).status,
+  EXPECT_EQ(readResampleResult(kResultFile, 3.9999, 0.1, *table).status,
             ResultReadStatus::Ok);
 }
 
@@ -86,29 +91,29 @@ TEST(ResampleResultFile, RefusesMissingShortOrOtherResults) {
   TestFolder folder;
   auto table = std::make_unique<IntervalTable>();
   table->at(1, 1) = 42;
-  EXPECT_EQ(readResampleResult(kResultFileName, 10, 0.5, *table).status,
+  EXPECT_EQ(readResampleResult(kResultFile, 10, 0.5, *table).status,
             ResultReadStatus::Missing);
 
-  folder.write(kResultFileName, records(9, 0.5f));
-  ResultRead r = readResampleResult(kResultFileName, 10, 0.5, *table);
+  folder.write(kResultFile, records(9, 0.5f));
+  ResultRead r = readResampleResult(kResultFile, 10, 0.5, *table);
   EXPECT_EQ(r.status, ResultReadStatus::TooFewRecords);
   EXPECT_EQ(r.row, 10);
 
   // A result left by an earlier request with another interval.
-  folder.write(kResultFileName, records(20, 0.3f));
-  r = readResampleResult(kResultFileName, 10, 0.25, *table);
+  folder.write(kResultFile, records(20, 0.3f));
+  r = readResampleResult(kResultFile, 10, 0.25, *table);
   EXPECT_EQ(r.status, ResultReadStatus::OtherGrid);
   EXPECT_EQ(r.row, 2);
 
-  folder.write(kResultFileName, " .10000E+01   .4075E+04  .0000E+00  .4069E+04\r\n");
-  EXPECT_EQ(readResampleResult(kResultFileName, 1, 0.5, *table).status,
+  folder.write(kResultFile, " .10000E+01   .4075E+04  .0000E+00  .4069E+04\r\n");
+  EXPECT_EQ(readResampleResult(kResultFile, 1, 0.5, *table).status,
             ResultReadStatus::BadValue);
   EXPECT_EQ(table->at(1, 1), 42);  // nothing read into the table
 }
 
 struct ResultDamageCase {
   const char* name;
-  const char* thirdRecord;  // replaces the third of four sound records
+  std::string thirdRecord;  // replaces the third of four sound records
   ResultReadStatus status;
 };
 
@@ -123,14 +128,14 @@ TEST_P(ResultDamage, IsRefusedNamingFileAndLine) {
   ASSERT_NE(third, std::string::npos);
   const std::size_t start = text.rfind("\r\n", third) + 2;
   text.replace(start, text.find("\r\n", third) - start, GetParam().thirdRecord);
-  folder.write(kResultFileName, text);
+  folder.write(kResultFile, text);
   auto table = std::make_unique<IntervalTable>();
   table->at(1, 1) = 42;
-  const ResultRead r = readResampleResult(kResultFileName, 4, 0.5, *table);
+  const ResultRead r = readResampleResult(kResultFile, 4, 0.5, *table);
   EXPECT_EQ(r.status, GetParam().status);
   EXPECT_EQ(r.row, 3);
   EXPECT_EQ(r.line, 3);
-  const std::string message = resultDamageText(r, kResultFileName);
+  const std::string message = resultDamageText(r, kResultFile);
   EXPECT_NE(message.find("F2B.dat"), std::string::npos) << message;
   EXPECT_NE(message.find("line 3"), std::string::npos) << message;
   EXPECT_EQ(table->at(1, 1), 42);
@@ -146,27 +151,93 @@ INSTANTIATE_TEST_SUITE_P(
         ResultDamageCase{"CoefficientOverflows", " .20000E+01  .1358E+04  .4070E+03  .4069E+999",
                          ResultReadStatus::TooLarge},
         ResultDamageCase{"NegativeCoefficient", " .20000E+01 -.1358E+04  .4070E+03  .4069E-01",
-                         ResultReadStatus::BadValue}),
+                         ResultReadStatus::BadValue},
+        // A dangling exponent is not 0.226: the field was cut or damaged.
+        ResultDamageCase{"DanglingExponent", " .20000E+01  .1358E+04  .4070E+03  .2260E",
+                         ResultReadStatus::TrailingText},
+        ResultDamageCase{"CharactersAfterANumber", " .20000E+01  .1358E+04x .4070E+03  .4069E-01",
+                         ResultReadStatus::TrailingText},
+        ResultDamageCase{"NulInAnExponent", std::string(" .20000E+01  .1358E+04  .4070E+03  .4069E-0\0", 44),
+                         ResultReadStatus::TrailingText},
+        ResultDamageCase{"RecordCutShort", " .20000E+01  .1358E+04  .4070E+03",
+                         ResultReadStatus::ShortRecord},
+        ResultDamageCase{"RecordCutByALoneCr", " .20000E+01  .1358E+04\r .4070E+03  .4069E-01",
+                         ResultReadStatus::ShortRecord},
+        ResultDamageCase{"EmptyLine", "", ResultReadStatus::ShortRecord},
+        ResultDamageCase{"FifthNumber", " .20000E+01  .1358E+04  .4070E+03  .4069E-01  .1E+01",
+                         ResultReadStatus::ExtraText}),
     [](const ::testing::TestParamInfo<ResultDamageCase>& info) { return info.param.name; });
 
 TEST(ResampleResultFile, SoundAndMissingResultsHaveNoDamageText) {
   ResultRead r;
   r.status = ResultReadStatus::Ok;
-  EXPECT_TRUE(resultDamageText(r, kResultFileName).empty());
+  EXPECT_TRUE(resultDamageText(r, kResultFile).empty());
   r.status = ResultReadStatus::TooFewRecords;
-  EXPECT_TRUE(resultDamageText(r, kResultFileName).empty());
+  EXPECT_TRUE(resultDamageText(r, kResultFile).empty());
+}
+
+// Once the worker has ended with success, a result that is missing, not a file or short is
+// told as such, naming the file; damage and sound results have no such text.
+struct AbsentCase {
+  const char* name;
+  void (*prepare)(const TestFolder& folder);
+  ResultReadStatus status;
+  std::string message;
+};
+
+void PrintTo(const AbsentCase& c, std::ostream* os) { *os << c.name; }
+
+class ResultAbsent : public ::testing::TestWithParam<AbsentCase> {};
+
+TEST_P(ResultAbsent, IsToldWithWhatIsWrong) {
+  TestFolder folder;
+  GetParam().prepare(folder);
+  auto table = std::make_unique<IntervalTable>();
+  const ResultRead r = readResampleResult(kResultFile, 39, 0.5, *table);
+  EXPECT_EQ(r.status, GetParam().status);
+  EXPECT_EQ(resultAbsentText(r, kResultFile).rfind(GetParam().message, 0), 0u)
+      << resultAbsentText(r, kResultFile);
+  EXPECT_TRUE(resultDamageText(r, kResultFile).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ResultAbsent,
+    ::testing::Values(
+        AbsentCase{"Missing", [](const TestFolder&) {}, ResultReadStatus::Missing,
+                   " The spline calculation ended, but the file F2B.dat is missing "},
+        AbsentCase{"Short", [](const TestFolder& f) { f.write(kResultFile, records(30, 0.5f)); },
+                   ResultReadStatus::TooFewRecords,
+                   " The spline calculation ended, but the file F2B.dat ends after 30 of its 39 records "},
+        AbsentCase{"Empty", [](const TestFolder& f) { f.write(kResultFile, ""); }, ResultReadStatus::TooFewRecords,
+                   " The spline calculation ended, but the file F2B.dat ends after 0 of its 39 records "},
+        AbsentCase{"Folder", [](const TestFolder& f) { f.makeFolder(kResultFile); },
+                   ResultReadStatus::NotReadable, " The spline calculation ended, but the file F2B.dat cannot be read ("},
+        AbsentCase{"Pipe", [](const TestFolder& f) { ASSERT_EQ(::mkfifo((f.path() + "/" + kResultFile).c_str(), 0644), 0); },
+                   ResultReadStatus::NotReadable, " The spline calculation ended, but the file F2B.dat cannot be read ("},
+        AbsentCase{"LinkToTheZeroDevice",
+                   [](const TestFolder& f) { std::filesystem::create_symlink("/dev/zero", f.path() + "/" + kResultFile); },
+                   ResultReadStatus::NotReadable, " The spline calculation ended, but the file F2B.dat cannot be read ("}),
+    [](const ::testing::TestParamInfo<AbsentCase>& info) { return std::string(info.param.name); });
+
+TEST(ResampleResultFile, SoundResultHasNoAbsentText) {
+  TestFolder folder;
+  folder.write(kResultFile, records(39, 0.5f));
+  auto table = std::make_unique<IntervalTable>();
+  const ResultRead r = readResampleResult(kResultFile, 39, 0.5, *table);
+  ASSERT_EQ(r.status, ResultReadStatus::Ok);
+  EXPECT_TRUE(resultAbsentText(r, kResultFile).empty());
 }
 
 TEST(ResampleRequestFile, NaNOrInfinityIsNeverWritten) {
   TestFolder folder;
-  folder.write(kRequestFileName, "earlier request\r\n");
+  folder.write(kRequestFile, "earlier request\r\n");
   std::string error;
-  EXPECT_FALSE(writeResampleRequest(kRequestFileName, "mu_ele/01_H.mut",
-                                    std::numeric_limits<double>::infinity(), 0.5, &error));
+  EXPECT_EQ(writeResampleRequest(kRequestFile, "mu_ele/01_H.mut",
+                                    std::numeric_limits<double>::infinity(), 0.5, &error), SaveOutcome::Failed);
   EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(writeResampleRequest(kRequestFileName, "mu_ele/01_H.mut", 500,
-                                    std::numeric_limits<double>::quiet_NaN(), &error));
-  EXPECT_EQ(folder.read(kRequestFileName), "earlier request\r\n");
+  EXPECT_EQ(writeResampleRequest(kRequestFile, "mu_ele/01_H.mut", 500,
+                                    std::numeric_limits<double>::quiet_NaN(), &error), SaveOutcome::Failed);
+  EXPECT_EQ(folder.read(kRequestFile), "earlier request\r\n");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderSyncFault.h"
 #include "TestFolder.h"
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
@@ -19,7 +22,9 @@ using quilbo::workfolder::kStartMarkerFile;
 
 using quilbo::test::TestFolder;
 using quilbo::text::isTemporaryFileOf;
+using quilbo::text::saveFile;
 using quilbo::text::saveFileAtomically;
+using quilbo::text::SaveOutcome;
 using quilbo::text::TextFileWriter;
 
 namespace fs = std::filesystem;
@@ -235,6 +240,75 @@ TEST(TextFileWriter, FolderOfTheTargetsNameIsLeftAlone) {
   EXPECT_FALSE(saveFileAtomically("a.txt", "new\r\n", &why));
   EXPECT_EQ(why, "a folder of that name exists");
   EXPECT_EQ(listing(folder), (std::set<std::string>{"a.txt/"}));
+}
+
+// A save of `contents` to `target` killed half way, in a child process whose file size
+// limit the write overruns: what it leaves is what a crash leaves.
+void saveKilledHalfWay(const std::string& target, const std::string& contents) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit small{};
+    small.rlim_cur = small.rlim_max = 8;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    saveFileAtomically(target, contents);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+}
+
+// Every name the file system takes saves, the longest ones included: the temporary name
+// beside the target is cut to fit, and stays one that the next save of that target, and
+// only of that target, recognises and removes.
+class LongName : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(LongName, SavesAndCleansUpItsTemporaryFiles) {
+  const std::size_t length = GetParam();
+  TestFolder folder;
+  const std::string name = std::string(length - 4, 'n') + ".csv";
+  const std::string sameStart = std::string(length - 4, 'n') + ".bmp";
+  ASSERT_EQ(name.size(), length);
+  std::string why;
+  ASSERT_TRUE(saveFileAtomically(name, "first\r\n", &why)) << why;
+  EXPECT_EQ(folder.read(name), "first\r\n");
+
+  saveKilledHalfWay(name, std::string(64, 'x'));
+  std::vector<std::string> leftovers;
+  for (const auto& e : fs::directory_iterator(folder.path())) {
+    if (e.path().filename() != name) leftovers.push_back(e.path().filename().string());
+  }
+  ASSERT_EQ(leftovers.size(), 1u);
+  const std::string& leftover = leftovers[0];
+  EXPECT_LE(leftover.size(), 255u);
+  EXPECT_EQ(leftover[0], '.');
+  EXPECT_EQ(leftover.find(".csv", leftover.size() - 4), std::string::npos) << "listed as a CSV file";
+  EXPECT_TRUE(isTemporaryFileOf(leftover, name)) << leftover;
+  EXPECT_FALSE(isTemporaryFileOf(leftover, sameStart)) << leftover;
+
+  ASSERT_TRUE(saveFileAtomically(name, "second\r\n", &why)) << why;
+  EXPECT_EQ(listing(folder), (std::set<std::string>{name + " 0644 second\r\n"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongName, ::testing::Values(20u, 243u, 244u, 250u, 255u));
+
+// When the folder cannot be synced after the rename, the new file is in place: the outcome
+// says so, apart from a failure that left the old file.
+TEST(TextFileWriter, FolderThatCannotBeSyncedLeavesTheNewFileInPlaceAndSaysSo) {
+  TestFolder folder;
+  folder.write("a.txt", "old\r\n");
+  std::string why;
+  SaveOutcome outcome = SaveOutcome::Failed;
+  {
+    const quilbo::test::FailingFolderSync failing;
+    outcome = saveFile("a.txt", "new\r\n", &why);
+  }
+  EXPECT_EQ(outcome, SaveOutcome::Unsynced);
+  EXPECT_EQ(why.rfind("the folder could not be synced: ", 0), 0u) << why;
+  EXPECT_EQ(listing(folder), (std::set<std::string>{"a.txt 0644 new\r\n"}));
+  EXPECT_EQ(saveFile("a.txt", "again\r\n", &why), SaveOutcome::Saved);
 }
 
 }  // namespace

@@ -36,38 +36,56 @@ INSTANTIATE_TEST_SUITE_P(
                       EFieldCase{1.0e120, 11, 5, " .10000+121"},
                       EFieldCase{1.0 / 0.0, 11, 4, "***********"}));
 
+using quilbo::text::DataFieldKind;
+
 struct FieldCase {
   const char* field;
   int decimals;
-  bool ok;
+  DataFieldKind kind;
   float value;
 };
 
 class FieldReading : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(FieldReading, FollowsTheEditDescriptor) {
+TEST_P(FieldReading, FollowsTheEditDescriptorWithOneNumberPerField) {
   const FieldCase& c = GetParam();
   float v = -1.0f;
-  EXPECT_EQ(readRealField(c.field, c.decimals, v), c.ok) << c.field;
-  if (c.ok) {
-    EXPECT_EQ(v, c.value) << c.field;
-  }
+  EXPECT_EQ(readRealField(c.field, c.decimals, v), c.kind) << c.field;
+  // The value changes only for a number.
+  EXPECT_EQ(v, c.kind == DataFieldKind::Number ? c.value : -1.0f) << c.field;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldReading,
-    ::testing::Values(FieldCase{"1.00000E-03", 5, true, 0.001f},
-                      FieldCase{" 4.075E+03", 3, true, 4075.0f},
-                      FieldCase{" 4.0 75E+0 3", 3, true, 4075.0f},  // blanks are ignored
-                      FieldCase{"   4075", 3, true, 4.075f},        // no point: 3 decimals
-                      FieldCase{"   4075E+02", 3, true, 407.5f},
-                      FieldCase{" 4.075+03", 3, true, 4075.0f},
-                      FieldCase{" 4.075D03", 3, true, 4075.0f},
-                      FieldCase{"          ", 3, true, 0.0f},
-                      FieldCase{" 4.075X+03", 3, false, 0.0f},
-                      FieldCase{" abc", 3, false, 0.0f},
-                      FieldCase{" 4.075E", 3, false, 0.0f},
-                      FieldCase{" 1.0E+99", 3, false, 0.0f}));
+    ::testing::Values(FieldCase{"1.00000E-03", 5, DataFieldKind::Number, 0.001f},
+                      FieldCase{" 4.075E+03", 3, DataFieldKind::Number, 4075.0f},
+                      FieldCase{" 4.075E+03 ", 3, DataFieldKind::Number, 4075.0f},
+                      FieldCase{"   4075", 3, DataFieldKind::Number, 4.075f},  // no point: 3 decimals
+                      FieldCase{"   4075E+02", 3, DataFieldKind::Number, 407.5f},
+                      FieldCase{" 4.075+03", 3, DataFieldKind::Number, 4075.0f},
+                      FieldCase{" 4.075D03", 3, DataFieldKind::Number, 4075.0f},
+                      FieldCase{"-4.075E-03", 3, DataFieldKind::Number, -0.004075f},
+                      FieldCase{"          ", 3, DataFieldKind::Blank, 0.0f},
+                      FieldCase{"", 3, DataFieldKind::Blank, 0.0f},
+                      // A blank inside the number: a shifted line, not 4075 or 5.995.
+                      FieldCase{" 4.0 75E+0 3", 3, DataFieldKind::TrailingText, 0.0f},
+                      FieldCase{"0 5.995E-0", 3, DataFieldKind::TrailingText, 0.0f},
+                      FieldCase{" 4.075 E+03", 3, DataFieldKind::TrailingText, 0.0f},
+                      FieldCase{" 4.075X+03", 3, DataFieldKind::TrailingText, 0.0f},
+                      FieldCase{" 4.075E", 3, DataFieldKind::TrailingText, 0.0f},
+                      FieldCase{" 5.006E-", 3, DataFieldKind::TrailingText, 0.0f},
+                      FieldCase{" 4.075+", 3, DataFieldKind::TrailingText, 0.0f},
+                      FieldCase{" abc", 3, DataFieldKind::NoNumber, 0.0f},
+                      FieldCase{" .E+03", 3, DataFieldKind::NoNumber, 0.0f},
+                      FieldCase{" 1.0E+99", 3, DataFieldKind::TooLarge, 0.0f}));
+
+// A NUL in place of an exponent digit is a character after the number, not the field's end.
+TEST(FieldReading, NulInsideTheFieldIsDamage) {
+  float v = -1.0f;
+  EXPECT_EQ(readRealField(std::string_view(" 1.099E-0\0", 10), 3, v), DataFieldKind::TrailingText);
+  EXPECT_EQ(readRealField(std::string_view(" 1.099E-04", 10), 3, v), DataFieldKind::Number);
+  EXPECT_EQ(v, 1.099e-4f);
+}
 
 TEST(ListItems, TakeTheFirstItemAndRefuseText) {
   float v = 0.0f;

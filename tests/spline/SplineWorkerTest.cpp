@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderSyncFault.h"
 #include "TestFolder.h"
 #include "spline/FortranNumber.h"
 #include "workfolder/WorkingFolder.h"
@@ -48,11 +49,11 @@ struct WorkerRun {
 // Runs the worker in the current folder; its console output is caught in files outside
 // the folder so that the folder holds only what the worker leaves there. A worker that
 // hangs is killed after a minute and counts as a run that did not end by itself.
-WorkerRun runWorker() {
+WorkerRun runWorker(const std::string& environment = "") {
   const std::string base = (fs::temp_directory_path() / ("quilbo-worker-" + std::to_string(::getpid()))).string();
   const std::string out = base + ".out", err = base + ".err";
   const std::string command =
-      std::string("timeout -s KILL 60 '") + QUILBO_BIN_DIR + "/Quilbo6_sub3' >'" + out + "' 2>'" + err + "'";
+      environment + "timeout -s KILL 60 '" + QUILBO_BIN_DIR + "/Quilbo6_sub3' >'" + out + "' 2>'" + err + "'";
   WorkerRun run;
   const int raw = std::system(command.c_str());
   run.status = (raw != -1 && WIFEXITED(raw)) ? WEXITSTATUS(raw) : -1;
@@ -186,6 +187,36 @@ TEST(SplineWorker, GridEnergyOnAnEdgeTakesTheValueBelowTheEdge) {
   EXPECT_EQ(lines[78], " .40000E+02  .2110E+01  .2050E+01  .2047E+01");
 }
 
+// Edges at 1.6, 4.7 and 7.2 keV: grid energies that the step 0.1 keV reaches only through
+// single-precision arithmetic, which puts them a unit in the last place above the
+// tabulated energy. Each must still take the value below its edge.
+const std::vector<std::string> kEdgesOnTheFineGrid{
+    "1.00000E-03 1.000E+03 9.000E+02 8.000E+02", "1.20000E-03 7.000E+02 6.300E+02 5.600E+02",
+    "1.40000E-03 5.000E+02 4.500E+02 4.000E+02", "1.60000E-03 3.621E+02 3.259E+02 2.897E+02",
+    "1.60000E-03 3.957E+03 3.561E+03 3.166E+03", "2.00000E-03 2.200E+03 1.980E+03 1.760E+03",
+    "3.00000E-03 8.000E+02 7.200E+02 6.400E+02", "4.00000E-03 4.000E+02 3.600E+02 3.200E+02",
+    "4.70000E-03 2.700E+02 2.430E+02 2.160E+02", "4.70000E-03 1.100E+03 9.900E+02 8.800E+02",
+    "5.00000E-03 9.500E+02 8.550E+02 7.600E+02", "6.00000E-03 6.000E+02 5.400E+02 4.800E+02",
+    "7.20000E-03 3.800E+02 3.420E+02 3.040E+02", "7.20000E-03 9.000E+02 8.100E+02 7.200E+02",
+    "8.00000E-03 7.000E+02 6.300E+02 5.600E+02", "1.00000E-02 4.000E+02 3.600E+02 3.200E+02",
+    "2.00000E+01 1.000E-01 9.000E-02 8.000E-02"};
+
+TEST(SplineWorker, GridEnergyOnAnEdgeReachedInSinglePrecisionTakesTheValueBelow) {
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(kEdgesOnTheFineGrid));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "010.0", "000.1"));
+  expectNormalEnd(runWorker());
+  const auto lines = records(folder.read(kResultFile));
+  ASSERT_EQ(lines.size(), 91u);
+  EXPECT_EQ(lines[6], " .16000E+01  .3621E+03  .3259E+03  .2897E+03");
+  EXPECT_EQ(lines[37], " .47000E+01  .2700E+03  .2430E+03  .2160E+03");
+  EXPECT_EQ(lines[62], " .72000E+01  .3800E+03  .3420E+03  .3040E+03");
+  // A step further, each value comes from the segment above its edge.
+  EXPECT_GT(valuesOf(lines[7])[0], 2200.0);
+  EXPECT_GT(valuesOf(lines[38])[0], 950.0);
+  EXPECT_GT(valuesOf(lines[63])[0], 700.0);
+}
+
 // A table with segments of 3, 2 and 4 points: rows at 1, 2, 3 | 3, 10 | 10, 100, 1000,
 // 20000 keV.
 const std::vector<std::string> kShortSegments{
@@ -253,6 +284,28 @@ TEST(SplineWorker, ResultThatCannotBeWrittenEndsWithStatus1) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.console, kBanner);
   EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+// The result is in place but the folder could not be synced after it: the worker says so
+// and ends with its own status, not as a failure that left the older result.
+TEST(SplineWorker, ResultWrittenButFolderNotSyncedEndsWithStatus2) {
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(kMaterial));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "010.0", "001.0"));
+  folder.write(kResultFile, kOlderResult);
+  const WorkerRun run = runWorker(std::string("LD_PRELOAD='") + QUILBO_FOLDER_SYNC_FAULT_LIBRARY + "' " +
+                                  quilbo::test::kFailFolderSyncVariable + "=1 ");
+  EXPECT_EQ(run.status, 2) << run.errors;
+  EXPECT_EQ(run.console, kBanner + " --- finished ---\nStop - Program terminated.\n");
+  EXPECT_EQ(run.errors.rfind(std::string("warning: ") + kResultFile +
+                                 " was written, but it may not survive a crash: the folder could not be synced: ",
+                             0),
+            0u)
+      << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  const auto lines = records(folder.read(kResultFile));
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
 }
 
 // Every failure: status 1, the banner and a one-line message, and the folder exactly as it
@@ -386,7 +439,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 2, the upper energy, is not a number"},
         FailureCase{"StepWithoutAnyDigit", "mu_ele/01_X.mut\r\n500.0\r\nxx.x\r\n", kGood,
                     "line 3, the energy step, is not a number"},
-        FailureCase{"UpperEnergyAboveTheTable", kRequest, firstLines(20), "above the table's last energy"}),
+        FailureCase{"UpperEnergyAboveTheTable", kRequest, firstLines(20), "above the table's last energy"},
+        // A line shifted by one leading blank: "0 7.064E-0" is not 7.064.
+        FailureCase{"LineShiftedByALeadingBlank", kRequest,
+                    withLine(kMaterial, 25, " 1.00000E+00 7.064E-02 3.064E-02 2.864E-02"),
+                    "mu_ele/01_X.mut: line 29: the mass attenuation coefficient is not a number "
+                    "(a field with characters after its number)"},
+        FailureCase{"BlankInsideANumber", kRequest,
+                    withLine(kMaterial, 5, "5.00000E-03 7.3 1E+01 7.277E+01 7.275E+01"),
+                    "line 9: the mass attenuation coefficient is not a number (a field with characters after"},
+        FailureCase{"FileCutInsideItsLastRecord", kRequest,
+                    withLine(kMaterial, 36, "2.00000E+01 5.188E-02 2.223E-02 2.075E-"),
+                    "line 40: the mass energy-absorption coefficient is not a number (a field with characters"},
+        FailureCase{"NulInPlaceOfAnExponentDigit", kRequest,
+                    withLine(kMaterial, 5, std::string("5.00000E-03 7.301E+0\0 7.277E+01 7.275E+01", 41)),
+                    "line 9: the mass attenuation coefficient is not a number (a field with characters"},
+        FailureCase{"RecordCutByALoneCr", kRequest,
+                    withLine(kMaterial, 5, "5.00000E-03 7.301E+01\r7.277E+01 7.275E+01"),
+                    "line 9: the mass energy-transfer coefficient is missing"},
+        FailureCase{"CharactersAfterTheLastField", kRequest,
+                    withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E+01 7.275E+01 x"),
+                    "line 9: characters stand after the mass energy-absorption coefficient"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // Files that are not plain data: the worker looks at what a path names before it reads,
@@ -482,6 +555,18 @@ TEST(SplineWorker, ReadsNoFurtherThanTheLastDataLine) {
   const auto lines = records(folder.read(kResultFile));
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
+}
+
+TEST(SplineWorker, TrailingBlanksMoveNoField) {
+  std::vector<std::string> lines = kMaterial;
+  for (auto& line : lines) line += "  \t ";
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(lines));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "010.0", "001.0"));
+  expectNormalEnd(runWorker());
+  const auto out = records(folder.read(kResultFile));
+  ASSERT_EQ(out.size(), 10u);
+  EXPECT_EQ(out[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
 }
 
 TEST(SplineWorker, OnePointSegmentThatNoGridEnergyChoosesIsHarmless) {

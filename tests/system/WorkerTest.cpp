@@ -41,5 +41,30 @@ TEST(WorkerSystemTest, SuppliedIronFileGivesOneResultLinePerGridEnergy) {
   EXPECT_EQ(last.substr(0, 11), " .50000E+03");
 }
 
+// The supplied iron file with one blank put before its 1 MeV line: every field from the
+// second on holds a piece of two numbers ("0 5.995E-0"). The worker refuses the file,
+// naming it and the line, and leaves the older result as it was.
+TEST(WorkerSystemTest, IronLineShiftedByABlankIsRefusedNamingFileAndLine) {
+  SystemFolder folder;
+  folder.copySupplied("mu_ele/26_Fe.mut");
+  std::string iron = folder.read("mu_ele/26_Fe.mut");
+  const std::size_t at = iron.find("\n1.00000E+00 5.995E-02");
+  ASSERT_NE(at, std::string::npos);
+  iron.insert(at + 1, " ");
+  folder.write("mu_ele/26_Fe.mut", iron);
+  folder.write(kRequestFile, "mu_ele/26_Fe.mut\r\n500.0\r\n000.5\r\n");
+  folder.write(kResultFile, "older\r\n");
+
+  QProcess worker;
+  worker.setWorkingDirectory(QString::fromStdString(folder.path()));
+  worker.start(folder.absolute(QStringLiteral("Quilbo6_sub3")), {});
+  ASSERT_TRUE(worker.waitForFinished(20000));
+  EXPECT_EQ(worker.exitCode(), 1);
+  EXPECT_EQ(worker.readAllStandardError().toStdString(),
+            "error: mu_ele/26_Fe.mut: line 30: the mass attenuation coefficient is not a number "
+            "(a field with characters after its number)\n");
+  EXPECT_EQ(folder.read(kResultFile), "older\r\n");
+}
+
 }  // namespace
 }  // namespace quilbo::test

@@ -6,6 +6,7 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "FolderList.h"
+#include "FolderSyncFault.h"
 #include "Form10.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "xsec_viewer/Form8.h"
@@ -95,6 +96,26 @@ TEST_F(CsvDialog, WritesTheTableAndHides) {
             "1.500E+00, 1.000E-02, 5.000E-02, 1.000E-03, 2.000E-04, 0.000E+00\r\n"
             "1.000E+01, 1.000E-03, 2.000E-02, 1.000E-04, 1.000E-02, 1.000E-03\r\n"
             "1.000E+02, 1.000E-04, 5.000E-03, 1.000E-05, 3.000E-02, 1.000E-02\r\n");
+}
+
+// The table was written, but its folder could not be synced: saved, with a warning that a
+// crash may still lose it; names up to the longest the file system takes save as well.
+TEST_F(CsvDialog, WrittenWithoutFolderSyncIsSavedWithAWarning) {
+  const std::string name(251, 'i');  // 255 characters with ".csv"
+  QTest::keyClicks(dialog->text1(), QString::fromStdString(name));
+  {
+    const quilbo::test::FailingFolderSync failing;
+    pressOk();
+  }
+  ASSERT_EQ(boxes.shown().size(), 2u);
+  EXPECT_EQ(boxes.shown()[0].text.toStdString(),
+            " The file \"" + folder.path() + "/out/" + name +
+                ".csv\" was written, but it may not survive a crash (the folder could not be synced: "
+                "Input/output error) ");
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_EQ(boxes.shown()[1].text.toStdString(), "  Data saved in the Excel csv format ");
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(folder.read("out/" + name + ".csv").substr(0, 10), "Iron  Fe\r\n");
 }
 
 TEST_F(CsvDialog, EmptyNameIsRefusedAndTheDialogStays) {
