@@ -1,5 +1,4 @@
 #include "SequentialReader.h"
-#include "ShownText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <unistd.h>
 
 #include "LenientNumber.h"
+#include "ShownText.h"
 
 namespace quilbo::text {
 

@@ -11,6 +11,7 @@
 #include "Form6.h"
 #include "Form7.h"
 #include "viewer_windows/StartNotice.h"
+#include "text/DataField.h"
 #include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 
@@ -242,11 +243,11 @@ TEST_F(MainWindow, OkWhileTheEnlargedViewHoldsAMaterialOffersToAddToIt) {
             " Water, liquid  Density = 1.000 [g/cm3]  &  Air, dry  Density = 0.001205 [g/cm3]");
 }
 
-// A name line of several megabytes: the name box, the captions, the composition window's
-// caption and name label and the enlarged view's caption show at most the bound of a
+// A name line of tens of kilobytes, which the reader cuts: the name box, the captions,
+// the composition window's caption and name label and the enlarged view's caption show at most the bound of a
 // text from a file.
 TEST_F(MainWindow, LongNameLineIsShownBoundedEverywhere) {
-  folder.write("mu_mix/Long.muc3", mutFile(std::string(3u << 20, 'W'), "01.000000", waterPoints(),
+  folder.write("mu_mix/Long.muc3", mutFile(std::string(quilbo::text::kNameLineLimit / 2, 'W'), "01.000000", waterPoints(),
                                            {"02", "01 0.111900", "08 0.888100"}));
   const QString shownName(static_cast<qsizetype>(quilbo::text::kMaxShownBytes), QLatin1Char('W'));
   Form1* f = startViewer();

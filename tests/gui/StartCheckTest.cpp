@@ -74,7 +74,7 @@ TEST(StartCheck, MarkerWhoseReadFailsIsNotReadable) {
   quilbo::test::TestFolder folder;
   folder.write(kStartMarkerFile, "Start\r\n");
   EXPECT_TRUE(quilbo::gui::startMarkerReadable());
-  quilbo::test::ReadFault fault(3);
+  quilbo::test::ReadFault fault(0);
   EXPECT_FALSE(quilbo::gui::startMarkerReadable());
 }
 

@@ -11,6 +11,7 @@
 #include "viewer_windows/StartNotice.h"
 #include "ViewerFixture.h"
 #include "XsecViewerControls.h"
+#include "text/DataField.h"
 #include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 
@@ -243,10 +244,10 @@ TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
   EXPECT_TRUE(enlarge->isEnabled());
 }
 
-// A name line of several megabytes: the name box, the captions and the enlarged view's
-// caption show at most the bound of a text from a file.
+// A name line of tens of kilobytes, which the reader cuts: the name box, the captions
+// and the enlarged view's caption show at most the bound of a text from a file.
 TEST_F(MainWindow, LongNameLineIsShownBoundedEverywhere) {
-  const std::string longName(3u << 20, 'L');
+  const std::string longName(quilbo::text::kNameLineLimit / 2, 'L');
   folder.write("mix/Long.mix3", xsecFile(longName, " 1.", waterPoints()));
   const QString shownName(static_cast<qsizetype>(quilbo::text::kMaxShownBytes), QLatin1Char('L'));
   Form1* f = startViewer();
