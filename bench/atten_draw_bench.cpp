@@ -5,13 +5,13 @@
 
 #include <QApplication>
 #include <cmath>
-#include <cstdio>
 
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"
 #include "Form7.h"
 #include "atten_viewer/Module1.h"
 #include "ViewerBench.h"
+#include "text/DecimalText.h"
 
 using quilbo::atten_viewer::Module1;
 
@@ -29,10 +29,8 @@ void loadFullMaterial() {
     m.MassAttenuation[k] = 2e-3 / (e * e * e) + 0.2 / (1.0 + e);
     m.MassEnergyTransfer[k] = 2e-3 / (e * e * e) + 0.05 * e / (1.0 + e);
     m.MassEnergyAbsorption[k] = 0.95 * m.MassEnergyTransfer[k];
-    char line[80];
-    std::snprintf(line, sizeof line, "%11.5E  %9.3E  %9.3E  %9.3E", e, m.MassAttenuation[k],
-                  m.MassEnergyTransfer[k], m.MassEnergyAbsorption[k]);
-    m.DataLines[k] = line;
+    m.DataLines[k] = quilbo::text::printfText("%11.5E  %9.3E  %9.3E  %9.3E", e, m.MassAttenuation[k],
+                                              m.MassEnergyTransfer[k], m.MassEnergyAbsorption[k]);
   }
   Module1::form7()->prepareForMaterial();
   Module1::form7()->fillList(m);

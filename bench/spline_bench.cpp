@@ -21,6 +21,7 @@
 #include "spline/ResampleResult.h"
 #include "spline/SplineResampler.h"
 #include "spline/SplineWorker.h"
+#include "text/DecimalText.h"
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
 
@@ -52,15 +53,13 @@ class BenchFolder {
     const double edgesMeV[2] = {0.0015, 0.03};
     int edge = 0;
     auto writeRow = [&data](double energyMeV, double jump) {
-      char line[64];
       const double keV = energyMeV * 1000.0;
       const double mu = jump * 4075.0 * std::pow(keV, -2.7) + 0.07 * std::pow(energyMeV, -0.1);
-      std::snprintf(line, sizeof line, "%.5E %.3E %.3E %.3E", energyMeV, mu, 0.99 * mu, 0.98 * mu);
-      data.writeLine(line);
+      data.writeLine(quilbo::text::printfText("%.5E %.3E %.3E %.3E", energyMeV, mu, 0.99 * mu, 0.98 * mu));
     };
     double jump = 1.0;
     for (int k = 0; k < 64; ++k) {
-      const double e = std::stod(formatted(0.001 * std::pow(20000.0, k / 63.0)));
+      const double e = quilbo::text::decimalToDouble(formatted(0.001 * std::pow(20000.0, k / 63.0)));
       while (edge < 2 && edgesMeV[edge] <= e) {
         writeRow(edgesMeV[edge], jump);
         jump *= 6.0;
@@ -79,11 +78,7 @@ class BenchFolder {
   }
 
  private:
-  static std::string formatted(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.5E", v);
-    return text;
-  }
+  static std::string formatted(double v) { return quilbo::text::printfText("%.5E", v); }
   std::string path_;
   fs::path previous_;
 };

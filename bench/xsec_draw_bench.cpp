@@ -5,13 +5,13 @@
 
 #include <QApplication>
 #include <cmath>
-#include <cstdio>
 
 #include "Form10.h"
 #include "xsec_viewer/Form2.h"
 #include "xsec_viewer/Form3.h"
 #include "xsec_viewer/Module1.h"
 #include "ViewerBench.h"
+#include "text/DecimalText.h"
 
 using quilbo::xsec_viewer::Module1;
 
@@ -40,10 +40,9 @@ void loadFullMaterial() {
     m.PhotoElectricFraction[k] = m.PhotoElectric[k] / t;
     m.PairNuclearFraction[k] = m.PairNuclear[k] / t;
     m.PairElectronFraction[k] = m.PairElectron[k] / t;
-    char line[80];
-    std::snprintf(line, sizeof line, "%9.3E %9.3E %9.3E %9.3E %9.3E %9.3E", e, m.Coherent[k],
-                  m.Incoherent[k], m.PhotoElectric[k], m.PairNuclear[k], m.PairElectron[k]);
-    m.DataLines[k] = line;
+    m.DataLines[k] = quilbo::text::printfText("%9.3E %9.3E %9.3E %9.3E %9.3E %9.3E", e, m.Coherent[k],
+                                              m.Incoherent[k], m.PhotoElectric[k], m.PairNuclear[k],
+                                              m.PairElectron[k]);
   }
   Module1::form10()->fillList(m);
 }

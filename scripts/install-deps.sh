@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need, when missing.
 set -euo pipefail
-packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev locales
           fonts-liberation fonts-ipafont-gothic fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

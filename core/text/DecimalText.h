@@ -23,4 +23,8 @@ std::string scientificText(double magnitude, int fractionDigits);
 // and scientific notation, for messages.
 std::string shortText(double value);
 
+// What printf writes for `format` and its arguments, as it writes it in "C": for the
+// fixed-width columns of tables and reports that the functions above do not lay out.
+std::string printfText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace quilbo::text

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QImage>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "Form7.h"
 #include "atten_viewer/Module1.h"
 #include "atten/DisplayedMaterial.h"
+#include "text/DecimalText.h"
 
 namespace quilbo::test {
 
@@ -39,10 +39,8 @@ inline void loadMaterial(const std::string& name, const std::vector<CoefficientP
     m.MassAttenuation[i] = p.attenuation;
     m.MassEnergyTransfer[i] = p.transfer;
     m.MassEnergyAbsorption[i] = p.absorption;
-    char line[80];
-    std::snprintf(line, sizeof line, "%11.5E  %9.3E  %9.3E  %9.3E", p.energyMeV, p.attenuation,
-                  p.transfer, p.absorption);
-    m.DataLines[i] = line;
+    m.DataLines[i] = text::printfText("%11.5E  %9.3E  %9.3E  %9.3E", p.energyMeV, p.attenuation,
+                                      p.transfer, p.absorption);
   }
   Module1::form7()->prepareForMaterial();
   Module1::form7()->fillList(m);

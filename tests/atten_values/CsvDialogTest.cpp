@@ -53,6 +53,7 @@ TEST_F(CsvDialog, WritesTheTableWithoutTrailerAndHides) {
   QTest::keyClicks(dialog->text1(), "rust");
   pressOk();
   ASSERT_EQ(boxes.messageTexts(), QStringList{" Data saved in Excel csv format "});
+  ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::None);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(folder.read("out/rust.csv"), kRustTable);
@@ -96,6 +97,7 @@ TEST_F(CsvDialog, UnwritableFolderIsReportedAndMaterialStays) {
   ASSERT_TRUE(fs::remove(fs::path(folder.path()) / "out"));
   pressOk();
   ASSERT_EQ(boxes.shown().size(), 1u);
+  ASSERT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_TRUE(boxes.messageTexts()[0].contains("cannot be written"));
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(Module1::Material.MaterialName, "Rust");

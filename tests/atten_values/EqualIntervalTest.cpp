@@ -101,6 +101,7 @@ TEST_F(EqualInterval, LinearTableFromPresetsListsAndSaves) {
   window->text(2)->setText("iron table");
   press(kTableSave);
   ASSERT_EQ(messages(), QStringList{" Data saved in the file "});
+  ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::None);
   EXPECT_FALSE(window->isVisible());
   const std::string csv = folder.read("out/iron table.csv");
@@ -120,6 +121,7 @@ TEST_F(EqualInterval, BadRangeIsRefusedWithoutChange) {
     press(kTableOk);
     ASSERT_EQ(messages(), QStringList{" Enter the energy range or energy interval correctly "})
         << upper.toStdString() << " " << step.toStdString();
+    ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
   }
   EXPECT_DOUBLE_EQ(window->IntervalPointCount(), 999);
@@ -201,6 +203,7 @@ TEST_F(EqualInterval, SaveIntoUnwritableFolderKeepsTheWindow) {
   ASSERT_TRUE(fs::remove(fs::path(folder.path()) / "out"));
   press(kTableSave);
   ASSERT_EQ(boxes.shown().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains("cannot be written"));
   EXPECT_TRUE(window->isVisible());
 }
@@ -234,6 +237,7 @@ TEST_F(EqualInterval, SplineRequestRefusesPathTheWorkerCannotRead) {
   chooseSpline();
   press(kTableOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains("too long"));
   EXPECT_FALSE(folder.exists(kRequestFile));
 }
@@ -282,12 +286,15 @@ TEST_F(EqualInterval, CheckRefusesMissingShortOrForeignResult) {
   ASSERT_TRUE(window->workerRunning());
   press(kTableCheck);  // no F2B.dat yet
   ASSERT_EQ(boxes.shown().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains("not finished"));
   folder.write(kResultFile, result(4, 0.5f));
   press(kTableCheck);
+  ASSERT_EQ(messages().size(), 2);
   EXPECT_TRUE(messages()[1].contains("not finished"));
   folder.write(kResultFile, result(20, 0.1f));  // an earlier request's grid
   press(kTableCheck);
+  ASSERT_EQ(messages().size(), 3);
   EXPECT_TRUE(messages()[2].contains("does not belong"));
   EXPECT_EQ(window->list1()->count(), 0);
   EXPECT_FALSE(button(kTableSave)->isEnabled());

@@ -11,6 +11,7 @@
 #include "BytesRead.h"
 #include "ReadFault.h"
 #include "TestFolder.h"
+#include "text/DecimalText.h"
 #include "text/SequentialReader.h"
 #include "workfolder/WorkingFolder.h"
 
@@ -94,6 +95,7 @@ struct OpenCase {
   void (*prepare)(const quilbo::test::TestFolder& folder);  // makes "target"
   bool opens;
   const char* why;  // the reason given when it does not open
+  int systemError = 0;  // when not 0, the reason is the system's text for this error, in its locale's language
 };
 
 void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
@@ -112,7 +114,7 @@ TEST_P(SequentialReaderOpen, OpensOnlyARegularFile) {
     ASSERT_TRUE(reader->readLine(line));
     EXPECT_EQ(line, "Nora Lind");
   } else {
-    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(why, c.systemError != 0 ? std::string(std::strerror(c.systemError)) : std::string(c.why));
   }
 }
 
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::filesystem::create_symlink("real", "target");
                  },
                  true, ""},
-        OpenCase{"Missing", [](const quilbo::test::TestFolder&) {}, false, "No such file or directory"},
+        OpenCase{"Missing", [](const quilbo::test::TestFolder&) {}, false, "", ENOENT},
         OpenCase{"Folder", [](const quilbo::test::TestFolder& f) { f.makeFolder("target"); }, false,
                  "it is a folder"},
         OpenCase{"PipeWithoutWriter", [](const quilbo::test::TestFolder&) { ASSERT_EQ(::mkfifo("target", 0644), 0); },
@@ -174,7 +176,7 @@ TEST(SequentialReader, FileReadInPiecesGivesWhatTheWholeTextGives) {
   // Lines and items that straddle the pieces in which a file is read.
   std::string text;
   for (int k = 0; k < 30000; ++k) {
-    text += "line " + std::to_string(k) + ", " + std::to_string(k * 0.5) + (k % 3 == 0 ? "\n" : "\r\n");
+    text += "line " + std::to_string(k) + ", " + quilbo::text::shortText(k * 0.5) + (k % 3 == 0 ? "\n" : "\r\n");
   }
   quilbo::test::TestFolder folder;
   folder.write("many", text);

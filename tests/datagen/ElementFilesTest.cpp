@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ElementFiles.h"
+#include "text/DecimalText.h"
 
 using namespace quilbo::datagen;
 
@@ -12,7 +13,7 @@ namespace {
 XcomRow row(const char* energyText, double photo) {
   XcomRow r;
   r.energyText = energyText;
-  r.energyMeV = std::stod(energyText);
+  r.energyMeV = quilbo::text::decimalToDouble(energyText);
   r.coherent = 1.0;
   r.incoherent = 0.1;
   r.photoElectric = photo;

@@ -292,6 +292,7 @@ TEST_P(Form6Test, ANumberClickWithAnElementSelectedTakesTheElementAndAsksTheWeig
   select(GetParam().element2);
   boxes.queueInput("12.5");
   QTest::mouseClick(form->numberLabel(4), Qt::LeftButton);
+  ASSERT_EQ(boxes.shown().size(), 2u);
   EXPECT_EQ(boxes.shown()[1].defaultText, "12.5");
   EXPECT_EQ(entries.elementFile[4], GetParam().element2);
   EXPECT_EQ(entries.elementAmount[4], 12.5);

@@ -20,6 +20,7 @@
 #include "FolderSyncFault.h"
 #include "TestFolder.h"
 #include "spline/FortranNumber.h"
+#include "text/DecimalText.h"
 #include "workfolder/WorkingFolder.h"
 
 using quilbo::workfolder::kRequestFile;
@@ -131,8 +132,8 @@ void expectNormalEnd(const WorkerRun& run) {
 
 // The three coefficients of a record, read back as numbers.
 std::array<double, 3> valuesOf(const std::string& record) {
-  return {std::atof(record.substr(11, 11).c_str()), std::atof(record.substr(22, 11).c_str()),
-          std::atof(record.substr(33, 11).c_str())};
+  return {quilbo::text::decimalToDouble(record.substr(11, 11)), quilbo::text::decimalToDouble(record.substr(22, 11)),
+          quilbo::text::decimalToDouble(record.substr(33, 11))};
 }
 
 TEST(SplineWorker, PresetRequestGives999RecordsFrom1To500KeV) {
@@ -341,12 +342,10 @@ std::string firstLines(std::size_t count) {
 std::vector<std::string> manyRows(std::size_t count) {
   std::vector<std::string> lines;
   for (std::size_t k = 0; k < count; ++k) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%.5E %.3E %.3E %.3E",
-                  0.001 * std::pow(20000.0, static_cast<double>(k) / static_cast<double>(count - 1)),
-                  100.0, 90.0, 80.0);
     // The writers' mask puts a blank before each coefficient.
-    std::string s(line);
+    std::string s = quilbo::text::printfText(
+        "%.5E %.3E %.3E %.3E",
+        0.001 * std::pow(20000.0, static_cast<double>(k) / static_cast<double>(count - 1)), 100.0, 90.0, 80.0);
     s.replace(11, 1, " ");
     lines.push_back(s);
   }

@@ -1,17 +1,14 @@
 #include "ElementFixtures.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
+
+#include "text/DecimalText.h"
 
 namespace quilbo::test {
 namespace {
 
-std::string eField(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3E", v);
-  return buf;
-}
+std::string eField(double v) { return quilbo::text::printfText("%.3E", v); }
 
 }  // namespace
 
@@ -25,9 +22,7 @@ std::string elementFileText(const std::string& name, const std::vector<Record>& 
                             double atomicWeight) {
   std::string text = name + "\r\n 1.000\r\n" + std::to_string(records.size()) + "\r\n";
   for (const Record& r : records) text += pointLine(r) + "\r\n";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.4f", atomicWeight);
-  return text + buf + "\r\n";
+  return text + quilbo::text::printfText("%.4f", atomicWeight) + "\r\n";
 }
 
 quilbo::xsec::BuildRequest requestFor(const std::string& fileName,

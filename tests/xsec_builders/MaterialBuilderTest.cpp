@@ -215,6 +215,7 @@ TEST_F(BuilderTest, BelowASlotsFirstEnergyValuesAreExtrapolatedAlongItsFirstTwoR
   folder.write("ele/L.ele", elementFileText("Late", late, 10));
   const BuildOutcome out = MixtureBuilder::build(requestFor("Ext", {"01_H.ele", "L.ele"}, {0, 1}));
   ASSERT_TRUE(out.saved()) << out.message.text;
+  ASSERT_FALSE(out.gridEnergy.empty());
   ASSERT_EQ(out.gridEnergy.front(), 1.0e-3);
   // Slope -2 and -3 on the log-log scale, continued one octave down.
   EXPECT_TRUE(nearlyEqual(out.gridValue[0][0], 4.0e2, 1e-12));
@@ -274,7 +275,9 @@ INSTANTIATE_TEST_SUITE_P(Categories, BuilderCategory,
 TEST_F(BuilderTest, AnExistingFileIsReplacedAndNoTemporaryFileStays) {
   folder.write("mix/Water.mix3", "old contents\r\n");
   ASSERT_TRUE(MixtureBuilder::build(requestFor("Water", {"01_H.ele", "08_O.ele"}, {11.19, 88.81})).saved());
-  EXPECT_EQ(lines(folder.read("mix/Water.mix3"))[0], "Test material");
+  const auto written = lines(folder.read("mix/Water.mix3"));
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written[0], "Test material");
   EXPECT_EQ(filesIn("mix"), std::vector<std::string>{"Water.mix3"});
 }
 
@@ -292,6 +295,7 @@ TEST_F(BuilderTest, ANameLongerThanThirtyCharactersIsWrittenWholeOnTheFirstLine)
   ASSERT_GT(request.materialName.size(), 30u);
   ASSERT_TRUE(CompoundBuilder::build(request).saved());
   const auto l = lines(folder.read("mix/Long.mix3"));
+  ASSERT_GE(l.size(), 3u);
   EXPECT_EQ(l[0], request.materialName);
   EXPECT_EQ(l[2], "5");
   // The viewer reads the name back whole, and the rest of the file with it.
@@ -306,6 +310,7 @@ TEST_F(BuilderTest, ANameLongerThanThirtyCharactersIsWrittenWholeOnTheFirstLine)
   request.materialName = "Two\r\nlines";
   ASSERT_TRUE(CompoundBuilder::build(request).saved());
   const auto broken = lines(folder.read("mix/Long.mix3"));
+  ASSERT_GE(broken.size(), 3u);
   EXPECT_EQ(broken[0], "Two  lines");
   EXPECT_EQ(broken[2], "5");
 }

@@ -9,6 +9,7 @@
 #include "ChartTestBase.h"
 #include "chart/ChartCoordinates.h"
 #include "xsec_viewer/Module1.h"
+#include "text/DecimalText.h"
 #include "xsec/DisplayedMaterial.h"
 
 namespace quilbo::test {
@@ -45,10 +46,8 @@ inline void loadMaterial(const std::string& name, const std::vector<ChartPoint>&
     m.PhotoElectricFraction[i] = p.photoElectric / t;
     m.PairNuclearFraction[i] = p.pairNuclear / t;
     m.PairElectronFraction[i] = p.pairElectron / t;
-    char line[80];
-    std::snprintf(line, sizeof line, "%9.3E %9.3E %9.3E %9.3E %9.3E %9.3E", p.energyMeV,
-                  p.coherent, p.incoherent, p.photoElectric, p.pairNuclear, p.pairElectron);
-    m.DataLines[i] = line;
+    m.DataLines[i] = text::printfText("%9.3E %9.3E %9.3E %9.3E %9.3E %9.3E", p.energyMeV, p.coherent,
+                                      p.incoherent, p.photoElectric, p.pairNuclear, p.pairElectron);
   }
 }
 

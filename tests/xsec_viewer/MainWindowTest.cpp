@@ -312,6 +312,7 @@ TEST_F(MainWindow, OkOnAFileWithSwappedRecordsIsRefusedAndDrawsNoChart) {
   ASSERT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_TRUE(boxes.messageTexts()[0].contains("\"ele/26_Fe.ele\"")) << boxes.messageTexts()[0].toStdString();
   EXPECT_TRUE(boxes.messageTexts()[0].contains("line 22")) << boxes.messageTexts()[0].toStdString();
+  ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
   EXPECT_EQ(Module1::Material.PointCount, 0);
   EXPECT_FALSE(Module1::form2()->isVisible());

@@ -66,6 +66,7 @@ class ValuesWindow : public quilbo::test::ViewerTest {
 };
 
 TEST_F(ValuesWindow, ListPickShowsThePointsValues) {
+  ASSERT_EQ(values->list1()->count(), 6);
   ASSERT_TRUE(clickRow(values->list1(), values->list1()->item(3)->text()));
   // Text3 energy, Text4 total, Text5..Text9 the five partials.
   EXPECT_EQ(boxTexts(), (QStringList{"1.500E+00", "6.120E-02", "1.000E-02", "5.000E-02",
@@ -181,6 +182,7 @@ TEST_F(ValuesWindow, InverseCalculationErrorEmptiesOnlyTheTotal) {
   values->selectRow(3);
   typeAndEnter(4, QString::number(Module1::Material.TotalAttenuation[1], 'g', 17));
   ASSERT_EQ(boxes.messageTexts(), QStringList{"Calculation error"});
+  ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
   EXPECT_TRUE(values->text(4)->text().isEmpty());
   EXPECT_EQ(values->text(3)->text(), "1.500E+00");

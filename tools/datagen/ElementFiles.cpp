@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "EnergyTransfer.h"
+#include "text/DecimalText.h"
 #include "text/LenientNumber.h"
 #include "text/NumberMask.h"
 
@@ -22,9 +23,7 @@ constexpr int kMaxCoefficientEdges = 19;          // the spline worker's 20 segm
 std::string edgeEnergyText(const XcomEdge& e) { return formatNumber(e.energyMeV, "0.000E+00"); }
 
 std::string describe(int z, double energyMeV, EdgeSide side, const std::vector<XcomEdge>& edges) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "Z=%d E=%.6g MeV", z, energyMeV);
-  std::string s = buf;
+  std::string s = quilbo::text::printfText("Z=%d E=%.6g MeV", z, energyMeV);
   if (side.edgeIndex >= 0)
     s += std::string(side.belowEdge ? " below " : " above ") + edges[side.edgeIndex].label + " edge";
   return s;
@@ -163,7 +162,7 @@ ElementOutput buildElement(const ElementSources& src, const Fluorescence& fluore
     const auto& t = src.table3[i];
     const std::string energyText = formatNumber(t.energyMeV, "0.00000E+00");
     if (parseLenient(energyText) != t.energyMeV)
-      throw std::runtime_error("Z=" + std::to_string(z) + ": Table 3 energy " + std::to_string(t.energyMeV) +
+      throw std::runtime_error("Z=" + std::to_string(z) + ": Table 3 energy " + quilbo::text::printfText("%.10g", t.energyMeV) +
                                " needs more than six digits");
     // XCOM's partials at the same energy and side of the edge.
     // Away from edges, the nearest XCOM energy within XCOM's four printed digits (XCOM
@@ -189,10 +188,9 @@ ElementOutput buildElement(const ElementSources& src, const Fluorescence& fluore
     const double xcomTotal = x->row.coherent + x->row.incoherent + x->row.photoElectric + x->row.pairNuclear +
                              x->row.pairElectron;
     if (std::fabs(t.attenuation / xcomTotal - 1.0) > 0.003) {
-      char buf[160];
-      std::snprintf(buf, sizeof buf, ": Table 3 mu/rho %.4g differs from XCOM's total %.4g by %+.1f %%",
-                    t.attenuation, xcomTotal, 100.0 * (t.attenuation / xcomTotal - 1.0));
-      out.notes.push_back(describe(z, t.energyMeV, sides[i], edges3) + buf);
+      out.notes.push_back(describe(z, t.energyMeV, sides[i], edges3) +
+                          quilbo::text::printfText(": Table 3 mu/rho %.4g differs from XCOM's total %.4g by %+.1f %%",
+                                           t.attenuation, xcomTotal, 100.0 * (t.attenuation / xcomTotal - 1.0)));
     }
     const double eKeV = t.energyMeV * 1000.0;
     bool moved = false;

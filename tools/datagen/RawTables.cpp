@@ -1,10 +1,11 @@
 #include "RawTables.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "text/DataField.h"
 
 namespace quilbo::datagen {
 namespace {
@@ -43,12 +44,11 @@ std::vector<std::string> splitCsv(const std::string& line) {
   return fields;
 }
 
+// One number and nothing else, with "." as the decimal point whatever the locale.
 double toNumber(const std::string& text, const std::string& where) {
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size())
-    throw std::runtime_error(where + ": not a number: '" + text + "'");
-  return v;
+  const quilbo::text::DataField field = quilbo::text::readDataField(text);
+  if (!field.isNumber()) throw std::runtime_error(where + ": not a number: '" + text + "'");
+  return field.value;
 }
 
 std::string threeDigits(int z) { return (z < 10 ? "00" : z < 100 ? "0" : "") + std::to_string(z); }

@@ -13,6 +13,7 @@
 
 #include "ElementFiles.h"
 #include "EnergyTransfer.h"
+#include "text/DecimalText.h"
 #include "text/NumberMask.h"
 #include "text/TextFileWriter.h"
 
@@ -122,10 +123,14 @@ int main(int argc, char** argv) {
     }
     for (const auto& c : clamps) {
       const auto edges = readXcomEdges(raw, c.z);
-      std::printf("  %-5s Z=%2d %-3s E=%s MeV%s computed %.4e bound %.4e (ratio %.4f)\n",
-                  c.bound == Bound::Lower ? "lower" : "upper", c.z, table1[c.z - 1].symbol.c_str(),
-                  quilbo::text::formatNumber(c.energyMeV, "0.00000E+00").c_str(),
-                  sideText(c.side, edges).c_str(), c.computed, c.boundValue, c.computed / c.boundValue);
+      std::fputs(quilbo::text::printfText("  %-5s Z=%2d %-3s E=%s MeV%s computed %.4e bound %.4e (ratio %.4f)\n",
+                                          c.bound == Bound::Lower ? "lower" : "upper", c.z,
+                                          table1[c.z - 1].symbol.c_str(),
+                                          quilbo::text::formatNumber(c.energyMeV, "0.00000E+00").c_str(),
+                                          sideText(c.side, edges).c_str(), c.computed, c.boundValue,
+                                          c.computed / c.boundValue)
+                     .c_str(),
+                 stdout);
     }
 
     std::printf("\nIndependent estimate mu_en ~ sum over types mu_tr,type (1 - Y(T)), T the mean initial\n"
@@ -144,9 +149,12 @@ int main(int argc, char** argv) {
                             t.incoherentTransfer * (1.0 - radiationYield(src.yield, tIncoh, src.yieldScale));
           if (t.pairTransfer > 0)
             estimate += t.pairTransfer * (1.0 - radiationYield(src.yield, tPair, src.yieldScale));
-          std::printf("| %s | %g | %.3e | %.3e | %+.2f %% | %.3e | %.4f | %.4f |\n", src.table1.symbol.c_str(), e,
-                      t.energyAbsorption, estimate, 100.0 * (estimate / t.energyAbsorption - 1.0),
-                      t.energyTransfer, 1.0 - t.energyAbsorption / t.energyTransfer, t.yield);
+          std::fputs(quilbo::text::printfText("| %s | %g | %.3e | %.3e | %+.2f %% | %.3e | %.4f | %.4f |\n",
+                                              src.table1.symbol.c_str(), e, t.energyAbsorption, estimate,
+                                              100.0 * (estimate / t.energyAbsorption - 1.0), t.energyTransfer,
+                                              1.0 - t.energyAbsorption / t.energyTransfer, t.yield)
+                         .c_str(),
+                     stdout);
         }
       }
     }
