@@ -115,8 +115,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(command1, &QPushButton::clicked, this, [this] { Form1_Command1_Click(); });
 }
 
-bool Form1::Form1_Form_Load() { return loadMainWindow() && prepareHiddenWindows(); }
-
 bool Form1::loadMainWindow() {
   if (!takeStartUpCaption(this)) return startUpFailed();
   Module1::SelectedDataPath.clear();
