@@ -278,7 +278,7 @@ TEST_F(MainWindow, OkOnAFileWithSwappedRecordsIsRefusedAndDrawsNoChart) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
   ASSERT_TRUE(boxes.shown().empty());  // the header is sound
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_TRUE(boxes.messageTexts()[0].contains("\"ele/26_Fe.ele\"")) << boxes.messageTexts()[0].toStdString();
   EXPECT_TRUE(boxes.messageTexts()[0].contains("line 22")) << boxes.messageTexts()[0].toStdString();
@@ -289,11 +289,11 @@ TEST_F(MainWindow, OkOnAFileWithSwappedRecordsIsRefusedAndDrawsNoChart) {
 
   // After a drawn material the refused file leaves chart, list and titles as they were.
   ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   const QImage chart = Module1::form2()->grab().toImage();
   boxes.clear();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_EQ(Module1::Material.MaterialName, "Lead  Pb");
   EXPECT_EQ(Module1::form10()->list1()->count(), 4);
