@@ -10,10 +10,9 @@
 namespace quilbo::atten_viewer::charts {
 
 using chart::chartX;
+using chart::kLn10;
 
 namespace {
-
-const double kLn10 = std::log(10.0);
 
 // The legend rows: sample line y and text y, in the order yellow, green, red.
 struct LegendRow {
@@ -141,12 +140,7 @@ void drawRatioChart(gui::DrawingSurface& s, const ChartData& d) {
   s.clear();
   s.setDrawWidth(1);
   const QColor grid = gridColor();
-  for (int i = 0; i <= 4; ++i) {
-    for (int j = 1; j <= 10; ++j) {
-      const double x = i * kLn10 + std::log(static_cast<double>(j));
-      s.line(x, 0.0, x, kRatioTop, grid);
-    }
-  }
+  gui::drawEnergyDecadeLines(s, kRatioTop, grid);
   for (int i = 0; i <= 10; ++i) s.line(0.0, 0.1 * i, kFrameRight, 0.1 * i, grid);
   s.setDrawWidth(2);
   const int n = drawnPoints(d);

@@ -37,7 +37,7 @@ using namespace quilbo::gui;
 
 namespace {
 
-const QString kElementFolder = QString::fromLatin1(workfolder::kCoefficientElementFolder);
+const QString kCoefficientElementFolder = QString::fromLatin1(workfolder::kCoefficientElementFolder);
 const QString kMixtureFolder = QString::fromLatin1(workfolder::kMixtureFolder);
 
 QString listPattern(atten::MaterialCategory category) {
@@ -117,15 +117,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(command1, &QPushButton::clicked, this, [this] { Form1_Command1_Click(); });
 }
 
-bool Form1::Form1_Form_Load() { return loadMainWindow() && prepareHiddenWindows(); }
-
 bool Form1::loadMainWindow() {
   if (!takeStartUpCaption(this)) return startUpFailed();
   Module1::SelectedDataPath.clear();
   text1_->clear();
   text2_->clear();
   command4_->setEnabled(false);
-  if (!openDataFolders(file1_, kElementFolder, file2_, kMixtureFolder)) return startUpFailed();
+  if (!openDataFolders(file1_, kCoefficientElementFolder, file2_, kMixtureFolder)) return startUpFailed();
   file2_->setPattern(listPattern(atten::MaterialCategory::Others));
   return true;
 }
@@ -135,7 +133,7 @@ bool Form1::prepareHiddenWindows() {
   hiddenWindowsPrepared_ = true;
   material_editor::Form6* editor = Module1::form6();
   editor->Form6_Form_Load();
-  editor->setElementFolder(kElementFolder);
+  editor->setElementFolder(kCoefficientElementFolder);
   Module1::ResetEnlargedView();
   return true;
 }
@@ -168,7 +166,7 @@ void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) 
 
 void Form1::Form1_File1_Click() {
   if (file1_->fileName().isEmpty()) return;
-  chooseFile(kElementFolder + QLatin1Char('/') + file1_->fileName(), file1_, file2_);
+  chooseFile(kCoefficientElementFolder + QLatin1Char('/') + file1_->fileName(), file1_, file2_);
 }
 
 void Form1::Form1_File2_Click() {
@@ -242,7 +240,7 @@ void Form1::Form1_Command6_Click() {
 
 void Form1::Form1_Command3_Click() {
   if (!prepareHiddenWindows()) return;
-  if (!deleteChosenFile(Module1::SelectedDataPath, kElementFolder)) return;
+  if (!deleteChosenFile(Module1::SelectedDataPath, kCoefficientElementFolder)) return;
   text1_->clear();
   text2_->clear();
   file2_->refresh();

@@ -20,12 +20,10 @@ class Form1 : public QWidget {
  public:
   explicit Form1(QWidget* parent = nullptr);
 
-  // Start-up. On success the caption holds the user's name and true is returned; on any
-  // failure the main window is hidden, the start notice shown, and false returned.
-  // It is loadMainWindow() followed by prepareHiddenWindows().
-  bool Form1_Form_Load();
   // The start-up steps of the main window itself: the start check, the caption, the boxes
-  // and the lists. The program shows the main window after these and leaves the rest to
+  // and the lists. On success the caption holds the user's name and true is returned; on
+  // any failure the main window is hidden, the start notice shown, and false returned.
+  // Module1::start() shows the main window after these and leaves the rest to
   // prepareHiddenWindows() once it is on screen.
   bool loadMainWindow();
   // The start-up steps on the hidden windows: the editor window loaded with its element
@@ -33,6 +31,8 @@ class Form1 : public QWidget {
   // those windows runs it first, so they never miss it. False, after the failure path,
   // when a step fails.
   bool prepareHiddenWindows();
+  // True once prepareHiddenWindows() has run.
+  bool hiddenWindowsPrepared() const { return hiddenWindowsPrepared_; }
 
   void Form1_File1_Click();
   void Form1_File2_Click();

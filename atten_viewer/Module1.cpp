@@ -9,6 +9,7 @@
 #include "Form7.h"
 #include "atten_viewer/Form8.h"
 #include "MixtureBuild.h"
+#include "ViewerStart.h"
 #include "WindowSlot.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "viewer_windows/StartNotice.h"
@@ -30,6 +31,13 @@ Form7* Module1::form7_ = nullptr;
 Form8* Module1::form8_ = nullptr;
 Form9* Module1::form9_ = nullptr;
 Form10* Module1::form10_ = nullptr;
+
+bool Module1::start() {
+  Form1* main = form1();
+  return gui::startViewer({main, [main] { return main->loadMainWindow(); },
+                           [main] { return main->prepareHiddenWindows(); },
+                           [] { return std::vector<QWidget*>{form2(), form7(), form4()}; }});
+}
 
 Form1* Module1::form1() { return gui::windowIn(form1_); }
 Form2* Module1::form2() { return gui::windowIn(form2_); }

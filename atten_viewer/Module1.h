@@ -40,6 +40,10 @@ class Module1 {
   // The material editor window's slots (ElementCount, ElementFile, ElementAmount).
   static editor::ElementSlots ElementSlots;
 
+  // The program's start: the main window's start-up and show, the hidden windows once it
+  // is on screen. False when the start notice is shown instead of the main window.
+  static bool start();
+
   static Form1* form1();                   // main window
   static Form2* form2();                   // graph window (coefficient and ratio charts)
   static Form3* form3();                   // enlarged view

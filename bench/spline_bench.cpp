@@ -25,6 +25,8 @@
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
 
+using quilbo::workfolder::kCoefficientElementExtension;
+using quilbo::workfolder::kCoefficientElementFolder;
 using quilbo::workfolder::kRequestFile;
 
 extern char** environ;
@@ -32,6 +34,10 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+
+// The bench's coefficient data file in the element folder.
+const std::string kBenchTableName = std::string("99_Bn") + kCoefficientElementExtension;
+const std::string kBenchTable = quilbo::workfolder::pathIn(kCoefficientElementFolder, kBenchTableName);
 
 // A working folder holding B2F.dat and a 66-row coefficient data file: 64 energies evenly
 // spaced on the log scale from 1 keV to 20 MeV plus edges at 1.5 keV and 30 keV, each
@@ -44,7 +50,7 @@ class BenchFolder {
     path_ = pattern;
     previous_ = fs::current_path();
     fs::current_path(path_);
-    fs::create_directory("mu_ele");
+    fs::create_directory(kCoefficientElementFolder);
 
     quilbo::text::TextFileWriter data;
     data.writeLine("Bench material");
@@ -68,8 +74,10 @@ class BenchFolder {
       }
       if (e != 0.0015 && e != 0.03) writeRow(e, jump);
     }
-    data.save("mu_ele/99_Bn.mut");
-    quilbo::text::saveFileAtomically(kRequestFile, "mu_ele\\99_Bn.mut\r\n500.0\r\n000.5\r\n");
+    data.save(kBenchTable);
+    // The request names the file with the separator the viewer writes.
+    quilbo::text::saveFileAtomically(kRequestFile, std::string(kCoefficientElementFolder) + "\\" + kBenchTableName +
+                                                       "\r\n500.0\r\n000.5\r\n");
   }
   ~BenchFolder() {
     std::error_code ec;
@@ -92,7 +100,7 @@ void BM_ResampleTable(benchmark::State& state) {
   BenchFolder folder;
   quilbo::spline::CoefficientTable table;
   std::string error;
-  if (!quilbo::spline::readCoefficientTable("mu_ele/99_Bn.mut", table, &error) ||
+  if (!quilbo::spline::readCoefficientTable(kBenchTable, table, &error) ||
       table.rows.size() != 66) {
     state.SkipWithError("the bench table cannot be read");
     return;

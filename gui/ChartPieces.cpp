@@ -1,23 +1,25 @@
 #include "ChartPieces.h"
 
-#include <cmath>
-
 #include "DrawingSurface.h"
+#include "chart/ChartCoordinates.h"
 
 namespace quilbo::gui {
 
 void drawDecadeGrid(DrawingSurface& s, int horizontalDecades, double right, double top,
                     const QColor& colour) {
-  const double ln10 = std::log(10.0);
   for (int i = 0; i <= horizontalDecades; ++i) {
     for (int j = 1; j <= 10; ++j) {
-      const double y = i * ln10 + std::log(static_cast<double>(j));
+      const double y = chart::decadeGridPosition(i, j);
       s.line(0.0, y, right, y, colour);
     }
   }
+  drawEnergyDecadeLines(s, top, colour);
+}
+
+void drawEnergyDecadeLines(DrawingSurface& s, double top, const QColor& colour) {
   for (int i = 0; i <= 4; ++i) {
     for (int j = 1; j <= 10; ++j) {
-      const double x = i * ln10 + std::log(static_cast<double>(j));
+      const double x = chart::decadeGridPosition(i, j);
       s.line(x, 0.0, x, top, colour);
     }
   }

@@ -3,19 +3,17 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "xsec_viewer/Form1.h"
-#include "xsec_builders/Form4.h"
 #include "Form6.h"
 #include "LabelFit.h"
-#include "xsec_viewer/Module1.h"
-#include "NewDataWindows.h"
 #include "WindowLook.h"
+#include "xsec_builders/Form4.h"
+#include "xsec_builders/NewDataHost.h"
 
 namespace quilbo::xsec_builders {
 
 using gui::twipsRect;
 
-Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Window) {
+Form5::Form5(NewDataHost& host, QWidget* parent) : QWidget(parent, Qt::Window), host_(host) {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("New Data"));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -43,21 +41,21 @@ Form5::Form5(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void Form5::Form5_Command1_Click() {
-  Form4* editor = NewDataWindows::form4();
+  Form4* editor = host_.compoundEditor();
   editor->openForNewCompound();
   editor->show();
   hide();
 }
 
 void Form5::Form5_Command2_Click() {
-  material_editor::Form6* editor = NewDataWindows::form6();
+  material_editor::Form6* editor = host_.mixtureEditor();
   editor->newMaterialReset();
   editor->show();
   hide();
 }
 
 void Form5::Form5_Command3_Click() {
-  xsec_viewer::Module1::form1()->show();
+  host_.showMainWindow();
   hide();
 }
 

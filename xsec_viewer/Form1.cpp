@@ -18,6 +18,7 @@
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "xsec_viewer/Form8.h"
 #include "viewer_windows/StartNotice.h"
+#include "xsec_builders/Form5.h"
 #include "MainWindowPieces.h"
 #include "ModalBoxes.h"
 #include "xsec_viewer/Module1.h"
@@ -108,8 +109,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(command1, &QPushButton::clicked, this, [this] { Form1_Command1_Click(); });
 }
 
-bool Form1::Form1_Form_Load() { return loadMainWindow() && prepareHiddenWindows(); }
-
 bool Form1::loadMainWindow() {
   if (!takeStartUpCaption(this)) return startUpFailed();
   Module1::SelectedDataPath.clear();
@@ -125,7 +124,7 @@ bool Form1::prepareHiddenWindows() {
   if (hiddenWindowsPrepared_) return true;
   hiddenWindowsPrepared_ = true;
   Module1::form10()->startUpState();
-  if (Module1::PrepareEditors && !Module1::PrepareEditors()) return startUpFailed();
+  if (!Module1::prepareEditors()) return startUpFailed();
   Module1::ResetEnlargedView();
   return true;
 }
@@ -223,8 +222,7 @@ void Form1::Form1_Command3_Click() {
 
 void Form1::Form1_Command4_Click() {
   if (!prepareHiddenWindows()) return;
-  if (!Module1::CreateNewData) return;
-  Module1::CreateNewData();
+  Module1::form5()->show();
   hide();
   Module1::form10()->hide();
   Module1::form2()->hide();

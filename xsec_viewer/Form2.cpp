@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ChartPieces.h"
 #include "ChartSurfaces.h"
 #include "DrawingSurface.h"
 #include "Form10.h"
@@ -99,12 +100,7 @@ void Form2::DrawFractionChart() {
   s.clear();
   s.setDrawWidth(1);
   const QColor grid = charts::gridColor();
-  for (int i = 0; i <= 4; ++i) {
-    for (int j = 1; j <= 10; ++j) {
-      const double x = i * std::log(10.0) + std::log(static_cast<double>(j));
-      s.line(x, 0.0, x, charts::kFractionTop, grid);
-    }
-  }
+  gui::drawEnergyDecadeLines(s, charts::kFractionTop, grid);
   for (int j = 1; j <= 9; ++j) s.line(0.0, j, charts::kFrameRight, j, grid);
   s.setDrawWidth(2);
   for (Curve curve : charts::kPartialCurves) charts::drawCurve(s, m, curve, Chart::Fraction);

@@ -10,10 +10,9 @@
 namespace quilbo::xsec_viewer::charts {
 
 using chart::chartX;
+using chart::kLn10;
 
 namespace {
-
-const double kLn10 = std::log(10.0);
 
 const xsec::PointArray& partialArray(const xsec::DisplayedMaterial& m, Curve curve) {
   switch (curve) {

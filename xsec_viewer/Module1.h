@@ -1,9 +1,16 @@
 #pragma once
 #include <QString>
-#include <functional>
 
+#include "editor/ElementSlots.h"
 #include "xsec/DisplayedMaterial.h"
 
+namespace quilbo::material_editor {
+class Form6;
+}
+namespace quilbo::xsec_builders {
+class Form4;
+class Form5;
+}  // namespace quilbo::xsec_builders
 namespace quilbo::viewer_windows {
 class BitmapSaveDialog;
 class StartNotice;
@@ -14,14 +21,17 @@ namespace quilbo::xsec_viewer {
 class Form1;
 class Form2;
 class Form3;
+using Form4 = xsec_builders::Form4;  // the windows for new materials
+using Form5 = xsec_builders::Form5;
 using Form7 = viewer_windows::BitmapSaveDialog;  // the windows both viewers show
 class Form8;
 using Form9 = viewer_windows::StartNotice;
 class Form10;
 
 // The shared state of the cross-section viewer: the displayed material, the chosen file,
-// the enlarged-view flag, and the program's windows. Each window is created hidden the
-// first time it is touched and lives until the program ends.
+// the enlarged-view flag, the element slots of the editors, and the program's windows,
+// those for new materials among them. Each window is created hidden the first time it is
+// touched and lives until the program ends.
 class Module1 {
  public:
   // The displayed material, read by every window.
@@ -30,10 +40,19 @@ class Module1 {
   static QString SelectedDataPath;
   // 0 while the enlarged view holds no material, 1 once it holds one.
   static int EnlargedViewUsed;
+  // The editors' slots (ElementCount, ElementFile, ElementAmount).
+  static editor::ElementSlots ElementSlots;
+
+  // The program's start: the main window's start-up and show, the hidden windows once it
+  // is on screen. False when the start notice is shown instead of the main window.
+  static bool start();
 
   static Form1* form1();   // main window
   static Form2* form2();   // graph window
   static Form3* form3();   // enlarged view
+  static Form4* form4();   // compound editor
+  static Form5* form5();   // "New Data" chooser
+  static material_editor::Form6* form6();  // material editor window
   static Form7* form7();   // bitmap save dialog
   static Form8* form8();   // CSV dialog
   static Form9* form9();   // start notice
@@ -43,12 +62,9 @@ class Module1 {
   static void ResetEnlargedView();
   static void AddToEnlargedView();
 
-  // The action of the main window's "Create New Data" after it has hidden its windows:
-  // shows the "New Data" chooser. Installed by the material builders.
-  static std::function<void()> CreateNewData;
   // Start-up step for the editor windows: creates them hidden and points their element
-  // lists at the folder "ele"; false when that fails. Installed by the material builders.
-  static std::function<bool()> PrepareEditors;
+  // lists at the folder "ele"; false when that folder is missing.
+  static bool prepareEditors();
 
   // Deletes every window and resets the shared state (program end, and between tests).
   static void destroyAll();
@@ -57,6 +73,9 @@ class Module1 {
   static Form1* form1_;
   static Form2* form2_;
   static Form3* form3_;
+  static Form4* form4_;
+  static Form5* form5_;
+  static material_editor::Form6* form6_;
   static Form7* form7_;
   static Form8* form8_;
   static Form9* form9_;

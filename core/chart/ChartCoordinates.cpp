@@ -4,11 +4,11 @@
 
 namespace quilbo::chart {
 
-namespace {
 const double kLn10 = std::log(10.0);
-}  // namespace
 
 double chartX(double energyMeV) { return 3.0 * kLn10 + std::log(energyMeV); }
+
+double decadeGridPosition(int decade, int step) { return decade * kLn10 + std::log(static_cast<double>(step)); }
 
 double readoutPosition(double v) { return std::log(v) + kReadoutOffset; }
 

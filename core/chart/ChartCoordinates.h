@@ -9,6 +9,13 @@ namespace quilbo::chart {
 // lies at x = 0 and each decade is ln 10 wide. Curves are drawn at these positions.
 double chartX(double energyMeV);
 
+// ln 10: the width of one decade on either log axis.
+extern const double kLn10;
+
+// The position of the grid line at step x 10^decade on a log axis (decade 0 at 0): decade
+// ln 10 + ln step. Steps 1 to 10 draw one decade's lines.
+double decadeGridPosition(int decade, int step);
+
 // Points placed from a number rather than drawn (the mouse read-out and the look-up
 // markers) use the stored constant 6.909 instead of 3 ln 10 = 6.90776: an energy E lies
 // at x = ln E + 6.909 (and, on the attenuation viewer's coefficient chart, a coefficient

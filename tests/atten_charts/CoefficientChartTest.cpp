@@ -94,7 +94,10 @@ TEST_F(GraphWindow, CoefficientChartDrawsEachCurveInItsColour) {
   EXPECT_EQ(pixelAt(chart(), 5.75, charts::coefficientY(10.0)), kYellow);
   EXPECT_EQ(pixelAt(chart(), 5.75, charts::coefficientY(1.0)), kGreen);
   EXPECT_EQ(pixelAt(chart(), 5.75, charts::coefficientY(0.5)), kRed);
-  EXPECT_DOUBLE_EQ(charts::coefficientY(0.001), 0.0 + 3 * std::log(10.0) + std::log(0.001));
+  // 10^-3 cm2/g lies on the chart's bottom, each decade up on the next grid decade line.
+  EXPECT_NEAR(charts::coefficientY(0.001), 0.0, 1e-12);
+  EXPECT_NEAR(charts::coefficientY(1.0), chart::decadeGridPosition(3, 1), 1e-12);
+  EXPECT_NEAR(charts::coefficientY(0.02), chart::decadeGridPosition(1, 2), 1e-12);
   EXPECT_NEAR(charts::coefficientY(10.0), 9.2103, 1e-4);
   EXPECT_NEAR(chart::chartX(1.0), 6.9078, 1e-4);
 }

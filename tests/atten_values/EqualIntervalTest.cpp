@@ -182,11 +182,11 @@ class OddSaveName : public EqualInterval, public ::testing::WithParamInterface<c
 
 // "Save" refuses a name of only dots or blanks; the folder stays empty.
 TEST_P(OddSaveName, IsRefusedAndWritesNothing) {
-  press("Command4");
-  press("Command5");
-  press("Command3");
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
   window->text(2)->setText(QString::fromUtf8(GetParam()));
-  press("Command1");
+  press(kTableSave);
   EXPECT_EQ(messages(),
             QStringList{" The file name needs a letter or a digit, not only dots or blanks "});
   EXPECT_TRUE(window->isVisible());
@@ -399,21 +399,21 @@ TEST_P(WorkerFailure, CheckSaysTheCalculationFailedAndWhy) {
   holdWorker(GetParam().script);
   chooseSpline();
   setBoxes("3", "0.5");
-  press("Command4");
-  press("Command5");
+  press(kTableOk);
+  press(kTableCalculate);
   ASSERT_TRUE(messages().isEmpty());
   ASSERT_TRUE(window->workerRunning());
-  press("Command3");
+  press(kTableCheck);
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains("not finished")) << messages()[0].toStdString();
 
   folder.write("go", "");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
-  press("Command3");
+  press(kTableCheck);
   ASSERT_EQ(messages().size(), 2);
   EXPECT_EQ(messages()[1], QString::fromUtf8(GetParam().message));
   EXPECT_EQ(window->list1()->count(), 0);
-  EXPECT_FALSE(button("Command1")->isEnabled());
+  EXPECT_FALSE(button(kTableSave)->isEnabled());
   EXPECT_FALSE(folder.exists("F2B.dat"));
 }
 
@@ -441,16 +441,16 @@ TEST_F(EqualInterval, NewCalculationForgetsTheLastFailure) {
   fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
   chooseSpline();
   setBoxes("3", "0.5");
-  press("Command4");
-  press("Command5");
+  press(kTableOk);
+  press(kTableCalculate);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
-  press("Command3");
+  press(kTableCheck);
   ASSERT_EQ(messages(), QStringList{" The spline calculation failed: x: broken "});
   folder.write("ok", "");
-  press("Command5");
+  press(kTableCalculate);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
   folder.write("F2B.dat", result(5, 0.5f));
-  press("Command3");
+  press(kTableCheck);
   EXPECT_EQ(messages().size(), 1);
   EXPECT_EQ(window->list1()->count(), 5);
 }

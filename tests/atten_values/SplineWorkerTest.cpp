@@ -73,13 +73,13 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
 TEST_F(SplineWorker, CheckGivesTheReasonOfAFailedCalculation) {
   window->findChild<QRadioButton*>("Option2")->setChecked(true);
   window->text(4)->setText("20");
-  press("Command4");
+  press(kTableOk);
   // The request names a file that is not there.
   folder.write("B2F.dat", "mu_ele/00_No.mut\r\n020.0\r\n000.5\r\n");
-  press("Command5");
+  press(kTableCalculate);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->workerRunning(); }, 30000));
-  press("Command3");
+  press(kTableCheck);
   ASSERT_EQ(boxes.messageTexts().size(), 1);
   const QString said = boxes.messageTexts()[0];
   EXPECT_TRUE(said.startsWith(" The spline calculation failed: ")) << said.toStdString();

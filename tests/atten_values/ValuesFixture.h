@@ -65,9 +65,8 @@ class ValuesTest : public ViewerTestBase<quilbo::atten_viewer::Module1> {
     folder.write("mu_ele/26_Fe.mut", coefficientFile("Iron  Fe", 7.874, ironPoints()));
     folder.write("mu_mix/Rust.muc3",
                  coefficientFile("Rust", 1.06, ironPoints(), {{26, 0.7}, {8, 0.3}}));
+    ASSERT_TRUE(quilbo::test::startAsTheProgramDoes<quilbo::atten_viewer::Module1>());
     main = quilbo::atten_viewer::Module1::form1();
-    ASSERT_TRUE(main->Form1_Form_Load());
-    main->show();
   }
 
   // Picks a file in the element list (File1) or the mixture list (File2) and presses "OK".

@@ -65,7 +65,7 @@ TEST_P(CompositionName, IsShownAsWritten) {
   Form1* f = startViewer();
   chooseAndDraw(f, "File2", "Odd.muc3");
   box(f, "Text1")->setText(QString::fromUtf8(GetParam()));
-  QTest::mouseClick(button(f, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   const auto* label = Module1::form4()->findChild<QLabel*>("Label2");
   EXPECT_EQ(label->text(), QString::fromUtf8(GetParam()));
   EXPECT_EQ(label->textFormat(), Qt::PlainText);

@@ -47,9 +47,8 @@ class StartNotice : public MainWindow, public ::testing::WithParamInterface<Star
 TEST_P(StartNotice, ShownAloneAndItsOkEndsTheProgram) {
   if (*GetParam().removed) std::filesystem::remove_all(std::filesystem::path(folder.path()) / GetParam().removed);
   if (*GetParam().emptied) folder.write(GetParam().emptied, "");
-  Form1* f = Module1::form1();
-  EXPECT_FALSE(f->Form1_Form_Load());
-  EXPECT_FALSE(f->isVisible());
+  EXPECT_FALSE(Module1::start());
+  EXPECT_FALSE(Module1::form1()->isVisible());
   QWidget* notice = Module1::form10();
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(notice->objectName(), "Form10");

@@ -34,6 +34,20 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{98.7, 11.5, 1e-3},     // the frame's right side
                       PositionCase{100.0, 11.513, 1e-3}));
 
+// The grid lines stand where the curves put the energies they are labelled with: the line
+// at step x 10^decade keV is at chartX of that energy.
+TEST(DecadeGrid, LinesStandWhereTheCurvesPutTheirEnergies) {
+  for (int decade = 0; decade <= 4; ++decade) {
+    for (int step = 1; step <= 10; ++step) {
+      const double energyMeV = 0.001 * step * std::pow(10.0, decade);
+      EXPECT_NEAR(chart::decadeGridPosition(decade, step), chart::chartX(energyMeV), 1e-12)
+          << step << " x 10^" << decade << " keV";
+    }
+  }
+  EXPECT_EQ(chart::decadeGridPosition(0, 1), 0.0);
+  EXPECT_NEAR(chart::decadeGridPosition(1, 1), 2.3026, 1e-4);  // one decade: ln 10
+}
+
 class ReadoutPosition : public ::testing::TestWithParam<PositionCase> {};
 
 TEST_P(ReadoutPosition, UsesTheStoredConstant) {

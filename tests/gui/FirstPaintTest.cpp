@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 
+#include "EventLoopRun.h"
 #include "FirstPaint.h"
 
 using quilbo::gui::afterFirstPaint;
 using quilbo::gui::createHidden;
+using quilbo::test::runLoopUntil;
 
 namespace {
 
@@ -30,20 +32,6 @@ class CountingLabel : public QLabel {
     inPaint = false;
   }
 };
-
-// Runs an event loop that waits for events, as the program's own does (the step is handed
-// over when the loop is about to wait), until `done` holds or `timeoutMs` has passed.
-bool runLoopUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  poll.start(10);
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  loop.exec();
-  return done();
-}
 
 // The step runs once, only after the window has been painted, and from the event loop
 // (not inside the paint), however often the window is painted again.

@@ -100,7 +100,7 @@ TEST_F(MenuTest, CancelFromMenuBringsTheStartWindowForward) {
   startWithName();
   doubleClick(form11(), "Label2");
   ForwardLog forward;
-  click(form5(), "Command2");
+  click(form5(), kNameCancel);
   EXPECT_EQ(forward.windows(), QList<const QWidget*>{&form4()});
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form4(); }));
 }

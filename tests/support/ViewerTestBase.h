@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "EventLoopRun.h"
 #include "ProgramControl.h"
 #include "ScriptedModalBoxes.h"
 #include "TestFolder.h"
@@ -30,6 +31,18 @@ inline QStringList listRows(const QListWidget* list) {
   return r;
 }
 
+// Starts a viewer as its program does (Module1::start()) and, when the main window's own
+// start-up succeeds, waits until the main window is on screen and the hidden windows have
+// been prepared after its first paint. False when the start notice is shown instead.
+template <class Module1>
+bool startAsTheProgramDoes() {
+  if (!Module1::start()) return false;
+  auto* main = Module1::form1();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+  EXPECT_TRUE(runLoopUntil([main] { return main->hiddenWindowsPrepared(); }));
+  return true;
+}
+
 // A viewer's working folder as the launcher leaves it: Start.dat and the user-name file
 // (the deriving fixture adds its data files after calling SetUp). The end of the program
 // is counted, not carried out; every window of the viewer is destroyed after each test.
@@ -47,22 +60,18 @@ class ViewerTestBase : public ::testing::Test {
     quilbo::gui::setEndProgramHook(nullptr);
   }
 
-  // Runs the main window's start-up and shows it as the program does.
+  // Starts the viewer as its program does (startAsTheProgramDoes); the main window, shown,
+  // or hidden after a failed start.
   auto* startViewer() {
-    auto* f = Module1::form1();
-    if (f->Form1_Form_Load()) {
-      f->show();
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-    }
-    return f;
+    startAsTheProgramDoes<Module1>();
+    return Module1::form1();
   }
 
-  // The program's start in two steps: the main window's own start-up and show; the hidden
-  // windows are left for the test to prepare (the program does it once on screen).
+  // The program's start up to its first paint: the main window's own start-up and show;
+  // the hidden windows wait for the event loop (the test prepares them or lets it run).
   auto* showMainWindowOnly() {
     auto* f = Module1::form1();
-    EXPECT_TRUE(f->loadMainWindow());
-    f->show();
+    EXPECT_TRUE(Module1::start());
     return f;
   }
 

@@ -14,6 +14,7 @@
 #include "ProgramControl.h"
 #include "ScriptedModalBoxes.h"
 #include "SystemFolder.h"
+#include "ViewerTestBase.h"
 #include "XsecViewerControls.h"
 #include "atten_viewer/Form1.h"
 #include "atten_viewer/Module1.h"
@@ -102,9 +103,8 @@ INSTANTIATE_TEST_SUITE_P(BothViewers, MenuHandoverTest,
 TEST_F(HandoverTest, CrossSectionViewerExitStartsLauncherAgain) {
   folder.write(kStartMarkerFile, kMarker);
   folder.copySupplied("ele/26_Fe.ele");
+  ASSERT_TRUE(test::startAsTheProgramDoes<xsec_viewer::Module1>());
   xsec_viewer::Form1* form1 = xsec_viewer::Module1::form1();
-  ASSERT_TRUE(form1->Form1_Form_Load());
-  form1->show();
   QFile::remove(QString::fromLatin1(kStartMarkerFile));  // the launcher's own start writes it again
 
   click(form1, xsec_controls::kMainExit);
@@ -121,9 +121,8 @@ TEST_F(HandoverTest, AttenuationViewerExitRemovesExchangeFilesAndStartsLauncherA
   folder.copySupplied("mu_ele/26_Fe.mut");
   folder.write(kRequestFile, "mu_ele/26_Fe.mut\r\n500.0\r\n000.5\r\n");
   folder.write(kResultFile, " .10000E+01  .9085E+04  .9052E+04  .9052E+04\r\n");
+  ASSERT_TRUE(test::startAsTheProgramDoes<atten_viewer::Module1>());
   atten_viewer::Form1* form1 = atten_viewer::Module1::form1();
-  ASSERT_TRUE(form1->Form1_Form_Load());
-  form1->show();
   QFile::remove(QString::fromLatin1(kStartMarkerFile));
 
   click(form1, atten_controls::kMainExit);

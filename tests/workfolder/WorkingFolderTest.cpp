@@ -16,8 +16,10 @@ namespace {
 using quilbo::test::TestFolder;
 namespace wf = quilbo::workfolder;
 
-// The names as they stand on disk: users' working folders and the four programs rely on
-// them, so a change to one of them must show here.
+// The names as they stand on disk. These rows retype the constants on purpose: users'
+// working folders hold files by these names (their element, material and mixture files,
+// the user-name file) and installed programs of this version read and write the exchange
+// files by them, so a change of spelling must fail here rather than pass unnoticed.
 struct NameCase {
   const char* what;
   std::string name;
@@ -33,7 +35,7 @@ TEST_P(ContractName, IsSpelledAsOnDisk) { EXPECT_EQ(GetParam().name, GetParam().
 INSTANTIATE_TEST_SUITE_P(
     Names, ContractName,
     ::testing::Values(NameCase{"StartMarker", wf::kStartMarkerFile, "Start.dat"},
-                      NameCase{"UserNameFile", wf::kUserNameFile, "ele/User.txt"},
+                      NameCase{"UserNameFolder", wf::kUserNameFolder, "ele"},
                       NameCase{"UserNameFileName", wf::kUserNameFileName, "User.txt"},
                       NameCase{"Request", wf::kRequestFile, "B2F.dat"},
                       NameCase{"Result", wf::kResultFile, "F2B.dat"},
@@ -48,11 +50,27 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"MixtureFolder", wf::kMixtureFolder, "mu_mix"},
                       NameCase{"MixtureHumanTissue", wf::kMixtureExtensions[0], ".mucm"},
                       NameCase{"MixturePhantom", wf::kMixtureExtensions[1], ".muc2"},
-                      NameCase{"MixtureOther", wf::kMixtureExtensions[2], ".muc3"},
-                      NameCase{"PathInFolder", wf::pathIn("mu_ele", "26_Fe.mut"), "mu_ele/26_Fe.mut"}),
+                      NameCase{"MixtureOther", wf::kMixtureExtensions[2], ".muc3"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST(ContractName, RequestPathIsThirtyCharactersWide) { EXPECT_EQ(wf::kRequestPathWidth, 30u); }
+TEST(PathIn, JoinsFolderAndNameWithASlash) {
+  EXPECT_EQ(wf::pathIn("mu_ele", "26_Fe.mut"), "mu_ele/26_Fe.mut");
+}
+
+// The user-name file is the file of its name in its folder, and that folder is the
+// cross-section element folder, where the launcher writes it.
+TEST(UserNameFile, IsItsFileNameInTheElementFolder) {
+  EXPECT_EQ(wf::kUserNameFile, wf::pathIn(wf::kUserNameFolder, wf::kUserNameFileName));
+  EXPECT_EQ(std::string(wf::kUserNameFolder), wf::kElementFolder);
+}
+
+// Every supplied element's coefficient file ("mu_ele/92_U.mut": a two-digit number and a
+// symbol of up to two letters) fits the request's data path field whole.
+TEST(RequestPath, HoldsEverySuppliedElementPath) {
+  const std::string longest =
+      wf::pathIn(wf::kCoefficientElementFolder, std::string("99_Xx") + wf::kCoefficientElementExtension);
+  EXPECT_LE(longest.size(), wf::kRequestPathWidth);
+}
 
 struct LookupCase {
   const char* name;

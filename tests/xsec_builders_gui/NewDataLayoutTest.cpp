@@ -9,6 +9,7 @@
 #include "DesignGeometry.h"
 #include "xsec_builders/Form4.h"
 #include "xsec_builders/Form5.h"
+#include "xsec_builders/NewDataHost.h"
 #include "WindowLook.h"
 #include "editor/ElementSlots.h"
 
@@ -27,6 +28,15 @@ struct Control {
 };
 
 void PrintTo(const Control& c, std::ostream* os) { *os << c.name; }
+
+// A host for the chooser when only its look is checked: nothing is ever pressed.
+class NoHost final : public quilbo::xsec_builders::NewDataHost {
+ public:
+  Form4* compoundEditor() override { return nullptr; }
+  quilbo::material_editor::Form6* mixtureEditor() override { return nullptr; }
+  void refreshMaterialList() override {}
+  void showMainWindow() override {}
+};
 
 QString textOf(QWidget* w) {
   if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
@@ -104,7 +114,8 @@ const Control kCompoundEditor[] = {
 class ChooserLayout : public ::testing::TestWithParam<Control> {};
 
 TEST_P(ChooserLayout, ControlHasItsTextPlaceAndFont) {
-  Form5 chooser;
+  NoHost host;
+  Form5 chooser(host);
   expectLaidOut(&chooser, GetParam());
 }
 
@@ -130,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Form4, CompoundEditorLayout, ::testing::ValuesIn(kCompo
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NewDataWindowLayout, ClientAreasAreFixedAtTheirDesignSize) {
-  Form5 chooser;
+  NoHost host;
+  Form5 chooser(host);
   quilbo::editor::ElementSlots entries;
   Form4 editor(entries);
   EXPECT_EQ(chooser.size(), QSize(4980 / 15, 4095 / 15));

@@ -14,16 +14,16 @@
 #include "ElementFixtures.h"
 #include "FileList.h"
 #include "xsec_viewer/Form1.h"
-#include "Form10.h"
+#include "xsec_viewer/Form10.h"
 #include "xsec_viewer/Form2.h"
 #include "xsec_builders/Form4.h"
 #include "xsec_builders/Form5.h"
 #include "Form6.h"
 #include "xsec_viewer/Module1.h"
-#include "NewDataWindows.h"
 #include "ProgramControl.h"
 #include "ScriptedModalBoxes.h"
 #include "TestFolder.h"
+#include "ViewerTestBase.h"
 #include "XsecViewerControls.h"
 #include "workfolder/WorkingFolder.h"
 #include "xsec/CrossSectionFile.h"
@@ -39,7 +39,6 @@ using quilbo::test::ScriptedModalBoxes;
 using quilbo::test::TestFolder;
 using quilbo::xsec_builders::Form4;
 using quilbo::xsec_builders::Form5;
-using quilbo::xsec_builders::NewDataWindows;
 using quilbo::xsec_viewer::Form1;
 using quilbo::xsec_viewer::Module1;
 using Icon = quilbo::gui::ModalBoxes::Icon;
@@ -74,17 +73,10 @@ class NewDataTest : public ::testing::Test {
     folder.write("ele/06_C.ele", elementFileText("Carbon", kCarbon, 12.011));
     folder.write("ele/08_O.ele", elementFileText("Oxygen", kOxygen, 15.999));
     folder.makeFolder("mix");
-    NewDataWindows::install();
+    ASSERT_TRUE(quilbo::test::startAsTheProgramDoes<Module1>());
     main = Module1::form1();
-    ASSERT_TRUE(main->Form1_Form_Load());
-    main->show();
   }
-  void TearDown() override {
-    NewDataWindows::destroyAll();
-    Module1::destroyAll();
-    Module1::CreateNewData = nullptr;
-    Module1::PrepareEditors = nullptr;
-  }
+  void TearDown() override { Module1::destroyAll(); }
 
   static QPushButton* button(QWidget* window, const char* name) {
     auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -111,13 +103,13 @@ class NewDataTest : public ::testing::Test {
   }
   Form4* openCompoundEditor() {
     click(main, kMainNewData);
-    click(NewDataWindows::form5(), kChooserCompound);
-    return NewDataWindows::form4();
+    click(Module1::form5(), kChooserCompound);
+    return Module1::form4();
   }
   Form6* openMixtureEditor() {
     click(main, kMainNewData);
-    click(NewDataWindows::form5(), kChooserMixture);
-    return NewDataWindows::form6();
+    click(Module1::form5(), kChooserMixture);
+    return Module1::form6();
   }
   static int rowsShown(SlotEditorWindow* editor) {
     int shown = 0;
@@ -144,7 +136,7 @@ TEST_F(NewDataTest, CreateNewDataHidesTheMainWindowAndShowsTheChooser) {
   click(main, kMainNewData);
   EXPECT_TRUE(main->isHidden());
   EXPECT_TRUE(Module1::form2()->isHidden());
-  Form5* chooser = NewDataWindows::form5();
+  Form5* chooser = Module1::form5();
   EXPECT_FALSE(chooser->isHidden());
   EXPECT_EQ(chooser->windowTitle(), "New Data");
   EXPECT_FALSE(chooser->windowFlags() & Qt::WindowCloseButtonHint);
@@ -157,20 +149,19 @@ TEST_F(NewDataTest, CreateNewDataHidesTheMainWindowAndShowsTheChooser) {
 }
 
 TEST_F(NewDataTest, TheStartUpPreparesBothEditorsHiddenOnTheElementFolder) {
-  EXPECT_TRUE(NewDataWindows::form4()->isHidden());
-  EXPECT_TRUE(NewDataWindows::form6()->isHidden());
-  EXPECT_EQ(NewDataWindows::form4()->elementList()->count(), 3);
-  EXPECT_EQ(NewDataWindows::form6()->elementList()->count(), 3);
-  EXPECT_EQ(NewDataWindows::form6()->windowTitle(), "New mixture medium");
+  EXPECT_TRUE(Module1::form4()->isHidden());
+  EXPECT_TRUE(Module1::form6()->isHidden());
+  EXPECT_EQ(Module1::form4()->elementList()->count(), 3);
+  EXPECT_EQ(Module1::form6()->elementList()->count(), 3);
+  EXPECT_EQ(Module1::form6()->windowTitle(), "New mixture medium");
 }
 
 TEST_F(NewDataTest, AStartUpWithoutTheElementFolderShowsTheStartNotice) {
-  NewDataWindows::destroyAll();
   Module1::destroyAll();
   TestFolder other;
   other.write(kStartMarkerFile, "Start\r\n");
   other.makeFolder("mix");
-  EXPECT_FALSE(NewDataWindows::prepareEditors());
+  EXPECT_FALSE(Module1::prepareEditors());
 }
 
 TEST_F(NewDataTest, ChemicalCompoundOpensTheCompoundEditorFresh) {
@@ -182,12 +173,12 @@ TEST_F(NewDataTest, ChemicalCompoundOpensTheCompoundEditorFresh) {
   click(editor, kEditorCancel);  // Cancel
   EXPECT_TRUE(editor->isHidden());
   EXPECT_FALSE(main->isHidden());
-  EXPECT_TRUE(NewDataWindows::form5()->isHidden());
+  EXPECT_TRUE(Module1::form5()->isHidden());
   EXPECT_EQ(rowsShown(editor), 0);
 
   openCompoundEditor();
   EXPECT_FALSE(editor->isHidden());
-  EXPECT_TRUE(NewDataWindows::form5()->isHidden());
+  EXPECT_TRUE(Module1::form5()->isHidden());
   EXPECT_TRUE(main->isHidden());
   EXPECT_EQ(editor->windowTitle(), "New chemical compound");
   EXPECT_EQ(editor->nameBox()->text(), "Chemical compound");
@@ -198,8 +189,8 @@ TEST_F(NewDataTest, ChemicalCompoundOpensTheCompoundEditorFresh) {
   EXPECT_TRUE(editor->amountBox(1)->text().isEmpty());
   EXPECT_FALSE(editor->saveButton()->isEnabled());
   EXPECT_EQ(rowsShown(editor), 0);
-  EXPECT_TRUE(NewDataWindows::Slots.elementFile[1].empty());
-  EXPECT_EQ(NewDataWindows::Slots.elementAmount[1], 0);
+  EXPECT_TRUE(Module1::ElementSlots.elementFile[1].empty());
+  EXPECT_EQ(Module1::ElementSlots.elementAmount[1], 0);
   EXPECT_TRUE(editor->findChild<QRadioButton*>("Option2")->isChecked());
 }
 
@@ -212,13 +203,13 @@ TEST_F(NewDataTest, TheCompoundHeaderStepTakesUpToFiveElements) {
   header(editor, "Water", "1.0", "6");
   EXPECT_EQ(boxes.messageTexts(), (QStringList{" Input the Name ", " Inappropriate density input ",
                                                " Input the number of element "}));
-  EXPECT_EQ(NewDataWindows::Slots.elementCount, 6);
+  EXPECT_EQ(Module1::ElementSlots.elementCount, 6);
   EXPECT_EQ(rowsShown(editor), 0);
   EXPECT_FALSE(editor->saveButton()->isEnabled());
   header(editor, "Water", "1.0", "5");
   header(editor, "Water", "1.0", "2");
   EXPECT_EQ(rowsShown(editor), 5);
-  EXPECT_EQ(NewDataWindows::Slots.elementCount, 2);
+  EXPECT_EQ(Module1::ElementSlots.elementCount, 2);
   EXPECT_TRUE(editor->saveButton()->isEnabled());
 }
 
@@ -228,21 +219,21 @@ TEST_F(NewDataTest, TheCompoundEditorRefusesAtomCountsOfZeroOrLessOrNoNumber) {
   fillRow(editor, 2, "01_H.ele", "2");
   EXPECT_EQ(boxes.shown().back().text, " Input the number of element ");
   EXPECT_EQ(editor->amountBox(2)->text(), "2");
-  EXPECT_EQ(NewDataWindows::Slots.elementFile[2], "01_H.ele");
-  EXPECT_EQ(NewDataWindows::Slots.elementAmount[2], 2);
+  EXPECT_EQ(Module1::ElementSlots.elementFile[2], "01_H.ele");
+  EXPECT_EQ(Module1::ElementSlots.elementAmount[2], 2);
   for (const char* answer : {"0", "-1", "abc", ""}) {
     boxes.clear();
     fillRow(editor, 2, "08_O.ele", QString::fromLatin1(answer));
     EXPECT_EQ(boxes.messageTexts(), QStringList{" Incorrect input value "}) << answer;
     EXPECT_EQ(boxes.shown().back().icon, Icon::Exclamation);
     EXPECT_EQ(editor->amountBox(2)->text(), answer);
-    EXPECT_EQ(NewDataWindows::Slots.elementAmount[2], 2) << answer;
+    EXPECT_EQ(Module1::ElementSlots.elementAmount[2], 2) << answer;
     // The newly chosen element stays.
-    EXPECT_EQ(NewDataWindows::Slots.elementFile[2], "08_O.ele");
+    EXPECT_EQ(Module1::ElementSlots.elementFile[2], "08_O.ele");
   }
   boxes.queueInput("0.5");
   QTest::mouseClick(editor->amountBox(2), Qt::LeftButton);
-  EXPECT_EQ(NewDataWindows::Slots.elementAmount[2], 0.5);
+  EXPECT_EQ(Module1::ElementSlots.elementAmount[2], 0.5);
 }
 
 TEST_F(NewDataTest, TheElementBoxOfACompoundSlotActsAsItsNumber) {
@@ -250,19 +241,19 @@ TEST_F(NewDataTest, TheElementBoxOfACompoundSlotActsAsItsNumber) {
   header(editor, "Water", "1.0", "2");
   QTest::mouseClick(editor->elementBox(1), Qt::LeftButton);
   EXPECT_EQ(boxes.messageTexts(), QStringList{" Select a element "});
-  EXPECT_TRUE(NewDataWindows::Slots.elementFile[1].empty());
+  EXPECT_TRUE(Module1::ElementSlots.elementFile[1].empty());
   select(editor, "06_C.ele");
   boxes.queueInput("3");
   QTest::mouseClick(editor->elementBox(1), Qt::LeftButton);
   EXPECT_EQ(editor->elementBox(1)->text(), "06_C.ele");
-  EXPECT_EQ(NewDataWindows::Slots.elementAmount[1], 3);
+  EXPECT_EQ(Module1::ElementSlots.elementAmount[1], 3);
   // The amount box asks only the count; the element stays.
   select(editor, "01_H.ele");
   boxes.queueInput("4");
   QTest::mouseClick(editor->amountBox(1), Qt::LeftButton);
   EXPECT_EQ(boxes.shown().back().defaultText, "3");
-  EXPECT_EQ(NewDataWindows::Slots.elementFile[1], "06_C.ele");
-  EXPECT_EQ(NewDataWindows::Slots.elementAmount[1], 4);
+  EXPECT_EQ(Module1::ElementSlots.elementFile[1], "06_C.ele");
+  EXPECT_EQ(Module1::ElementSlots.elementAmount[1], 4);
 }
 
 TEST_F(NewDataTest, ClosingTheCompoundEditorActsAsCancel) {
@@ -374,8 +365,8 @@ TEST_F(NewDataTest, AResetAfterASavedMaterialLeavesNoSlotInherited) {
                         : static_cast<SlotEditorWindow*>(openMixtureEditor());
     header(editor, "Second", "1.0", "3");
     EXPECT_TRUE(editor->elementBox(3)->text().isEmpty());
-    EXPECT_TRUE(NewDataWindows::Slots.elementFile[3].empty());
-    EXPECT_EQ(NewDataWindows::Slots.elementAmount[3], 0);
+    EXPECT_TRUE(Module1::ElementSlots.elementFile[3].empty());
+    EXPECT_EQ(Module1::ElementSlots.elementAmount[3], 0);
     fillRow(editor, 1, "01_H.ele", "2");
     fillRow(editor, 2, "08_O.ele", "1");
     editor->fileNameBox()->setText("Second");

@@ -119,6 +119,23 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"ExtendedAbove", 1, 0.07, 20, 0.03, 100}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// The two anchors agree but for the last bit; the look-ups draw from the upper point of
+// their bracket, so the values they show and write stay those of the upper anchor.
+TEST(LogLogLine, TheLookUpsDrawFromTheUpperPointOfTheirBracket) {
+  const double energy[] = {0.002, 0.01};
+  const double column[] = {809.5, 24.0};
+  int anchorMatters = 0;
+  for (int k = 1; k < 200; ++k) {
+    const double e = 0.002 + k * (0.01 - 0.002) / 200;
+    const double fromUpper = logLogLine(energy[1], column[1], energy[0], column[0], e);
+    const double fromLower = logLogLine(energy[0], column[0], energy[1], column[1], e);
+    if (fromUpper != fromLower) ++anchorMatters;
+    EXPECT_EQ(valueInBracket(energy, column, 1, e), fromUpper) << e;
+  }
+  // Energies where the anchor changes the result are what make the check above bite.
+  EXPECT_GT(anchorMatters, 10);
+}
+
 // --- Forward look-up --------------------------------------------------------------------
 
 TEST(ForwardLookup, FirstTabulatedEnergyGivesPointOne) {

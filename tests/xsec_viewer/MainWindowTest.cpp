@@ -5,7 +5,10 @@
 #include <QRadioButton>
 
 #include "FileList.h"
-#include "Form10.h"
+#include "Form6.h"
+#include "xsec_builders/Form4.h"
+#include "xsec_builders/Form5.h"
+#include "xsec_viewer/Form10.h"
 #include "xsec_viewer/Form2.h"
 #include "xsec_viewer/Form3.h"
 #include "viewer_windows/StartNotice.h"
@@ -45,9 +48,8 @@ class StartNotice : public MainWindow, public ::testing::WithParamInterface<Star
 
 TEST_P(StartNotice, ShownAloneAndItsOkEndsTheProgram) {
   std::filesystem::remove_all(std::filesystem::path(folder.path()) / GetParam().removed);
-  Form1* f = Module1::form1();
-  EXPECT_FALSE(f->Form1_Form_Load());
-  EXPECT_FALSE(f->isVisible());
+  EXPECT_FALSE(Module1::start());
+  EXPECT_FALSE(Module1::form1()->isVisible());
   QWidget* notice = Module1::form9();
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(notice->findChild<QLabel*>("Label1")->text(), "Please start from \"Quilbo_V7L\"");
@@ -64,14 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartNotice,
 
 TEST_F(MainWindow, StartNoticeCloseBoxEndsTheProgram) {
   std::filesystem::remove(std::filesystem::path(folder.path()) / kStartMarkerFile);
-  EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
+  EXPECT_FALSE(Module1::start());
   Module1::form9()->close();
   EXPECT_EQ(endCount, 1);
 }
 
 TEST_F(MainWindow, EmptyStartMarkerFailsTheStart) {
   folder.write(kStartMarkerFile, "");
-  EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
+  EXPECT_FALSE(Module1::start());
   EXPECT_TRUE(Module1::form9()->isVisible());
 }
 
@@ -94,10 +96,12 @@ TEST_F(MainWindow, UserFileNameIsMatchedWithoutLetterCase) {
   EXPECT_EQ(startViewer()->windowTitle(), "  Ann");
 }
 
-TEST_F(MainWindow, EditorStartUpHookFailureShowsTheNotice) {
-  Module1::PrepareEditors = [] { return false; };
-  EXPECT_FALSE(Module1::form1()->Form1_Form_Load());
-  Module1::PrepareEditors = nullptr;
+TEST_F(MainWindow, ElementFolderGoneBeforeTheFirstPaintShowsTheNotice) {
+  ASSERT_TRUE(Module1::start());
+  std::filesystem::remove_all(std::filesystem::path(folder.path()) / "ele");
+  Form1* f = Module1::form1();
+  ASSERT_TRUE(quilbo::test::runLoopUntil([f] { return f->hiddenWindowsPrepared(); }));
+  EXPECT_FALSE(f->isVisible());
   EXPECT_TRUE(Module1::form9()->isVisible());
 }
 
@@ -109,14 +113,14 @@ TEST_F(MainWindow, EditorStartUpHookFailureShowsTheNotice) {
 using TwoStepStart = MainWindow;
 
 TEST_F(TwoStepStart, HiddenWindowsGetTheStartUpStateAfterTheMainWindow) {
-  int editorPreparations = 0;
-  Module1::PrepareEditors = [&] { return ++editorPreparations > 0; };
   Form1* f = showMainWindowOnly();
-  EXPECT_EQ(editorPreparations, 0);
+  EXPECT_FALSE(f->hiddenWindowsPrepared());
+  EXPECT_EQ(Module1::form4()->elementList()->count(), 0);
+  EXPECT_EQ(Module1::form6()->elementList()->count(), 0);
   ASSERT_TRUE(f->prepareHiddenWindows());
   ASSERT_TRUE(f->prepareHiddenWindows());
-  Module1::PrepareEditors = nullptr;
-  EXPECT_EQ(editorPreparations, 1);
+  EXPECT_EQ(rows(Module1::form4()->elementList()), (QStringList{"26_Fe.ele", "82_Pb.ele"}));
+  EXPECT_EQ(rows(Module1::form6()->elementList()), (QStringList{"26_Fe.ele", "82_Pb.ele"}));
   EXPECT_FALSE(Module1::form10()->isVisible());
   EXPECT_FALSE(Module1::form10()->text(3)->isEnabled());
   EXPECT_FALSE(Module1::form10()->findChild<QLabel*>("Label32")->isEnabled());
@@ -135,10 +139,9 @@ TEST_F(TwoStepStart, OkBeforeThePreparationPreparesFirstAndKeepsItsAnswer) {
 }
 
 TEST_F(TwoStepStart, LateEditorFailureShowsTheNotice) {
-  Module1::PrepareEditors = [] { return false; };
   Form1* f = showMainWindowOnly();
+  std::filesystem::remove_all(std::filesystem::path(folder.path()) / "ele");
   EXPECT_FALSE(f->prepareHiddenWindows());
-  Module1::PrepareEditors = nullptr;
   EXPECT_FALSE(f->isVisible());
   EXPECT_TRUE(Module1::form9()->isVisible());
 }
@@ -308,7 +311,7 @@ TEST_F(MainWindow, OkOnAFileWithSwappedRecordsIsRefusedAndDrawsNoChart) {
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
   ASSERT_TRUE(boxes.shown().empty());  // the header is sound
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   ASSERT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_TRUE(boxes.messageTexts()[0].contains("\"ele/26_Fe.ele\"")) << boxes.messageTexts()[0].toStdString();
   EXPECT_TRUE(boxes.messageTexts()[0].contains("line 22")) << boxes.messageTexts()[0].toStdString();
@@ -320,11 +323,11 @@ TEST_F(MainWindow, OkOnAFileWithSwappedRecordsIsRefusedAndDrawsNoChart) {
 
   // After a drawn material the refused file leaves chart, list and titles as they were.
   ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   const QImage chart = Module1::form2()->grab().toImage();
   boxes.clear();
   ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
-  QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_EQ(boxes.messageTexts().size(), 1);
   EXPECT_EQ(Module1::Material.MaterialName, "Lead  Pb");
   EXPECT_EQ(Module1::form10()->list1()->count(), 4);
@@ -400,15 +403,12 @@ TEST_F(MainWindow, DeleteConfirmedRemovesFileAndHidesTheViews) {
 // --- Create New Data and exit -----------------------------------------------------
 
 TEST_F(MainWindow, CreateNewDataRunsTheBuildersAndHidesTheViews) {
-  int opened = 0;
-  Module1::CreateNewData = [&] { ++opened; };
   Form1* f = startViewer();
   ASSERT_TRUE(clickRow(materials(f), "Air.mix3"));
   QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   Module1::form3()->show();
   QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
-  Module1::CreateNewData = nullptr;
-  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(Module1::form5()->isVisible());
   EXPECT_FALSE(f->isVisible());
   EXPECT_FALSE(Module1::form10()->isVisible());
   EXPECT_FALSE(Module1::form2()->isVisible());

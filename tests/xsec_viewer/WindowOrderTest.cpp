@@ -8,6 +8,7 @@
 #include "xsec_viewer/Form3.h"
 #include "ViewerFixture.h"
 #include "ViewerOrderChecks.h"
+#include "XsecViewerControls.h"
 
 using quilbo::gui::FileList;
 using quilbo::test::RefusedCase;
@@ -44,7 +45,7 @@ class WindowOrder : public quilbo::test::ViewerTest {
   }
   void draw(const char* file) {
     choose("File1", file);
-    QTest::mouseClick(form->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QPushButton*>(quilbo::test::xsec_controls::kMainOk), Qt::LeftButton);
   }
   static void enlarge() { QTest::mouseClick(Module1::form2()->command1(), Qt::LeftButton); }
 

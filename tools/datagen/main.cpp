@@ -16,8 +16,10 @@
 #include "text/DecimalText.h"
 #include "text/NumberMask.h"
 #include "text/TextFileWriter.h"
+#include "workfolder/WorkingFolder.h"
 
 using namespace quilbo::datagen;
+namespace wf = quilbo::workfolder;
 
 namespace {
 
@@ -44,8 +46,8 @@ int main(int argc, char** argv) {
   const std::string outDir = argv[2];
   try {
     namespace fs = std::filesystem;
-    fs::create_directories(outDir + "/ele");
-    fs::create_directories(outDir + "/mu_ele");
+    fs::create_directories(outDir + "/" + wf::kElementFolder);
+    fs::create_directories(outDir + "/" + wf::kCoefficientElementFolder);
     const auto table1 = readTable1(raw);
     const auto weights = readXcomWeights(raw);
     const YieldTable helium = readRadiationYield(raw, 2);
@@ -77,8 +79,9 @@ int main(int argc, char** argv) {
       const Fluorescence fluorescence(z);
       const ElementOutput out = buildElement(src, fluorescence);
       const std::string base = quilbo::text::formatNumber(z, "00") + "_" + src.table1.symbol;
-      save(outDir + "/ele/" + base + ".ele", out.eleLines);
-      save(outDir + "/mu_ele/" + base + ".mut", out.mutLines);
+      save(outDir + "/" + wf::pathIn(wf::kElementFolder, base + wf::kElementExtension), out.eleLines);
+      save(outDir + "/" + wf::pathIn(wf::kCoefficientElementFolder, base + wf::kCoefficientElementExtension),
+           out.mutLines);
       yieldLines.insert(yieldLines.end(), out.yieldLines.begin(), out.yieldLines.end());
       notes.insert(notes.end(), out.notes.begin(), out.notes.end());
       clamps.insert(clamps.end(), out.clamps.begin(), out.clamps.end());
