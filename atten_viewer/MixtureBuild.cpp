@@ -33,7 +33,7 @@ atten::MixtureRequest requestFrom(const material_editor::Form6& editor) {
 void MixtureBuild::Form6_Command1_Click() {
   material_editor::Form6* editor = Module1::form6();
   const atten::MixtureOutcome outcome = atten::CoefficientMixtureBuilder::build(requestFrom(*editor));
-  const xsec::BuilderMessage& m = outcome.message;
+  const editor::BuilderMessage& m = outcome.message;
   gui::modalBoxes().message(QString::fromStdString(m.shownText()),
                             m.exclamation ? gui::ModalBoxes::Icon::Exclamation : gui::ModalBoxes::Icon::None,
                             gui::ModalBoxes::Buttons::Ok, QString::fromStdString(m.title));

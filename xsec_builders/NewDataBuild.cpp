@@ -22,8 +22,8 @@ xsec::MaterialCategory categoryOf(int option) {
   return xsec::MaterialCategory::Others;
 }
 
-xsec::BuildRequest requestFrom(const material_editor::SlotEditorWindow& editor, const editor::ElementSlots& elementSlots) {
-  xsec::BuildRequest request;
+BuildRequest requestFrom(const material_editor::SlotEditorWindow& editor, const editor::ElementSlots& elementSlots) {
+  BuildRequest request;
   request.fileName = editor.fileNameBox()->text().toStdString();
   request.materialName = editor.nameBox()->text().toStdString();
   request.densityText = editor.densityBox()->text().toStdString();
@@ -32,7 +32,7 @@ xsec::BuildRequest requestFrom(const material_editor::SlotEditorWindow& editor, 
   return request;
 }
 
-void show(const xsec::BuilderMessage& m) {
+void show(const editor::BuilderMessage& m) {
   gui::modalBoxes().message(QString::fromStdString(m.shownText()),
                             m.exclamation ? gui::ModalBoxes::Icon::Exclamation : gui::ModalBoxes::Icon::None,
                             gui::ModalBoxes::Buttons::Ok, QString::fromStdString(m.title));
@@ -40,7 +40,7 @@ void show(const xsec::BuilderMessage& m) {
 
 // The builder's outcome on the screen: its box, and after a save the way back to the
 // main window with the material list re-read in its current category.
-void finish(const xsec::BuildOutcome& outcome, material_editor::SlotEditorWindow& editor, NewDataHost& host) {
+void finish(const BuildOutcome& outcome, material_editor::SlotEditorWindow& editor, NewDataHost& host) {
   show(outcome.message);
   if (!outcome.saved()) return;
   editor.hideSlotControls();
@@ -59,12 +59,12 @@ bool NewDataBuild::prepareEditors(Form4& compoundEditor, material_editor::Form6&
 }
 
 void NewDataBuild::Form4_Command1_Click(Form4& editor, const editor::ElementSlots& elementSlots, NewDataHost& host) {
-  finish(xsec::CompoundBuilder::build(requestFrom(editor, elementSlots)), editor, host);
+  finish(CompoundBuilder::build(requestFrom(editor, elementSlots)), editor, host);
 }
 
 void NewDataBuild::Form6_Command1_Click(material_editor::Form6& editor, const editor::ElementSlots& elementSlots,
                                         NewDataHost& host) {
-  finish(xsec::MixtureBuilder::build(requestFrom(editor, elementSlots)), editor, host);
+  finish(MixtureBuilder::build(requestFrom(editor, elementSlots)), editor, host);
 }
 
 }  // namespace quilbo::xsec_builders

@@ -154,16 +154,16 @@ CoefficientPoint readPointLine(std::string_view line) {
   return p;
 }
 
-ReadError checkPoint(const CoefficientPoint& point, xsec::EnergyOrder& order) {
+ReadError checkPoint(const CoefficientPoint& point, energy_table::EnergyOrder& order) {
   if (point.damage != ReadError::None) return point.damage;
   if (!(point.energyMeV > 0)) return ReadError::BadEnergy;
   if (!(point.attenuation > 0) || !(point.transfer > 0) || !(point.absorption > 0)) {
     return ReadError::BadCoefficient;
   }
   switch (order.next(point.energyMeV)) {
-    case xsec::EnergyOrder::Step::InOrder: break;
-    case xsec::EnergyOrder::Step::Descends: return ReadError::EnergyDescends;
-    case xsec::EnergyOrder::Step::ThirdEqual: return ReadError::ThirdEqualEnergy;
+    case energy_table::EnergyOrder::Step::InOrder: break;
+    case energy_table::EnergyOrder::Step::Descends: return ReadError::EnergyDescends;
+    case energy_table::EnergyOrder::Step::ThirdEqual: return ReadError::ThirdEqualEnergy;
   }
   return ReadError::None;
 }
@@ -208,7 +208,7 @@ FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
   }
   const int n = m.PointCount;
 
-  xsec::EnergyOrder order;
+  energy_table::EnergyOrder order;
   for (int i = 1; i <= n; ++i) {
     std::string line;
     const int lineNumber = reader->lineNumber();
@@ -310,9 +310,9 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
     case ReadError::TrailingText: return has(text::dataFieldDamageName(text::DataFieldKind::TrailingText));
     case ReadError::FieldMissing: return has(text::FileRefusal::kFieldMissing);
     case ReadError::EnergyDescends:
-      return has(xsec::EnergyOrder::stepName(xsec::EnergyOrder::Step::Descends));
+      return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::Descends));
     case ReadError::ThirdEqualEnergy:
-      return has(xsec::EnergyOrder::stepName(xsec::EnergyOrder::Step::ThirdEqual));
+      return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::ThirdEqual));
   }
   return std::string();
 }

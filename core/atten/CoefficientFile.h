@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "atten/DisplayedMaterial.h"
-#include "xsec/EnergyOrder.h"
+#include "energy_table/EnergyOrder.h"
 
 namespace quilbo::atten {
 
@@ -66,7 +66,7 @@ constexpr std::size_t kPointLineWidth = 128;
 // BadEnergy for an energy that is not a positive number, BadCoefficient for a
 // coefficient that is not (a field without a number reads 0), then the energy's order
 // (EnergyDescends, ThirdEqualEnergy) by `order`; None when the point is sound.
-ReadError checkPoint(const CoefficientPoint& point, xsec::EnergyOrder& order);
+ReadError checkPoint(const CoefficientPoint& point, energy_table::EnergyOrder& order);
 
 // True when the last four characters of the path are exactly "muc2", "mucm" or "muc3"
 // (a mixture file, whose composition trailer is read; capitals do not match).

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "chart/ChartCoordinates.h"
-#include "xsec/PointLookup.h"
+#include "energy_table/PointLookup.h"
 
 namespace quilbo::atten {
 namespace {
@@ -42,11 +42,11 @@ CoefficientLookup coefficientsAtPoint(const CoefficientColumns& table, int i) {
 CoefficientLookup coefficientsAtEnergy(const CoefficientColumns& table, double energyMeV) {
   CoefficientLookup r;
   if (!inLookupRange(energyMeV)) return r;
-  const int j = xsec::forwardBracket(table.energy, table.pointCount, energyMeV);
+  const int j = energy_table::forwardBracket(table.energy, table.pointCount, energyMeV);
   if (j == 0) return r;
   r.energyMeV = energyMeV;
   for (int k = 0; k < kCoefficientCount; ++k) {
-    r.value[k] = xsec::valueInBracket(table.energy, table.coefficient[k], j, energyMeV);
+    r.value[k] = energy_table::valueInBracket(table.energy, table.coefficient[k], j, energyMeV);
   }
   finish(r);
   return r;
@@ -57,9 +57,9 @@ CoefficientLookup energyForCoefficient(const CoefficientColumns& table, Coeffici
   CoefficientLookup r;
   if (!(value >= minimum && value <= maximum)) return r;
   const double* column = table.coefficient[index(searched)];
-  const int j = xsec::inverseBracket(column, table.pointCount, value);
+  const int j = energy_table::inverseBracket(column, table.pointCount, value);
   if (j == 0) return r;
-  const std::optional<double> e = xsec::energyInBracket(table.energy, column, j, value);
+  const std::optional<double> e = energy_table::energyInBracket(table.energy, column, j, value);
   if (!e || !inLookupRange(*e)) {
     r.status = CoefficientLookupStatus::CalculationError;
     return r;
@@ -68,7 +68,7 @@ CoefficientLookup energyForCoefficient(const CoefficientColumns& table, Coeffici
   for (int k = 0; k < kCoefficientCount; ++k) {
     r.value[k] = k == index(searched)
                      ? value
-                     : xsec::valueInBracket(table.energy, table.coefficient[k], j, *e);
+                     : energy_table::valueInBracket(table.energy, table.coefficient[k], j, *e);
   }
   finish(r);
   return r;

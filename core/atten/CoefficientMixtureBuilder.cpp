@@ -11,7 +11,7 @@
 #include "text/NumberMask.h"
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
-#include "xsec/PointLookup.h"
+#include "energy_table/PointLookup.h"
 
 namespace quilbo::atten {
 namespace {
@@ -122,7 +122,7 @@ std::optional<Values> interpolatedAt(const ElementTable& t, double e) {
   for (int k = 0; k < 3; ++k) {
     const double v1 = t.value[m - 1][k];
     const double v2 = t.value[m][k];
-    const double v = v1 != 0 && v2 != 0 ? xsec::logLogLine(t.energy[m], v2, t.energy[m - 1], v1, e)
+    const double v = v1 != 0 && v2 != 0 ? energy_table::logLogLine(t.energy[m], v2, t.energy[m - 1], v1, e)
                                         : 0.0;
     if (!std::isfinite(v)) return std::nullopt;
     out[k] = v;
@@ -201,7 +201,7 @@ void sortByEnergy(std::vector<GridRow>& rows) {
 // the logarithmic charts cannot draw, energies out of order, a third line at one energy).
 std::optional<std::vector<std::string>> pointLines(const std::vector<GridRow>& rows) {
   std::vector<std::string> lines;
-  xsec::EnergyOrder order;
+  energy_table::EnergyOrder order;
   for (const GridRow& row : rows) {
     std::optional<std::string> line =
         editor::tableRow(row.energyMeV, row.value, "0.00000E+00", " 0.000E+00");

@@ -5,7 +5,7 @@
 
 #include "atten/MaterialCategory.h"
 #include "editor/ElementSlots.h"
-#include "xsec_builders/BuilderMessage.h"
+#include "editor/BuilderMessage.h"
 
 namespace quilbo::atten {
 
@@ -27,7 +27,7 @@ struct MixtureOutcome {
     Failed,      // the error path; `message` is the error box; no file written
   };
   Status status = Status::Failed;
-  xsec::BuilderMessage message;
+  editor::BuilderMessage message;
   std::string dataPath;  // "mu_mix/" + name + extension once known
   // The new material (filled on success): energies in MeV, the three coefficients in
   // cm2/g, and the mass fraction and atomic number of each slot used.

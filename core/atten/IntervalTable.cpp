@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "text/NumberMask.h"
-#include "xsec/PointLookup.h"
+#include "energy_table/PointLookup.h"
 
 namespace quilbo::atten {
 
@@ -63,15 +63,15 @@ bool fillLinearTable(const CoefficientColumns& table, double pointCount, double 
   const int rows = intervalRowCount(pointCount);
   // Grid energies ascend, so the last one decides whether every row has a bracket.
   if (rows >= 1 &&
-      xsec::forwardBracket(table.energy, table.pointCount,
+      energy_table::forwardBracket(table.energy, table.pointCount,
                            onTable(table, 0.001 * gridEnergyKeV(rows, stepKeV))) == 0) {
     return false;
   }
   for (int i = 1; i <= rows; ++i) {
     const double x = onTable(table, 0.001 * gridEnergyKeV(i, stepKeV));
-    const int j = xsec::forwardBracket(table.energy, table.pointCount, x);
+    const int j = energy_table::forwardBracket(table.energy, table.pointCount, x);
     for (int k = 0; k < kCoefficientCount; ++k) {
-      out.at(k + 1, i) = xsec::valueInBracket(table.energy, table.coefficient[k], j, x);
+      out.at(k + 1, i) = energy_table::valueInBracket(table.energy, table.coefficient[k], j, x);
     }
   }
   return true;

@@ -4,7 +4,7 @@
 
 #include "spline/FortranNumber.h"
 #include "text/SequentialReader.h"
-#include "xsec/EnergyOrder.h"
+#include "energy_table/EnergyOrder.h"
 
 namespace quilbo::spline {
 
@@ -54,7 +54,7 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
 
   std::vector<CoefficientRow> rows;
   rows.reserve(static_cast<std::size_t>(count));
-  xsec::EnergyOrder order;
+  energy_table::EnergyOrder order;
   for (long k = 1; k <= count; ++k) {
     const std::string lineNumber = "line " + std::to_string(k + 3);
     // Past the last field only blanks may stand; the line is read no further than a
@@ -86,10 +86,10 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
     }
     // Energies ascend; two equal ones in a row are an absorption edge, a third is damage.
     switch (order.next(value[0])) {
-      case xsec::EnergyOrder::Step::InOrder: break;
-      case xsec::EnergyOrder::Step::Descends:
+      case energy_table::EnergyOrder::Step::InOrder: break;
+      case energy_table::EnergyOrder::Step::Descends:
         return fail(lineNumber + ": the energy is below the energy of the line before");
-      case xsec::EnergyOrder::Step::ThirdEqual:
+      case energy_table::EnergyOrder::Step::ThirdEqual:
         return fail(lineNumber + ": the energy is the same as on the two lines before");
     }
     CoefficientRow row;

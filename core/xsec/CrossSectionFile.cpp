@@ -102,7 +102,7 @@ double pointTotal(const PointFields& point) {
          point.pairElectron;
 }
 
-ReadError checkPoint(const PointFields& point, EnergyOrder& order) {
+ReadError checkPoint(const PointFields& point, energy_table::EnergyOrder& order) {
   if (point.damage != ReadError::None) return point.damage;
   if (!(point.energyMeV > 0)) return ReadError::BadEnergy;
   for (double partial : {point.coherent, point.incoherent, point.photoElectric, point.pairNuclear,
@@ -110,9 +110,9 @@ ReadError checkPoint(const PointFields& point, EnergyOrder& order) {
     if (partial < 0) return ReadError::NegativeValue;
   }
   switch (order.next(point.energyMeV)) {
-    case EnergyOrder::Step::InOrder: break;
-    case EnergyOrder::Step::Descends: return ReadError::EnergyDescends;
-    case EnergyOrder::Step::ThirdEqual: return ReadError::ThirdEqualEnergy;
+    case energy_table::EnergyOrder::Step::InOrder: break;
+    case energy_table::EnergyOrder::Step::Descends: return ReadError::EnergyDescends;
+    case energy_table::EnergyOrder::Step::ThirdEqual: return ReadError::ThirdEqualEnergy;
   }
   return ReadError::None;
 }
@@ -155,7 +155,7 @@ FullReadResult readCrossSectionFile(const std::string& path) {
   result.densityGcm3 = header.densityGcm3;
 
   const int n = header.pointCount;
-  EnergyOrder order;
+  energy_table::EnergyOrder order;
   for (int i = 1; i <= n; ++i) {
     std::string line;
     const int lineNumber = reader->lineNumber();
@@ -212,8 +212,8 @@ std::string readErrorText(ReadError error, const std::string& path, int badPoint
     case ReadError::TrailingText: return has(text::dataFieldDamageName(text::DataFieldKind::TrailingText));
     case ReadError::FieldMissing: return has(text::FileRefusal::kFieldMissing);
     case ReadError::NegativeValue: return has("a negative cross section");
-    case ReadError::EnergyDescends: return has(EnergyOrder::stepName(EnergyOrder::Step::Descends));
-    case ReadError::ThirdEqualEnergy: return has(EnergyOrder::stepName(EnergyOrder::Step::ThirdEqual));
+    case ReadError::EnergyDescends: return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::Descends));
+    case ReadError::ThirdEqualEnergy: return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::ThirdEqual));
     case ReadError::NoAtomicWeight: return has("no positive atomic weight");
   }
   return std::string();

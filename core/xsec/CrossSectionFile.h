@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "xsec/DisplayedMaterial.h"
-#include "xsec/EnergyOrder.h"
+#include "energy_table/EnergyOrder.h"
 
 namespace quilbo::xsec {
 
@@ -96,7 +96,7 @@ FullReadResult readCrossSectionFile(const std::string& path);
 
 // Checks one point as every reader of these files does: its `damage` first, BadEnergy, NegativeValue, then the energy's order (EnergyDescends,
 // ThirdEqualEnergy) by `order`; None when the point is sound.
-ReadError checkPoint(const PointFields& point, EnergyOrder& order);
+ReadError checkPoint(const PointFields& point, energy_table::EnergyOrder& order);
 
 // The message for a refused file, naming its path and, when they are above 0, the point
 // and the line at fault (the wording is text::FileRefusal's).

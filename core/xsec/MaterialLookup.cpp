@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "chart/ChartCoordinates.h"
-#include "xsec/PointLookup.h"
+#include "energy_table/PointLookup.h"
 
 namespace quilbo::xsec {
 namespace {
@@ -20,11 +20,11 @@ bool foundEnergyInRange(double energyMeV) {
 
 void partialsAt(const DisplayedMaterial& m, int j, double energyMeV, PointValues& v) {
   const double* e = m.Energy.data();
-  v.pairElectron = valueInBracket(e, m.PairElectron.data(), j, energyMeV);
-  v.pairNuclear = valueInBracket(e, m.PairNuclear.data(), j, energyMeV);
-  v.photoElectric = valueInBracket(e, m.PhotoElectric.data(), j, energyMeV);
-  v.incoherent = valueInBracket(e, m.Incoherent.data(), j, energyMeV);
-  v.coherent = valueInBracket(e, m.Coherent.data(), j, energyMeV);
+  v.pairElectron = energy_table::valueInBracket(e, m.PairElectron.data(), j, energyMeV);
+  v.pairNuclear = energy_table::valueInBracket(e, m.PairNuclear.data(), j, energyMeV);
+  v.photoElectric = energy_table::valueInBracket(e, m.PhotoElectric.data(), j, energyMeV);
+  v.incoherent = energy_table::valueInBracket(e, m.Incoherent.data(), j, energyMeV);
+  v.coherent = energy_table::valueInBracket(e, m.Coherent.data(), j, energyMeV);
 }
 
 }  // namespace
@@ -33,12 +33,12 @@ LookupResult lookUpEnergy(const DisplayedMaterial& m, double energyMeV) {
   LookupResult r;
   if (!(energyMeV >= kLookupLowestEnergyMeV && energyMeV <= kLookupHighestEnergyMeV)) return r;
   const int n = m.PointCount < kMaxPoints ? m.PointCount : kMaxPoints;
-  const int j = forwardBracket(m.Energy.data(), n, energyMeV);
+  const int j = energy_table::forwardBracket(m.Energy.data(), n, energyMeV);
   if (j == 0) return r;
   r.values.energyMeV = energyMeV;
   partialsAt(m, j, energyMeV, r.values);
   r.values.total =
-      valueInBracket(m.Energy.data(), m.TotalAttenuation.data(), j, energyMeV);
+      energy_table::valueInBracket(m.Energy.data(), m.TotalAttenuation.data(), j, energyMeV);
   r.status = LookupStatus::Ok;
   r.markerX = chart::readoutPosition(energyMeV);
   if (r.values.total > 0) r.markerY = std::log(r.values.total) + kMarkerTotalOffset;
@@ -49,10 +49,10 @@ LookupResult lookUpTotal(const DisplayedMaterial& m, double total) {
   LookupResult r;
   if (!(total >= m.MinTotal && total <= m.MaxTotal)) return r;
   const int n = m.PointCount < kMaxPoints ? m.PointCount : kMaxPoints;
-  const int j = inverseBracket(m.TotalAttenuation.data(), n, total);
+  const int j = energy_table::inverseBracket(m.TotalAttenuation.data(), n, total);
   if (j == 0) return r;
   const std::optional<double> e =
-      energyInBracket(m.Energy.data(), m.TotalAttenuation.data(), j, total);
+      energy_table::energyInBracket(m.Energy.data(), m.TotalAttenuation.data(), j, total);
   if (!e || !foundEnergyInRange(*e)) {
     r.status = LookupStatus::CalculationError;
     return r;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "xsec_builders/BuilderMessage.h"
+#include "editor/BuilderMessage.h"
 
-namespace quilbo::xsec {
+namespace quilbo::xsec_builders {
 
 // What one press of a builder's save button came to.
 struct BuildOutcome {
@@ -15,7 +15,7 @@ struct BuildOutcome {
     Failed          // the error path; `message` is the builder's error box
   };
   Status status = Status::Failed;
-  BuilderMessage message;
+  editor::BuilderMessage message;
   std::string dataPath;  // "mix/" + name + extension once known
 
   // The tabulated material (filled on success): the union energy grid in MeV and the
@@ -27,4 +27,4 @@ struct BuildOutcome {
   bool saved() const { return status == Status::Saved; }
 };
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::xsec_builders

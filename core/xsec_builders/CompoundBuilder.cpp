@@ -2,12 +2,12 @@
 
 #include "xsec_builders/MaterialBuilder.h"
 
-namespace quilbo::xsec {
+namespace quilbo::xsec_builders {
 
 BuilderSettings CompoundBuilder::settings() {
   BuilderSettings s;
-  s.emptyFileName = BuilderMessage{" Input File name ", true, "", ""};
-  s.errorBox = BuilderMessage{" There is an error in the entered data ", true, "", ""};
+  s.emptyFileName = editor::BuilderMessage{" Input File name ", true, "", ""};
+  s.errorBox = editor::BuilderMessage{" There is an error in the entered data ", true, "", ""};
   s.edgeShiftFactor = 1.0e-4;
   s.weightByAtomicWeight = true;
   return s;
@@ -17,4 +17,4 @@ BuildOutcome CompoundBuilder::build(const BuildRequest& request) {
   return MaterialBuilder::build(request, settings());
 }
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::xsec_builders

@@ -3,7 +3,7 @@
 #include "xsec_builders/BuildRequest.h"
 #include "xsec_builders/BuilderSettings.h"
 
-namespace quilbo::xsec {
+namespace quilbo::xsec_builders {
 
 // The builder behind the compound editor's save button: amounts are atom counts,
 // weighted by the elements' atomic weights; edge lines shifted by 1.0e-4.
@@ -13,4 +13,4 @@ class CompoundBuilder {
   static BuildOutcome build(const BuildRequest& request);
 };
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::xsec_builders

@@ -4,7 +4,7 @@
 #include "text/SequentialReader.h"
 #include "xsec/CrossSectionFile.h"
 
-namespace quilbo::xsec {
+namespace quilbo::xsec_builders {
 namespace {
 
 // The lines before the first record: name, density, count.
@@ -38,11 +38,11 @@ std::optional<double> readAtomicWeight(const std::string& path, int records) {
 }  // namespace
 
 ElementTableRead readElementTable(const std::string& path, double shiftFactor) {
-  const FullReadResult read = readCrossSectionFile(path);
-  if (read.error != ReadError::None) {
-    return refused(readErrorText(read.error, path, read.badPoint, read.badLine));
+  const xsec::FullReadResult read = xsec::readCrossSectionFile(path);
+  if (read.error != xsec::ReadError::None) {
+    return refused(xsec::readErrorText(read.error, path, read.badPoint, read.badLine));
   }
-  const DisplayedMaterial& m = read.material;
+  const xsec::DisplayedMaterial& m = read.material;
   if (m.MaterialName.find(',') != std::string::npos) {
     return refused(fileText(path) + " has a comma in its name on line " + std::to_string(kNameLine) + ".");
   }
@@ -53,7 +53,7 @@ ElementTableRead readElementTable(const std::string& path, double shiftFactor) {
                    std::to_string(ElementTable::kMaxRecords) + " on line " + std::to_string(kCountLine) + ".");
   }
   const std::optional<double> atomicWeight = readAtomicWeight(path, n);
-  if (!atomicWeight) return refused(readErrorText(ReadError::NoAtomicWeight, path, 0, kHeaderLines + n + 1));
+  if (!atomicWeight) return refused(xsec::readErrorText(xsec::ReadError::NoAtomicWeight, path, 0, kHeaderLines + n + 1));
 
   ElementTable table;
   table.atomicWeight = *atomicWeight;
@@ -66,4 +66,4 @@ ElementTableRead readElementTable(const std::string& path, double shiftFactor) {
   return ElementTableRead{std::move(table), std::string()};
 }
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::xsec_builders

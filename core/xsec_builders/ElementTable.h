@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace quilbo::xsec {
+namespace quilbo::xsec_builders {
 
 // One element data file as the cross-section builders use it: the records the viewer
 // reads (readCrossSectionFile), the second line of each edge moved up in energy, and the
@@ -33,4 +33,4 @@ struct ElementTableRead {
 // the one before it (as stored) is stored at e + shiftFactor * e.
 ElementTableRead readElementTable(const std::string& path, double shiftFactor);
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::xsec_builders

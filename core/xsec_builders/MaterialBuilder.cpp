@@ -10,10 +10,10 @@
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
 #include "xsec/CrossSectionFile.h"
-#include "xsec/PointLookup.h"
+#include "energy_table/PointLookup.h"
 #include "xsec_builders/ElementTable.h"
 
-namespace quilbo::xsec {
+namespace quilbo::xsec_builders {
 namespace {
 
 using Partials = std::array<double, MaterialBuilder::kPartials>;
@@ -35,7 +35,7 @@ std::optional<Partials> interpolate(const ElementTable& t, double E) {
       out[k] = 0;
       continue;
     }
-    out[k] = logLogLine(E1, V1, E2, V2, E);
+    out[k] = energy_table::logLogLine(E1, V1, E2, V2, E);
     if (!std::isfinite(out[k])) return std::nullopt;
   }
   return out;
@@ -47,12 +47,12 @@ std::optional<Partials> interpolate(const ElementTable& t, double E) {
 std::optional<std::vector<std::string>> pointLines(const std::vector<double>& grid,
                                                    const std::vector<Partials>& material) {
   std::vector<std::string> lines;
-  EnergyOrder order;
+  energy_table::EnergyOrder order;
   for (std::size_t g = 0; g < grid.size(); ++g) {
     std::optional<std::string> line = editor::tableRow(grid[g], material[g], "0.000E+00", " 0.000E+00");
     if (!line) return std::nullopt;
-    const PointFields readBack = readPointLine(*line);
-    if (checkPoint(readBack, order) != ReadError::None || !(pointTotal(readBack) > 0)) {
+    const xsec::PointFields readBack = xsec::readPointLine(*line);
+    if (xsec::checkPoint(readBack, order) != xsec::ReadError::None || !(xsec::pointTotal(readBack) > 0)) {
       return std::nullopt;
     }
     lines.push_back(std::move(*line));
@@ -159,7 +159,7 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   const std::optional<std::vector<std::string>> lines = pointLines(grid, material);
   if (!lines) return fail();
   const std::string dataPath =
-      workfolder::pathIn(workfolder::kMaterialFolder, request.fileName + materialExtension(request.category));
+      workfolder::pathIn(workfolder::kMaterialFolder, request.fileName + xsec::materialExtension(request.category));
   text::TextFileWriter writer;
   writer.writeLine(nameLine);
   writer.writeLine(*density);
@@ -169,7 +169,7 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   if (!editor::saveBuiltFile(writer, dataPath, writeFault)) return failNaming(writeFault);
 
   outcome.status = BuildOutcome::Status::Saved;
-  outcome.message = BuilderMessage{" Data saved ", false, "New Data : " + dataPath, ""};
+  outcome.message = editor::BuilderMessage{" Data saved ", false, "New Data : " + dataPath, ""};
   outcome.dataPath = dataPath;
   outcome.gridEnergy = std::move(grid);
   outcome.gridValue = std::move(material);
@@ -177,4 +177,4 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   return outcome;
 }
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::xsec_builders

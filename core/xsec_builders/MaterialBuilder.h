@@ -4,7 +4,7 @@
 #include "xsec_builders/BuilderSettings.h"
 #include "xsec_builders/ElementTable.h"
 
-namespace quilbo::xsec {
+namespace quilbo::xsec_builders {
 
 // The build shared by the compound and the mixture builder: reads the element data files
 // of the slots from "ele", puts every element on the union of their energies by log-log
@@ -19,4 +19,4 @@ class MaterialBuilder {
   static BuildOutcome build(const BuildRequest& request, const BuilderSettings& settings);
 };
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::xsec_builders

@@ -2,12 +2,12 @@
 
 #include "xsec_builders/MaterialBuilder.h"
 
-namespace quilbo::xsec {
+namespace quilbo::xsec_builders {
 
 BuilderSettings MixtureBuilder::settings() {
   BuilderSettings s;
-  s.emptyFileName = BuilderMessage{"ファイル名を入力してください", true, "", ""};
-  s.errorBox = BuilderMessage{" There is an error in the entered data ", false, "Input Error", ""};
+  s.emptyFileName = editor::BuilderMessage{"ファイル名を入力してください", true, "", ""};
+  s.errorBox = editor::BuilderMessage{" There is an error in the entered data ", false, "Input Error", ""};
   s.edgeShiftFactor = 1.0e-5;
   s.weightByAtomicWeight = false;
   return s;
@@ -17,4 +17,4 @@ BuildOutcome MixtureBuilder::build(const BuildRequest& request) {
   return MaterialBuilder::build(request, settings());
 }
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::xsec_builders

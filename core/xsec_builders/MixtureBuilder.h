@@ -3,7 +3,7 @@
 #include "xsec_builders/BuildRequest.h"
 #include "xsec_builders/BuilderSettings.h"
 
-namespace quilbo::xsec {
+namespace quilbo::xsec_builders {
 
 // The builder behind the cross-section viewer's material editor: amounts are weights on
 // any scale; edge lines shifted by 1.0e-5.
@@ -13,4 +13,4 @@ class MixtureBuilder {
   static BuildOutcome build(const BuildRequest& request);
 };
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::xsec_builders

@@ -15,10 +15,10 @@ using quilbo::test::filesIn;
 using quilbo::test::Record;
 using quilbo::test::requestFor;
 using quilbo::test::TestFolder;
-using quilbo::xsec::BuildOutcome;
-using quilbo::xsec::BuildRequest;
-using quilbo::xsec::CompoundBuilder;
-using quilbo::xsec::MixtureBuilder;
+using quilbo::xsec_builders::BuildOutcome;
+using quilbo::xsec_builders::BuildRequest;
+using quilbo::xsec_builders::CompoundBuilder;
+using quilbo::xsec_builders::MixtureBuilder;
 
 namespace {
 

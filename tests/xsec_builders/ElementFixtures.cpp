@@ -25,10 +25,10 @@ std::string elementFileText(const std::string& name, const std::vector<Record>& 
   return text + quilbo::text::printfText("%.4f", atomicWeight) + "\r\n";
 }
 
-quilbo::xsec::BuildRequest requestFor(const std::string& fileName,
+quilbo::xsec_builders::BuildRequest requestFor(const std::string& fileName,
                                       const std::vector<std::string>& files,
                                       const std::vector<double>& amounts) {
-  quilbo::xsec::BuildRequest request;
+  quilbo::xsec_builders::BuildRequest request;
   request.fileName = fileName;
   request.materialName = "Test material";
   request.densityText = "1.0";

@@ -22,7 +22,7 @@ std::string elementFileText(const std::string& name, const std::vector<Record>& 
 std::string pointLine(const Record& r);
 
 // A request for the file name `fileName` in category "Others" from the given slots.
-quilbo::xsec::BuildRequest requestFor(const std::string& fileName,
+quilbo::xsec_builders::BuildRequest requestFor(const std::string& fileName,
                                       const std::vector<std::string>& files,
                                       const std::vector<double>& amounts);
 

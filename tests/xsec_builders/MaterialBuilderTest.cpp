@@ -17,9 +17,9 @@ using quilbo::test::pointLine;
 using quilbo::test::Record;
 using quilbo::test::requestFor;
 using quilbo::test::TestFolder;
-using quilbo::xsec::BuildOutcome;
-using quilbo::xsec::CompoundBuilder;
-using quilbo::xsec::MixtureBuilder;
+using quilbo::xsec_builders::BuildOutcome;
+using quilbo::xsec_builders::CompoundBuilder;
+using quilbo::xsec_builders::MixtureBuilder;
 
 namespace {
 
@@ -140,7 +140,7 @@ TEST_F(BuilderTest, EdgePairsOfALaterSlotJoinTheGridInAscendingOrder) {
   };
   folder.write("ele/20_Ca.ele", elementFileText("Calcium", withEdge, 40.078));
   struct Case {
-    BuildOutcome (*build)(const quilbo::xsec::BuildRequest&);
+    BuildOutcome (*build)(const quilbo::xsec_builders::BuildRequest&);
     double factor;
   };
   for (const Case c : {Case{&CompoundBuilder::build, 1.0e-4}, Case{&MixtureBuilder::build, 1.0e-5}}) {

@@ -5,8 +5,9 @@
 #include "Tolerance.h"
 #include "text/NumberMask.h"
 #include "xsec/MaterialLookup.h"
-#include "xsec/PointLookup.h"
+#include "energy_table/PointLookup.h"
 
+using namespace quilbo::energy_table;
 using namespace quilbo::xsec;
 using quilbo::test::nearlyEqual;
 using quilbo::test::powerLaw;

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-namespace quilbo::xsec {
+namespace quilbo::energy_table {
 
 // Log-log bracket interpolation of one column of a table at an energy, and its inverse.
 // Tables are 1-based: energy[1..n] ascending (MeV), column[1..n]. A bracket j names the
@@ -36,4 +36,4 @@ double valueInBracket(const double* energy, const double* column, int j, double 
 std::optional<double> energyInBracket(const double* energy, const double* column, int j,
                                       double value);
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::energy_table

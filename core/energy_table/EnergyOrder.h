@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quilbo::xsec {
+namespace quilbo::energy_table {
 
 // The energies of a data table as a reader meets them, in file order. Each must be at or
 // above the one before it; two equal energies in a row are an absorption edge (the line
@@ -25,4 +25,4 @@ class EnergyOrder {
   int equalInARow_ = 0;  // energies equal to last_ in a row, last_ included; 0 at the start
 };
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::energy_table

@@ -1,6 +1,6 @@
-#include "xsec/EnergyOrder.h"
+#include "energy_table/EnergyOrder.h"
 
-namespace quilbo::xsec {
+namespace quilbo::energy_table {
 
 EnergyOrder::Step EnergyOrder::next(double energyMeV) {
   if (equalInARow_ > 0 && energyMeV < last_) return Step::Descends;
@@ -21,4 +21,4 @@ const char* EnergyOrder::stepName(Step step) {
   return "";
 }
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::energy_table

@@ -1,8 +1,8 @@
-#include "xsec/PointLookup.h"
+#include "energy_table/PointLookup.h"
 
 #include <cmath>
 
-namespace quilbo::xsec {
+namespace quilbo::energy_table {
 
 int forwardBracket(const double* energy, int n, double energyMeV) {
   int j = 1;
@@ -56,4 +56,4 @@ std::optional<double> energyInBracket(const double* energy, const double* column
   return e;
 }
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::energy_table

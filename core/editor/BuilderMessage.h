@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace quilbo::xsec {
+namespace quilbo::editor {
 
 // A message box a builder asks its window to show. An empty title means the program's
 // own title.
@@ -17,4 +17,4 @@ struct BuilderMessage {
   std::string shownText() const { return detail.empty() ? text : text + "\n\n" + detail; }
 };
 
-}  // namespace quilbo::xsec
+}  // namespace quilbo::editor
