@@ -11,11 +11,9 @@
 #include "ChartSurfaces.h"
 #include "CoefficientCharts.h"
 #include "DrawingSurface.h"
-#include "atten_viewer/Form3.h"
 #include "Form7.h"
 #include "LineShape.h"
 #include "atten_viewer/Module1.h"
-#include "WindowFront.h"
 #include "WindowLook.h"
 #include "chart/ChartCoordinates.h"
 #include "text/NumberMask.h"
@@ -204,16 +202,8 @@ void Form2::readOut(DrawingSurface* chart, float x, float y, float top, const ch
 // --- the button ----------------------------------------------------------------------------
 
 void Form2::Form2_Command1_Click() {
-  Form3* view = Module1::form3();
-  if (Module1::EnlargedViewUsed == 0) {
-    view->setWindowTitle(windowTitle());
-  } else {
-    view->setWindowTitle(view->windowTitle() + QStringLiteral("  & ") + windowTitle());
-  }
   Module1::AddToEnlargedView();
-  Module1::EnlargedViewUsed = 1;
   command1_->setEnabled(false);
-  gui::bringForward(view);
 }
 
 // --- for the tests ---------------------------------------------------------------------------

@@ -1,11 +1,8 @@
 #include "atten_viewer/Form3.h"
 
-#include <QPushButton>
-
 #include "CoefficientCharts.h"
 #include "DrawingSurface.h"
 #include "atten_viewer/Form2.h"
-#include "ModalBoxes.h"
 #include "atten_viewer/Module1.h"
 #include "WindowLook.h"
 #include "viewer_windows/BitmapSaveDialog.h"
@@ -37,13 +34,14 @@ gui::EnlargedView::Look form3Look() {
 
 }  // namespace
 
-Form3::Form3(QWidget* parent) : EnlargedView(form3Look(), parent) {
-  connect(command1(), &QPushButton::clicked, this, [this] { Form3_Command1_Click(); });
-  connect(command2(), &QPushButton::clicked, this, [this] { Form3_Command2_Click(); });
-}
+Form3::Form3(QWidget* parent)
+    : ComparisonView(form3Look(),
+                     {&Module1::EnlargedViewUsed, [] { return Module1::form2()->windowTitle(); },
+                      [] { Module1::form9()->prepareAndShow(); },
+                      [] { Module1::form2()->EnableCommand1(QStringLiteral("Enlarged View")); }},
+                     parent) {}
 
-void Form3::ResetEnlargedView() {
-  DrawingSurface& s = *picture1();
+void Form3::drawAxes(DrawingSurface& s) {
   s.setDrawStyle(DrawingSurface::DrawStyle::Solid);
   s.clear();
   s.setDrawWidth(1);
@@ -52,35 +50,18 @@ void Form3::ResetEnlargedView() {
   charts::drawLegendBox(s);
   charts::drawCoefficientFrame(s);
   charts::drawCoefficientTexts(s, kTextPoints, kExponentPoints);
-  setWindowTitle(QString());
-  Module1::EnlargedViewUsed = 0;
 }
 
-void Form3::AddToEnlargedView() {
+bool Form3::drawCurves(DrawingSurface& s, bool marked) {
   const atten::DisplayedMaterial& m = Module1::Material;
+  if (m.PointCount < 1) return false;
   const charts::ChartData d = charts::chartData(m);
-  DrawingSurface& s = *picture1();
   s.setDrawWidth(2);
   for (charts::Curve curve : charts::kCurves) {
     charts::drawCoefficientCurve(s, d, curve);
-    if (Module1::EnlargedViewUsed == 1) charts::drawRings(s, d, curve, charts::backgroundColor());
+    if (marked) charts::drawRings(s, d, curve, charts::backgroundColor());
   }
-}
-
-void Form3::Form3_Command1_Click() {
-  if (Module1::EnlargedViewUsed == 0) {
-    gui::modalBoxes().message(QStringLiteral(" The graph is not drawn "),
-                              gui::ModalBoxes::Icon::Exclamation);
-    return;
-  }
-  Module1::form9()->prepareAndShow();
-}
-
-void Form3::Form3_Command2_Click() {
-  Module1::form2()->EnableCommand1(QStringLiteral("Enlarged View"));
-  Module1::EnlargedViewUsed = 0;
-  ResetEnlargedView();
-  hide();
+  return true;
 }
 
 }  // namespace quilbo::atten_viewer
