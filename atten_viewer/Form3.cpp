@@ -4,7 +4,6 @@
 #include "DrawingSurface.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Module1.h"
-#include "WindowLook.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 
 namespace quilbo::atten_viewer {
@@ -16,26 +15,10 @@ namespace {
 constexpr double kTextPoints = 20.0;
 constexpr double kExponentPoints = 12.0;
 
-gui::EnlargedView::Look form3Look() {
-  gui::EnlargedView::Look look;
-  look.widthTwips = 12405;
-  look.heightTwips = 12975;
-  look.picture = gui::twipsRect(0, 0, 12375, 12975);
-  look.backColor = charts::backgroundColor();
-  look.foreColor = charts::frameColor();
-  look.scaleLeft = -1.5;
-  look.scaleTop = 16.6;
-  look.scaleWidth = 13.5;
-  look.scaleHeight = -18.5;
-  look.saveButton = gui::twipsRect(120, 12480, 3255, 450);
-  look.closeButton = gui::twipsRect(10800, 12480, 1455, 450);
-  return look;
-}
-
 }  // namespace
 
 Form3::Form3(QWidget* parent)
-    : ComparisonView(form3Look(),
+    : ComparisonView(Viewer::Attenuation,
                      {&Module1::EnlargedViewUsed, [] { return Module1::form2()->windowTitle(); },
                       [] { Module1::form9()->prepareAndShow(); },
                       [] { Module1::form2()->EnableCommand1(QStringLiteral("Enlarged View")); }},

@@ -9,8 +9,8 @@ namespace quilbo::viewer_windows {
 // The enlarged comparison view both viewers show as Form3: a large copy of the viewer's
 // main chart on which the curves of several materials pile up, those of the second
 // material on marked at their points; the caption lists the materials' graph titles.
-// The viewer's Form3 draws the axes and the curves; this class keeps the caption, the
-// viewer's flag and the two buttons.
+// The viewer's Form3 draws the axes and the curves; this class keeps the look, the
+// caption, the viewer's flag and the two buttons.
 class ComparisonView : public gui::EnlargedView {
   Q_OBJECT
  public:
@@ -22,7 +22,8 @@ class ComparisonView : public gui::EnlargedView {
     std::function<void()> graphButtonBack;  // the graph window's button as "Enlarged View"
   };
 
-  ComparisonView(const Look& look, Links links, QWidget* parent = nullptr);
+  enum class Viewer { CrossSection, Attenuation };
+  ComparisonView(Viewer viewer, Links links, QWidget* parent = nullptr);
 
   // Empties the view and draws its axes; empty caption; the flag 0.
   void ResetEnlargedView();

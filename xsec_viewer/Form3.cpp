@@ -18,26 +18,10 @@ namespace {
 constexpr double kTextPoints = 20.0;
 constexpr double kExponentPoints = 10.0;
 
-gui::EnlargedView::Look form3Look() {
-  gui::EnlargedView::Look look;
-  look.widthTwips = 13710;
-  look.heightTwips = 12930;
-  look.picture = gui::twipsRect(0, 0, 13695, 12975);
-  look.backColor = charts::backgroundColor();
-  look.foreColor = gui::paletteColor(15);
-  look.scaleLeft = -1.5;
-  look.scaleTop = 19.1;
-  look.scaleWidth = 13.5;
-  look.scaleHeight = -21.0;
-  look.saveButton = gui::twipsRect(120, 12360, 3255, 450);
-  look.closeButton = gui::twipsRect(12120, 12360, 1455, 450);
-  return look;
-}
-
 }  // namespace
 
 Form3::Form3(QWidget* parent)
-    : ComparisonView(form3Look(),
+    : ComparisonView(Viewer::CrossSection,
                      {&Module1::EnlargedViewUsed, [] { return Module1::form2()->windowTitle(); },
                       [] { Module1::form7()->prepareAndShow(); },
                       [] { Module1::form2()->EnableCommand1(QStringLiteral("Enlarged View")); }},
