@@ -24,11 +24,6 @@ using gui::LineShape;
 
 namespace {
 
-// Design sizes (points) of the chart texts.
-constexpr double kChartTextPoints = 16.0;
-constexpr double kExponentPoints = 10.0;
-constexpr double kRatioTextPoints = 15.75;
-
 // The read-out's active areas (bounds strict, compared in single precision).
 constexpr float kCoefficientReadoutTop = 16.1f;
 constexpr float kRatioReadoutTop = 1.0f;
@@ -106,11 +101,11 @@ void Form2::DrawCoefficientChart() {
   for (charts::Curve curve : charts::kCurves) charts::drawCoefficientCurve(s, d, curve);
   charts::drawLegendBox(s);
   charts::drawCoefficientFrame(s);
-  charts::drawCoefficientTexts(s, kChartTextPoints, kExponentPoints);
+  charts::drawCoefficientTexts(s, kMainChartPoints, kExponentPoints);
 }
 
 void Form2::DrawRatioChart() {
-  picture2()->setFontSize(kRatioTextPoints);
+  picture2()->setFontSize(kSecondChartPoints);
   charts::drawRatioChart(*picture2(), charts::chartData(Module1::Material));
   HideCursorLines();
 }

@@ -19,9 +19,8 @@ constexpr double kExponentPoints = 12.0;
 
 Form3::Form3(QWidget* parent)
     : ComparisonView(Viewer::Attenuation,
-                     {&Module1::EnlargedViewUsed, [] { return Module1::form2()->windowTitle(); },
-                      [] { Module1::form9()->prepareAndShow(); },
-                      [] { Module1::form2()->EnableCommand1(QStringLiteral("Enlarged View")); }},
+                     {&Module1::EnlargedViewUsed, [] { return Module1::form2(); },
+                      [] { return Module1::form9(); }},
                      parent) {}
 
 void Form3::drawAxes(DrawingSurface& s) {

@@ -2,7 +2,9 @@
 
 #include <QPushButton>
 
+#include "BitmapSaveDialog.h"
 #include "DrawingSurface.h"
+#include "GraphWindow.h"
 #include "ModalBoxes.h"
 #include "WindowFront.h"
 #include "WindowLook.h"
@@ -46,7 +48,7 @@ void ComparisonView::ResetEnlargedView() {
 
 void ComparisonView::AddToEnlargedView() {
   if (!drawCurves(*picture1(), *links_.used == 1)) return;  // the view stays as it is
-  const QString graphTitle = links_.graphTitle();
+  const QString graphTitle = links_.graph()->windowTitle();
   if (*links_.used == 0) {
     setWindowTitle(graphTitle);
   } else {
@@ -62,13 +64,13 @@ void ComparisonView::Form3_Command1_Click() {
                               gui::ModalBoxes::Icon::Exclamation);
     return;
   }
-  links_.openSaveDialog();
+  links_.saveDialog()->prepareAndShow();
 }
 
 void ComparisonView::Form3_Command2_Click() {
   ResetEnlargedView();
   hide();
-  links_.graphButtonBack();
+  links_.graph()->EnableCommand1(QStringLiteral("Enlarged View"));
 }
 
 }  // namespace quilbo::viewer_windows

@@ -6,6 +6,9 @@
 
 namespace quilbo::viewer_windows {
 
+class BitmapSaveDialog;
+class GraphWindow;
+
 // The enlarged comparison view both viewers show as Form3: a large copy of the viewer's
 // main chart on which the curves of several materials pile up, those of the second
 // material on marked at their points; the caption lists the materials' graph titles.
@@ -16,10 +19,9 @@ class ComparisonView : public gui::EnlargedView {
  public:
   // What the view reaches outside itself.
   struct Links {
-    int* used = nullptr;                    // the viewer's flag: 0 while empty, 1 once drawn
-    std::function<QString()> graphTitle;    // the graph window's caption
-    std::function<void()> openSaveDialog;   // the bitmap save dialog
-    std::function<void()> graphButtonBack;  // the graph window's button as "Enlarged View"
+    int* used = nullptr;  // the viewer's flag: 0 while empty, 1 once drawn
+    std::function<GraphWindow*()> graph;
+    std::function<BitmapSaveDialog*()> saveDialog;
   };
 
   enum class Viewer { CrossSection, Attenuation };

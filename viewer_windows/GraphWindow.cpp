@@ -11,9 +11,6 @@ namespace quilbo::viewer_windows {
 
 namespace {
 
-// The design size (points) of the second chart's texts.
-constexpr double kSecondChartPoints = 15.75;
-
 gui::DrawingSurface* makeChart(QWidget* parent, const QString& name, const QRect& rect) {
   return gui::makeChartSurface(parent, name, rect, gui::paletteColor(1), gui::paletteColor(15));
 }

@@ -22,6 +22,12 @@ class GraphWindow : public QWidget {
   Q_OBJECT
  public:
   enum class Viewer { CrossSection, Attenuation };
+  // The design sizes (points) of the chart texts: the main chart's, the raised exponents
+  // of its powers of ten, the second chart's.
+  static constexpr double kMainChartPoints = 16.0;
+  static constexpr double kExponentPoints = 10.0;
+  static constexpr double kSecondChartPoints = 15.75;
+
   // `addToEnlargedView` is what the button does before disabling itself.
   GraphWindow(Viewer viewer, std::function<void()> addToEnlargedView, QWidget* parent = nullptr);
 

@@ -20,11 +20,6 @@ using charts::Curve;
 
 namespace {
 
-// Design sizes (points) of the chart texts.
-constexpr double kChartTextPoints = 16.0;
-constexpr double kExponentPoints = 10.0;
-constexpr double kFractionTextPoints = 15.75;
-
 const QColor kCursorColour(255, 255, 0);
 
 }  // namespace
@@ -54,13 +49,13 @@ void Form2::DrawCrossSectionChart() {
   charts::drawMasks(s);
   charts::drawCrossSectionFrame(s);
   charts::drawLegendBox(s);
-  s.setFontSize(kChartTextPoints);
+  s.setFontSize(kMainChartPoints);
   charts::drawLegendTexts(s, 4.8);
   static const double energyLabelX[6] = {-0.4, 1.9, 4.2, 6.5, 8.8, 11.1};
-  charts::drawEnergyLabels(s, energyLabelX, kChartTextPoints, kExponentPoints);
-  charts::drawEnergyTitle(s, kChartTextPoints);
-  charts::drawValueLabels(s, kChartTextPoints, kExponentPoints);
-  charts::drawUnit(s, -1.4, kChartTextPoints, kExponentPoints);
+  charts::drawEnergyLabels(s, energyLabelX, kMainChartPoints, kExponentPoints);
+  charts::drawEnergyTitle(s, kMainChartPoints);
+  charts::drawValueLabels(s, kMainChartPoints, kExponentPoints);
+  charts::drawUnit(s, -1.4, kMainChartPoints, kExponentPoints);
 }
 
 void Form2::DrawFractionChart() {
@@ -79,7 +74,7 @@ void Form2::DrawFractionChart() {
   s.setDrawWidth(2);
   for (Curve curve : charts::kPartialCurves) charts::drawCurve(s, m, curve, Chart::Fraction);
   s.box(0.0, 0.0, charts::kFrameRight, charts::kFractionTop, charts::frameColor());
-  s.setFontSize(kFractionTextPoints);
+  s.setFontSize(kSecondChartPoints);
   static const struct {
     double x, y;
     const char* text;

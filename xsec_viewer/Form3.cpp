@@ -22,9 +22,8 @@ constexpr double kExponentPoints = 10.0;
 
 Form3::Form3(QWidget* parent)
     : ComparisonView(Viewer::CrossSection,
-                     {&Module1::EnlargedViewUsed, [] { return Module1::form2()->windowTitle(); },
-                      [] { Module1::form7()->prepareAndShow(); },
-                      [] { Module1::form2()->EnableCommand1(QStringLiteral("Enlarged View")); }},
+                     {&Module1::EnlargedViewUsed, [] { return Module1::form2(); },
+                      [] { return Module1::form7(); }},
                      parent) {}
 
 void Form3::drawAxes(DrawingSurface& s) {
