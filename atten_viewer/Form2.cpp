@@ -3,20 +3,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
-#include "ChartSurfaces.h"
 #include "CoefficientCharts.h"
 #include "DrawingSurface.h"
-#include "atten_viewer/Form3.h"
 #include "Form7.h"
 #include "LineShape.h"
 #include "atten_viewer/Module1.h"
-#include "ShownText.h"
-#include "WindowFront.h"
 #include "WindowLook.h"
 #include "chart/ChartCoordinates.h"
 #include "text/NumberMask.h"
@@ -28,20 +24,9 @@ using gui::LineShape;
 
 namespace {
 
-// Design sizes (points) of the chart texts.
-constexpr double kChartTextPoints = 16.0;
-constexpr double kExponentPoints = 10.0;
-constexpr double kRatioTextPoints = 15.75;
-
 // The read-out's active areas (bounds strict, compared in single precision).
 constexpr float kCoefficientReadoutTop = 16.1f;
 constexpr float kRatioReadoutTop = 1.0f;
-
-DrawingSurface* makeChart(QWidget* parent, const QString& name, const QRect& rect) {
-  return gui::makeChartSurface(parent, name, rect, charts::backgroundColor(), charts::frameColor());
-}
-
-constexpr auto makeCursor = &gui::makeCursorLine;
 
 // The ratio chart's axis title: the fraction "μen/ρ" over "μtr/ρ", white on navy.
 QPixmap ratioTitlePicture(const QSize& size) {
@@ -75,24 +60,15 @@ QPixmap ratioTitlePicture(const QSize& size) {
 
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form2"));
-  gui::setFixedClientSize(this, 10830, 14400);
-  move(gui::twips(12990), gui::twips(390));  // right of the values-at-one-energy window
-
-  picture1_ = makeChart(this, QStringLiteral("Picture1"), gui::twipsRect(120, 120, 10575, 10215));
-  picture1_->setScale(-1.5, 16.6, 13.5, -18.5);
-  picture2_ = makeChart(this, QStringLiteral("Picture2"), gui::twipsRect(120, 10440, 10575, 3855));
-  picture2_->setScale(-1.5, 1.02, 13.5, -1.1);
-  picture2_->setFontSize(kRatioTextPoints);
-
+Form2::Form2(QWidget* parent)
+    : GraphWindow(Viewer::Attenuation, [] { Module1::AddToEnlargedView(); }, parent) {
   const QRect titleRect = gui::twipsRect(0, 720, 735, 690);
-  picture3_ = new QLabel(picture2_);
+  picture3_ = new QLabel(picture2());
   picture3_->setObjectName(QStringLiteral("Picture3"));
   picture3_->setGeometry(titleRect);
   picture3_->setPixmap(ratioTitlePicture(titleRect.size()));
 
-  text1_ = new QLineEdit(picture2_);
+  text1_ = new QLineEdit(picture2());
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(gui::twipsRect(58, 1440, 735, 390));
   text1_->setFont(gui::windowFont(12.0));
@@ -101,33 +77,23 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
   palette.setColor(QPalette::Text, QColor(0, 0, 0));
   text1_->setPalette(palette);
 
-  command1_ = gui::makeButton(picture1_, QStringLiteral("Command1"),
-                              QStringLiteral("Enlarged View"), gui::twipsRect(0, 9720, 2775, 375),
-                              gui::windowFont(12.0), gui::buttonFace());
-
   const float top = static_cast<float>(charts::kCoefficientTop) - 0.1f;  // y = 16.0
   const float right = static_cast<float>(charts::kFrameRight);
-  lines_[1] = makeCursor(picture1_, QStringLiteral("Line1"), QColor(255, 255, 255), 0.0f, top,
-                         0.0f, 0.0f);
-  lines_[2] = makeCursor(picture1_, QStringLiteral("Line2"), QColor(255, 255, 0), 0.0f, 0.0f,
-                         right, 0.0f);
-  lines_[3] = makeCursor(picture1_, QStringLiteral("Line3"), QColor(255, 0, 0), 0.0f, 0.0f,
-                         right, 0.0f);
-  lines_[4] = makeCursor(picture1_, QStringLiteral("Line4"), QColor(0, 255, 0), 0.0f, 0.0f,
-                         right, 0.0f);
-  lines_[5] = makeCursor(picture2_, QStringLiteral("Line5"), QColor(255, 255, 255), 0.0f,
-                         static_cast<float>(charts::kRatioTop), 0.0f, 0.0f);
-
-  connect(picture1_, &DrawingSurface::mouseMoved, this, &Form2::Form2_Picture1_MouseMove);
-  connect(picture2_, &DrawingSurface::mouseMoved, this, &Form2::Form2_Picture2_MouseMove);
-  connect(command1_, &QPushButton::clicked, this, [this] { Form2_Command1_Click(); });
+  addCursorLine(picture1(), QColor(255, 255, 255), 0.0f, top, 0.0f, 0.0f);
+  addCursorLine(picture1(), QColor(255, 255, 0), 0.0f, 0.0f, right, 0.0f);
+  addCursorLine(picture1(), QColor(255, 0, 0), 0.0f, 0.0f, right, 0.0f);
+  addCursorLine(picture1(), QColor(0, 255, 0), 0.0f, 0.0f, right, 0.0f);
+  addCursorLine(picture2(), QColor(255, 255, 255), 0.0f, static_cast<float>(charts::kRatioTop),
+                0.0f, 0.0f);
+  // Tab goes from the ratio box to the button.
+  setTabOrder(text1_, command1());
 }
 
 // --- the charts ----------------------------------------------------------------------------
 
 void Form2::DrawCoefficientChart() {
   const charts::ChartData d = charts::chartData(Module1::Material);
-  DrawingSurface& s = *picture1_;
+  DrawingSurface& s = *picture1();
   s.clear();
   s.setDrawWidth(1);
   charts::drawCoefficientGrid(s);
@@ -135,35 +101,26 @@ void Form2::DrawCoefficientChart() {
   for (charts::Curve curve : charts::kCurves) charts::drawCoefficientCurve(s, d, curve);
   charts::drawLegendBox(s);
   charts::drawCoefficientFrame(s);
-  charts::drawCoefficientTexts(s, kChartTextPoints, kExponentPoints);
+  charts::drawCoefficientTexts(s, kMainChartPoints, kExponentPoints);
 }
 
 void Form2::DrawRatioChart() {
-  picture2_->setFontSize(kRatioTextPoints);
-  charts::drawRatioChart(*picture2_, charts::chartData(Module1::Material));
+  picture2()->setFontSize(kSecondChartPoints);
+  charts::drawRatioChart(*picture2(), charts::chartData(Module1::Material));
   HideCursorLines();
-}
-
-void Form2::HideCursorLines() {
-  for (int k = 1; k <= 5; ++k) lines_[k]->setVisible(false);
 }
 
 void Form2::ClearRatioBox() { text1_->clear(); }
 
-void Form2::EnableCommand1(const QString& caption) {
-  command1_->setText(caption);
-  command1_->setEnabled(true);
-}
-
 void Form2::PlaceCursorLines(double x, double yAttenuation, double yTransfer,
                              double yAbsorption) {
   const float xs = static_cast<float>(x);
-  lines_[1]->setX(xs);
-  lines_[2]->setY(static_cast<float>(yAttenuation));
-  lines_[4]->setY(static_cast<float>(yTransfer));
-  lines_[3]->setY(static_cast<float>(yAbsorption));
-  lines_[5]->setX(xs);
-  for (int k : {1, 2, 4, 3, 5}) lines_[k]->setVisible(true);
+  line(1)->setX(xs);
+  line(2)->setY(static_cast<float>(yAttenuation));
+  line(4)->setY(static_cast<float>(yTransfer));
+  line(3)->setY(static_cast<float>(yAbsorption));
+  line(5)->setX(xs);
+  for (int k : {1, 2, 4, 3, 5}) line(k)->setVisible(true);
 }
 
 void Form2::SetRatioText(const QString& text) { text1_->setText(text); }
@@ -171,11 +128,11 @@ void Form2::SetRatioText(const QString& text) { text1_->setText(text); }
 // --- the mouse read-outs -----------------------------------------------------------------
 
 void Form2::Form2_Picture1_MouseMove(float x, float y) {
-  readOut(picture1_, x, y, kCoefficientReadoutTop, " 0.000");
+  readOut(picture1(), x, y, kCoefficientReadoutTop, " 0.000");
 }
 
 void Form2::Form2_Picture2_MouseMove(float x, float y) {
-  readOut(picture2_, x, y, kRatioReadoutTop, "0.000");
+  readOut(picture2(), x, y, kRatioReadoutTop, "0.000");
 }
 
 void Form2::readOut(DrawingSurface* chart, float x, float y, float top, const char* ratioMask) {
@@ -200,30 +157,6 @@ void Form2::readOut(DrawingSurface* chart, float x, float y, float top, const ch
                    chart::readoutPosition(transfer), chart::readoutPosition(absorption));
   SetRatioText(QString::fromStdString(text::formatNumber(absorption / transfer, ratioMask)));
   Module1::form7()->selectRow(i - 1);
-}
-
-// --- the button ----------------------------------------------------------------------------
-
-void Form2::Form2_Command1_Click() {
-  Form3* view = Module1::form3();
-  if (Module1::EnlargedViewUsed == 0) {
-    view->setWindowTitle(windowTitle());
-  } else {
-    view->setWindowTitle(gui::shownText(view->windowTitle() + QStringLiteral("  & ") + windowTitle()));
-  }
-  Module1::AddToEnlargedView();
-  Module1::EnlargedViewUsed = 1;
-  command1_->setEnabled(false);
-  gui::bringForward(view);
-}
-
-// --- for the tests ---------------------------------------------------------------------------
-
-gui::LineShape* Form2::line(int k) const { return k >= 1 && k <= 5 ? lines_[k] : nullptr; }
-
-bool Form2::lineVisible(int k) const {
-  const LineShape* l = line(k);
-  return l && l->isVisible();
 }
 
 }  // namespace quilbo::atten_viewer

@@ -1,11 +1,8 @@
 #include "xsec_viewer/Form2.h"
 
-#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
-#include "ChartPieces.h"
-#include "ChartSurfaces.h"
 #include "DrawingSurface.h"
 #include "Form10.h"
 #include "Form2Charts.h"
@@ -23,60 +20,27 @@ using charts::Curve;
 
 namespace {
 
-// Design sizes (points) of the chart texts.
-constexpr double kChartTextPoints = 16.0;
-constexpr double kExponentPoints = 10.0;
-constexpr double kFractionTextPoints = 15.75;
-
 const QColor kCursorColour(255, 255, 0);
-
-DrawingSurface* makeChart(QWidget* parent, const QString& name, const QRect& rect) {
-  return gui::makeChartSurface(parent, name, rect, charts::backgroundColor(),
-                               gui::paletteColor(15));
-}
-
-LineShape* makeCursor(DrawingSurface* chart, const QString& name, float x1, float y1, float x2,
-                      float y2) {
-  return gui::makeCursorLine(chart, name, kCursorColour, x1, y1, x2, y2);
-}
 
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form2"));
-  gui::setFixedClientSize(this, 10230, 14400);
-  move(gui::twips(14040), gui::twips(390));  // level with the values-at-one-energy window
-
-  picture1_ = makeChart(this, QStringLiteral("Picture1"), gui::twipsRect(120, 0, 9975, 9495));
-  picture1_->setScale(-1.5, 19.1, 13.5, -21.0);
-  picture2_ = makeChart(this, QStringLiteral("Picture2"), gui::twipsRect(120, 10080, 9975, 4215));
-  picture2_->setScale(-1.5, 10.5, 13.5, -11.0);
-  picture2_->setFontSize(kFractionTextPoints);
-
-  line1_ = makeCursor(picture1_, QStringLiteral("Line1"), 0.0f, 0.0f, 0.0f,
-                      static_cast<float>(charts::kCrossSectionTop));
-  line2_ = makeCursor(picture1_, QStringLiteral("Line2"), 0.0f, 0.0f,
-                      static_cast<float>(charts::kFrameRight), 0.0f);
-  line3_ = makeCursor(picture2_, QStringLiteral("Line3"), 0.0f, 0.0f, 0.0f,
-                      static_cast<float>(charts::kFractionTop));
-  line4_ = makeCursor(picture2_, QStringLiteral("Line4"), 0.0f, 0.0f,
-                      static_cast<float>(charts::kFrameRight), 0.0f);
-
-  command1_ = gui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Enlarged View"),
-                              gui::twipsRect(240, 9480, 2655, 450), gui::windowFont(14.25),
-                              gui::buttonFace());
-  command1_->raise();
-
-  connect(picture1_, &DrawingSurface::mouseMoved, this, &Form2::Form2_Picture1_MouseMove);
-  connect(picture2_, &DrawingSurface::mouseMoved, this, &Form2::Form2_Picture2_MouseMove);
-  connect(command1_, &QPushButton::clicked, this, &Form2::Form2_Command1_Click);
+Form2::Form2(QWidget* parent)
+    : GraphWindow(Viewer::CrossSection, [] { Module1::AddToEnlargedView(); }, parent) {
+  line1_ = addCursorLine(picture1(), kCursorColour, 0.0f, 0.0f, 0.0f,
+                         static_cast<float>(charts::kCrossSectionTop));
+  line2_ = addCursorLine(picture1(), kCursorColour, 0.0f, 0.0f,
+                         static_cast<float>(charts::kFrameRight), 0.0f);
+  line3_ = addCursorLine(picture2(), kCursorColour, 0.0f, 0.0f, 0.0f,
+                         static_cast<float>(charts::kFractionTop));
+  line4_ = addCursorLine(picture2(), kCursorColour, 0.0f, 0.0f,
+                         static_cast<float>(charts::kFrameRight), 0.0f);
 }
 
 // --- the charts ----------------------------------------------------------------------------
 
 void Form2::DrawCrossSectionChart() {
   const xsec::DisplayedMaterial& m = Module1::Material;
-  DrawingSurface& s = *picture1_;
+  DrawingSurface& s = *picture1();
   s.clear();
   s.setDrawWidth(1);
   charts::drawCrossSectionGrid(s);
@@ -85,18 +49,18 @@ void Form2::DrawCrossSectionChart() {
   charts::drawMasks(s);
   charts::drawCrossSectionFrame(s);
   charts::drawLegendBox(s);
-  s.setFontSize(kChartTextPoints);
+  s.setFontSize(kMainChartPoints);
   charts::drawLegendTexts(s, 4.8);
   static const double energyLabelX[6] = {-0.4, 1.9, 4.2, 6.5, 8.8, 11.1};
-  charts::drawEnergyLabels(s, energyLabelX, kChartTextPoints, kExponentPoints);
-  charts::drawEnergyTitle(s, kChartTextPoints);
-  charts::drawValueLabels(s, kChartTextPoints, kExponentPoints);
-  charts::drawUnit(s, -1.4, kChartTextPoints, kExponentPoints);
+  charts::drawEnergyLabels(s, energyLabelX, kMainChartPoints, kExponentPoints);
+  charts::drawEnergyTitle(s, kMainChartPoints);
+  charts::drawValueLabels(s, kMainChartPoints, kExponentPoints);
+  charts::drawUnit(s, -1.4, kMainChartPoints, kExponentPoints);
 }
 
 void Form2::DrawFractionChart() {
   const xsec::DisplayedMaterial& m = Module1::Material;
-  DrawingSurface& s = *picture2_;
+  DrawingSurface& s = *picture2();
   s.clear();
   s.setDrawWidth(1);
   const QColor grid = charts::gridColor();
@@ -105,7 +69,7 @@ void Form2::DrawFractionChart() {
   s.setDrawWidth(2);
   for (Curve curve : charts::kPartialCurves) charts::drawCurve(s, m, curve, Chart::Fraction);
   s.box(0.0, 0.0, charts::kFrameRight, charts::kFractionTop, charts::frameColor());
-  s.setFontSize(kFractionTextPoints);
+  s.setFontSize(kSecondChartPoints);
   static const struct {
     double x, y;
     const char* text;
@@ -115,18 +79,6 @@ void Form2::DrawFractionChart() {
     s.setCurrentPosition(t.x, t.y);
     s.print(QString::fromLatin1(t.text));
   }
-}
-
-void Form2::HideCursorLines() {
-  line1_->setVisible(false);
-  line2_->setVisible(false);
-  line3_->setVisible(false);
-  line4_->setVisible(false);
-}
-
-void Form2::EnableCommand1(const QString& caption) {
-  command1_->setText(caption);
-  command1_->setEnabled(true);
 }
 
 void Form2::MoveVerticalCursors(double x) {
@@ -146,21 +98,21 @@ void Form2::MoveHorizontalCursor(double y) {
 
 void Form2::Form2_Picture1_MouseMove(float x, float y) {
   if (x < 0.0f || x > charts::kFrameRight || y < 0.0f || y > 18.5f) {
-    picture1_->setPointerShape(Qt::ArrowCursor);
+    picture1()->setPointerShape(Qt::ArrowCursor);
     HideCursorLines();
     return;
   }
-  picture1_->setPointerShape(Qt::CrossCursor);
+  picture1()->setPointerShape(Qt::CrossCursor);
   readOut(x, y, false);
 }
 
 void Form2::Form2_Picture2_MouseMove(float x, float y) {
   if (x < 0.0f || x > charts::kFrameRight || y < 0.0f || y > charts::kFractionTop) {
-    picture2_->setPointerShape(Qt::ArrowCursor);
+    picture2()->setPointerShape(Qt::ArrowCursor);
     HideCursorLines();
     return;
   }
-  picture2_->setPointerShape(Qt::CrossCursor);
+  picture2()->setPointerShape(Qt::CrossCursor);
   readOut(x, y, true);
 }
 
@@ -185,32 +137,10 @@ void Form2::readOut(float x, float y, bool onFractionChart) {
   Module1::form10()->selectRow(i - 1);
 }
 
-// --- the button ----------------------------------------------------------------------------
-
-void Form2::Form2_Command1_Click() {
-  Module1::AddToEnlargedView();
-  command1_->setEnabled(false);
-}
-
 // --- for the tests ---------------------------------------------------------------------------
-
-gui::LineShape* Form2::line(int k) const {
-  switch (k) {
-    case 1: return line1_;
-    case 2: return line2_;
-    case 3: return line3_;
-    case 4: return line4_;
-    default: return nullptr;
-  }
-}
 
 float Form2::line1X() const { return line1_->x1(); }
 float Form2::line2Y() const { return line2_->y1(); }
 float Form2::line3X() const { return line3_->x1(); }
-
-bool Form2::lineVisible(int k) const {
-  const LineShape* l = line(k);
-  return l && l->isVisible();
-}
 
 }  // namespace quilbo::xsec_viewer

@@ -149,6 +149,26 @@ TEST_F(EnlargedView, OnePointMaterialDrawsOnlyItsStartDots) {
   EXPECT_FALSE(anyPixel(picture(), 0.1, 0.1, 3.7, 10.9, kRed));
 }
 
+// A material without points adds nothing, in both viewers (the enlarged view is one shared
+// window): the caption names only what is drawn, the flag and the view's picture stay,
+// and a view that was hidden stays hidden.
+TEST_F(EnlargedView, MaterialWithoutPointsAddsNothing) {
+  Module1::Material.PointCount = 0;
+  addMaterial(" Empty");
+  EXPECT_EQ(view_->windowTitle(), QString());
+  EXPECT_EQ(Module1::EnlargedViewUsed, 0);
+  EXPECT_FALSE(view_->isVisible());
+
+  loadMaterial(" Flat", kFlat);
+  addMaterial(" First");
+  const QImage first = picture().image().copy();
+  Module1::Material.PointCount = 0;
+  addMaterial(" Empty");
+  EXPECT_EQ(view_->windowTitle(), QStringLiteral(" First"));
+  EXPECT_EQ(Module1::EnlargedViewUsed, 1);
+  EXPECT_EQ(picture().image(), first);
+}
+
 TEST_F(EnlargedView, ValuesAboveTheFrameStayVisible) {
   loadMaterial(" Dense", {{0.001, 12000, 12000, 12000}, {0.01, 12000, 12000, 12000},
                           {20.0, 0.1, 0.1, 0.1}});
