@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ChartPieces.h"
 #include "DrawingSurface.h"
 #include "Form10.h"
 #include "Form2Charts.h"
