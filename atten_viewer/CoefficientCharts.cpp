@@ -1,10 +1,10 @@
-#include "CoefficientCharts.h"
+#include "atten_viewer/CoefficientCharts.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ChartPieces.h"
-#include "DrawingSurface.h"
+#include "gui/ChartPieces.h"
+#include "gui/DrawingSurface.h"
 #include "chart/ChartCoordinates.h"
 
 namespace quilbo::atten_viewer::charts {

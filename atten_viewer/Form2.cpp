@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CoefficientCharts.h"
-#include "DrawingSurface.h"
-#include "Form7.h"
-#include "LineShape.h"
+#include "atten_viewer/CoefficientCharts.h"
+#include "gui/DrawingSurface.h"
+#include "atten_viewer/Form7.h"
+#include "gui/LineShape.h"
 #include "atten_viewer/Module1.h"
-#include "WindowLook.h"
+#include "gui/WindowLook.h"
 #include "chart/ChartCoordinates.h"
 #include "text/NumberMask.h"
 

@@ -1,7 +1,7 @@
 #include "atten_viewer/Form3.h"
 
-#include "CoefficientCharts.h"
-#include "DrawingSurface.h"
+#include "atten_viewer/CoefficientCharts.h"
+#include "gui/DrawingSurface.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Module1.h"
 #include "viewer_windows/BitmapSaveDialog.h"

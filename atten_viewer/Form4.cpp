@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "DrawingSurface.h"
+#include "gui/DrawingSurface.h"
 #include "atten_viewer/Module1.h"
-#include "ShownText.h"
-#include "WindowFront.h"
-#include "WindowLook.h"
+#include "gui/ShownText.h"
+#include "gui/WindowFront.h"
+#include "gui/WindowLook.h"
 #include "atten/ElementSymbol.h"
 #include "text/NumberMask.h"
 

@@ -1,4 +1,4 @@
-#include "Form7.h"
+#include "atten_viewer/Form7.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,10 +12,10 @@
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form5.h"
 #include "atten_viewer/Form8.h"
-#include "FormPieces.h"
-#include "ModalBoxes.h"
+#include "gui/FormPieces.h"
+#include "gui/ModalBoxes.h"
 #include "atten_viewer/Module1.h"
-#include "WindowLook.h"
+#include "gui/WindowLook.h"
 #include "atten/CoefficientLookup.h"
 #include "atten/DisplayedMaterial.h"
 #include "atten/MaterialColumns.h"

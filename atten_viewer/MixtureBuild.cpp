@@ -1,10 +1,10 @@
-#include "MixtureBuild.h"
+#include "atten_viewer/MixtureBuild.h"
 
 #include <QLineEdit>
 
 #include "atten_viewer/Form1.h"
-#include "Form6.h"
-#include "ModalBoxes.h"
+#include "material_editor/Form6.h"
+#include "gui/ModalBoxes.h"
 #include "atten_viewer/Module1.h"
 #include "atten/CoefficientMixtureBuilder.h"
 

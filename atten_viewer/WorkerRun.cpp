@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ProgramControl.h"
+#include "gui/ProgramControl.h"
 #include "spline/SplineWorker.h"
 
 namespace quilbo::atten_viewer {

@@ -1,7 +1,7 @@
 // Quilbo7L_sub2: the attenuation viewer.
 #include <QApplication>
 
-#include "ProgramControl.h"
+#include "gui/ProgramControl.h"
 #include "atten_viewer/Module1.h"
 
 using quilbo::atten_viewer::Module1;

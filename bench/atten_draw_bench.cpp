@@ -8,7 +8,7 @@
 
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"
-#include "Form7.h"
+#include "atten_viewer/Form7.h"
 #include "atten_viewer/Module1.h"
 #include "ViewerBench.h"
 #include "text/DecimalText.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "FirstPaint.h"
+#include "gui/FirstPaint.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cmath>
 
-#include "Form10.h"
+#include "xsec_viewer/Form10.h"
 #include "xsec_viewer/Form2.h"
 #include "xsec_viewer/Form3.h"
 #include "xsec_viewer/Module1.h"

@@ -1,6 +1,6 @@
-#include "ChartPieces.h"
+#include "gui/ChartPieces.h"
 
-#include "DrawingSurface.h"
+#include "gui/DrawingSurface.h"
 #include "chart/ChartCoordinates.h"
 
 namespace quilbo::gui {

@@ -1,7 +1,7 @@
-#include "ChartSurfaces.h"
+#include "gui/ChartSurfaces.h"
 
-#include "DrawingSurface.h"
-#include "LineShape.h"
+#include "gui/DrawingSurface.h"
+#include "gui/LineShape.h"
 
 namespace quilbo::gui {
 

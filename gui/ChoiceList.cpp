@@ -1,4 +1,4 @@
-#include "ChoiceList.h"
+#include "gui/ChoiceList.h"
 
 #include <QSignalBlocker>
 

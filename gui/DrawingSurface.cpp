@@ -1,4 +1,4 @@
-#include "DrawingSurface.h"
+#include "gui/DrawingSurface.h"
 
 #include <QCursor>
 #include <QFontMetrics>
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "LineShape.h"
-#include "WindowLook.h"
+#include "gui/LineShape.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::gui {
 

@@ -1,4 +1,4 @@
-#include "DriveList.h"
+#include "gui/DriveList.h"
 
 #include <QDir>
 #include <QFileInfo>

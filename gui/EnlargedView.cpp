@@ -1,11 +1,11 @@
-#include "EnlargedView.h"
+#include "gui/EnlargedView.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "ChartSurfaces.h"
-#include "DrawingSurface.h"
-#include "WindowLook.h"
+#include "gui/ChartSurfaces.h"
+#include "gui/DrawingSurface.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "ChoiceList.h"
+#include "gui/ChoiceList.h"
 
 namespace quilbo::gui {
 

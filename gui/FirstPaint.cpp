@@ -1,4 +1,4 @@
-#include "FirstPaint.h"
+#include "gui/FirstPaint.h"
 
 #include <QAbstractEventDispatcher>
 #include <QBackingStore>

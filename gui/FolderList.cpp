@@ -1,4 +1,4 @@
-#include "FolderList.h"
+#include "gui/FolderList.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "FormPieces.h"
+#include "gui/FormPieces.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ChoiceList.h"
-#include "WindowLook.h"
+#include "gui/ChoiceList.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::gui {
 

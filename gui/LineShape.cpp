@@ -1,6 +1,6 @@
-#include "LineShape.h"
+#include "gui/LineShape.h"
 
-#include "DrawingSurface.h"
+#include "gui/DrawingSurface.h"
 
 namespace quilbo::gui {
 

@@ -1,4 +1,4 @@
-#include "MainWindowPieces.h"
+#include "gui/MainWindowPieces.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,11 +6,11 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "FileList.h"
-#include "ModalBoxes.h"
-#include "ProgramControl.h"
-#include "StartCheck.h"
-#include "WindowLook.h"
+#include "gui/FileList.h"
+#include "gui/ModalBoxes.h"
+#include "gui/ProgramControl.h"
+#include "gui/StartCheck.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::gui {
 

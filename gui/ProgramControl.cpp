@@ -1,4 +1,4 @@
-#include "ProgramControl.h"
+#include "gui/ProgramControl.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "QtModalBoxes.h"
+#include "gui/QtModalBoxes.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ModalBoxes.h"
+#include "gui/ModalBoxes.h"
 
 namespace quilbo::gui {
 

@@ -1,11 +1,11 @@
-#include "SaveChain.h"
+#include "gui/SaveChain.h"
 
 #include <QDir>
 #include <QLineEdit>
 
-#include "DriveList.h"
-#include "FileList.h"
-#include "FolderList.h"
+#include "gui/DriveList.h"
+#include "gui/FileList.h"
+#include "gui/FolderList.h"
 
 namespace quilbo::gui {
 

@@ -1,15 +1,15 @@
-#include "SaveDialog.h"
+#include "gui/SaveDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "DriveList.h"
-#include "FileList.h"
-#include "FolderList.h"
-#include "ModalBoxes.h"
-#include "SavePath.h"
-#include "WindowFront.h"
-#include "WindowLook.h"
+#include "gui/DriveList.h"
+#include "gui/FileList.h"
+#include "gui/FolderList.h"
+#include "gui/ModalBoxes.h"
+#include "gui/SavePath.h"
+#include "gui/WindowFront.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::gui {
 

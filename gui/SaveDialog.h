@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "SaveChain.h"
+#include "gui/SaveChain.h"
 #include "text/TextFileWriter.h"
 
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "SavePath.h"
+#include "gui/SavePath.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ShownText.h"
+#include "gui/ShownText.h"
 
 #include <QByteArray>
 

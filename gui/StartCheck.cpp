@@ -1,8 +1,8 @@
-#include "StartCheck.h"
+#include "gui/StartCheck.h"
 
 #include <string>
 
-#include "ShownText.h"
+#include "gui/ShownText.h"
 #include "text/SequentialReader.h"
 #include "workfolder/WorkingFolder.h"
 

@@ -1,8 +1,8 @@
-#include "ViewerStart.h"
+#include "gui/ViewerStart.h"
 
 #include <QWidget>
 
-#include "FirstPaint.h"
+#include "gui/FirstPaint.h"
 
 namespace quilbo::gui {
 

@@ -1,4 +1,4 @@
-#include "WindowFront.h"
+#include "gui/WindowFront.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "WindowLook.h"
+#include "gui/WindowLook.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

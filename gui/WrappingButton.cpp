@@ -1,4 +1,4 @@
-#include "WrappingButton.h"
+#include "gui/WrappingButton.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>

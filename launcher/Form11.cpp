@@ -1,4 +1,4 @@
-#include "Form11.h"
+#include "launcher/Form11.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -8,13 +8,13 @@
 
 #include "launcher/Form2.h"
 #include "launcher/Form5.h"
-#include "LabelWidth.h"
-#include "Launcher.h"
-#include "ModalBoxes.h"
-#include "ProgramControl.h"
-#include "ShownText.h"
-#include "WindowLook.h"
-#include "WrappingButton.h"
+#include "launcher/LabelWidth.h"
+#include "launcher/Launcher.h"
+#include "gui/ModalBoxes.h"
+#include "gui/ProgramControl.h"
+#include "gui/ShownText.h"
+#include "gui/WindowLook.h"
+#include "gui/WrappingButton.h"
 
 namespace quilbo::launcher {
 namespace {

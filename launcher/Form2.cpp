@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "LabelWidth.h"
-#include "WindowLook.h"
+#include "launcher/LabelWidth.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::launcher {
 

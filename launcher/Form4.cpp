@@ -6,14 +6,14 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "Form11.h"
+#include "launcher/Form11.h"
 #include "launcher/Form5.h"
-#include "LabelWidth.h"
-#include "Launcher.h"
-#include "LauncherFiles.h"
-#include "ModalBoxes.h"
-#include "ProgramControl.h"
-#include "WindowLook.h"
+#include "launcher/LabelWidth.h"
+#include "launcher/Launcher.h"
+#include "launcher/LauncherFiles.h"
+#include "gui/ModalBoxes.h"
+#include "gui/ProgramControl.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::launcher {
 namespace {

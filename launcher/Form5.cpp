@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <string>
 
-#include "Form11.h"
+#include "launcher/Form11.h"
 #include "launcher/Form4.h"
-#include "LabelWidth.h"
-#include "Launcher.h"
-#include "LauncherFiles.h"
-#include "ModalBoxes.h"
-#include "WindowFront.h"
-#include "WindowLook.h"
+#include "launcher/LabelWidth.h"
+#include "launcher/Launcher.h"
+#include "launcher/LauncherFiles.h"
+#include "gui/ModalBoxes.h"
+#include "gui/WindowFront.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::launcher {
 

@@ -1,4 +1,4 @@
-#include "LabelWidth.h"
+#include "launcher/LabelWidth.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "Launcher.h"
+#include "launcher/Launcher.h"
 
 #include <QtGlobal>
 
-#include "FirstPaint.h"
-#include "Form11.h"
+#include "gui/FirstPaint.h"
+#include "launcher/Form11.h"
 #include "launcher/Form2.h"
 #include "launcher/Form4.h"
 #include "launcher/Form5.h"
-#include "LauncherFiles.h"
-#include "ProgramControl.h"
+#include "launcher/LauncherFiles.h"
+#include "gui/ProgramControl.h"
 
 // The pictures are compiled into the library; a static library has to register them.
 static void registerLauncherPictures() { Q_INIT_RESOURCE(launcher); }

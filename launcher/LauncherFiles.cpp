@@ -1,4 +1,4 @@
-#include "LauncherFiles.h"
+#include "launcher/LauncherFiles.h"
 
 #include <filesystem>
 

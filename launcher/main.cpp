@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "Launcher.h"
-#include "ProgramControl.h"
+#include "launcher/Launcher.h"
+#include "gui/ProgramControl.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

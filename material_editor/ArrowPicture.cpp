@@ -1,4 +1,4 @@
-#include "ArrowPicture.h"
+#include "material_editor/ArrowPicture.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "ClickableLabel.h"
+#include "material_editor/ClickableLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "Form6.h"
+#include "material_editor/Form6.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ArrowPicture.h"
-#include "ClickableLabel.h"
-#include "FileList.h"
-#include "LabelFit.h"
-#include "WindowLook.h"
+#include "material_editor/ArrowPicture.h"
+#include "material_editor/ClickableLabel.h"
+#include "gui/FileList.h"
+#include "material_editor/LabelFit.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::material_editor {
 namespace {

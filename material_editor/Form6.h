@@ -1,6 +1,6 @@
 #pragma once
-#include "MaterialEditorSettings.h"
-#include "SlotEditorWindow.h"
+#include "material_editor/MaterialEditorSettings.h"
+#include "material_editor/SlotEditorWindow.h"
 
 namespace quilbo::material_editor {
 

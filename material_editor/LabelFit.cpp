@@ -1,4 +1,4 @@
-#include "LabelFit.h"
+#include "material_editor/LabelFit.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "MaterialEditorSettings.h"
+#include "material_editor/MaterialEditorSettings.h"
 
 #include "workfolder/WorkingFolder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "SlotEditorBehaviour.h"
+#include "material_editor/SlotEditorBehaviour.h"
 
 namespace quilbo::material_editor {
 

@@ -1,4 +1,4 @@
-#include "SlotEditorWindow.h"
+#include "material_editor/SlotEditorWindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ClickableLabel.h"
-#include "FileList.h"
-#include "ModalBoxes.h"
+#include "material_editor/ClickableLabel.h"
+#include "gui/FileList.h"
+#include "gui/ModalBoxes.h"
 #include "text/LenientNumber.h"
 
 namespace quilbo::material_editor {

@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "SlotEditorBehaviour.h"
+#include "material_editor/SlotEditorBehaviour.h"
 #include "editor/ElementSlots.h"
 
 class QLineEdit;

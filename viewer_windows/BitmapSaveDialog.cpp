@@ -1,11 +1,11 @@
-#include "BitmapSaveDialog.h"
+#include "viewer_windows/BitmapSaveDialog.h"
 
 #include <QLineEdit>
 #include <QBuffer>
 #include <string_view>
 
-#include "ModalBoxes.h"
-#include "WindowLook.h"
+#include "gui/ModalBoxes.h"
+#include "gui/WindowLook.h"
 #include "text/TextFileWriter.h"
 
 namespace quilbo::viewer_windows {

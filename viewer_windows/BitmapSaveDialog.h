@@ -2,7 +2,7 @@
 #include <QImage>
 #include <functional>
 
-#include "SaveDialog.h"
+#include "gui/SaveDialog.h"
 
 namespace quilbo::viewer_windows {
 

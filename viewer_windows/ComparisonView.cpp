@@ -1,14 +1,14 @@
-#include "ComparisonView.h"
+#include "viewer_windows/ComparisonView.h"
 
 #include <QPushButton>
 
-#include "BitmapSaveDialog.h"
-#include "DrawingSurface.h"
-#include "GraphWindow.h"
-#include "ModalBoxes.h"
-#include "ShownText.h"
-#include "WindowFront.h"
-#include "WindowLook.h"
+#include "viewer_windows/BitmapSaveDialog.h"
+#include "gui/DrawingSurface.h"
+#include "viewer_windows/GraphWindow.h"
+#include "gui/ModalBoxes.h"
+#include "gui/ShownText.h"
+#include "gui/WindowFront.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::viewer_windows {
 

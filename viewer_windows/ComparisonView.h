@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "EnlargedView.h"
+#include "gui/EnlargedView.h"
 
 namespace quilbo::viewer_windows {
 

@@ -1,9 +1,9 @@
-#include "CsvSaveDialog.h"
+#include "viewer_windows/CsvSaveDialog.h"
 
 #include <QLineEdit>
 
-#include "ModalBoxes.h"
-#include "WindowLook.h"
+#include "gui/ModalBoxes.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::viewer_windows {
 

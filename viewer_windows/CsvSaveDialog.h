@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "SaveDialog.h"
+#include "gui/SaveDialog.h"
 #include "text/TextFileWriter.h"
 
 namespace quilbo::viewer_windows {

@@ -1,11 +1,11 @@
-#include "GraphWindow.h"
+#include "viewer_windows/GraphWindow.h"
 
 #include <QPushButton>
 
-#include "ChartSurfaces.h"
-#include "DrawingSurface.h"
-#include "LineShape.h"
-#include "WindowLook.h"
+#include "gui/ChartSurfaces.h"
+#include "gui/DrawingSurface.h"
+#include "gui/LineShape.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::viewer_windows {
 

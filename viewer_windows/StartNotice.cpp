@@ -1,13 +1,13 @@
-#include "StartNotice.h"
+#include "viewer_windows/StartNotice.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
-#include "ModalBoxes.h"
-#include "ProgramControl.h"
-#include "WindowLook.h"
+#include "gui/ModalBoxes.h"
+#include "gui/ProgramControl.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::viewer_windows {
 

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ArrowPicture.h"
-#include "ClickableLabel.h"
-#include "FileList.h"
-#include "LabelFit.h"
+#include "material_editor/ArrowPicture.h"
+#include "material_editor/ClickableLabel.h"
+#include "gui/FileList.h"
+#include "material_editor/LabelFit.h"
 #include "workfolder/WorkingFolder.h"
-#include "WindowLook.h"
+#include "gui/WindowLook.h"
 
 namespace quilbo::xsec_builders {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "SlotEditorWindow.h"
+#include "material_editor/SlotEditorWindow.h"
 
 namespace quilbo::xsec_builders {
 

@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "Form6.h"
-#include "LabelFit.h"
-#include "WindowLook.h"
+#include "material_editor/Form6.h"
+#include "material_editor/LabelFit.h"
+#include "gui/WindowLook.h"
 #include "xsec_builders/Form4.h"
 #include "xsec_builders/NewDataHost.h"
 

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "Form6.h"
-#include "ModalBoxes.h"
+#include "material_editor/Form6.h"
+#include "gui/ModalBoxes.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/Form4.h"
 #include "xsec_builders/MixtureBuilder.h"

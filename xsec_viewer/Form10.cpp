@@ -1,4 +1,4 @@
-#include "Form10.h"
+#include "xsec_viewer/Form10.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -10,10 +10,10 @@
 
 #include "xsec_viewer/Form2.h"
 #include "xsec_viewer/Form8.h"
-#include "FormPieces.h"
-#include "ModalBoxes.h"
+#include "gui/FormPieces.h"
+#include "gui/ModalBoxes.h"
 #include "xsec_viewer/Module1.h"
-#include "WindowLook.h"
+#include "gui/WindowLook.h"
 #include "chart/ChartCoordinates.h"
 #include "text/LenientNumber.h"
 #include "text/NumberMask.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ChartPieces.h"
-#include "DrawingSurface.h"
-#include "Form10.h"
-#include "Form2Charts.h"
-#include "LineShape.h"
+#include "gui/ChartPieces.h"
+#include "gui/DrawingSurface.h"
+#include "xsec_viewer/Form10.h"
+#include "xsec_viewer/Form2Charts.h"
+#include "gui/LineShape.h"
 #include "xsec_viewer/Module1.h"
-#include "WindowLook.h"
+#include "gui/WindowLook.h"
 #include "chart/ChartCoordinates.h"
 
 namespace quilbo::xsec_viewer {

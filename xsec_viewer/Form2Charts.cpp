@@ -1,10 +1,10 @@
-#include "Form2Charts.h"
+#include "xsec_viewer/Form2Charts.h"
 
 #include <cmath>
 
-#include "ChartPieces.h"
-#include "DrawingSurface.h"
-#include "WindowLook.h"
+#include "gui/ChartPieces.h"
+#include "gui/DrawingSurface.h"
+#include "gui/WindowLook.h"
 #include "chart/ChartCoordinates.h"
 
 namespace quilbo::xsec_viewer::charts {

@@ -1,8 +1,8 @@
 #include "xsec_viewer/Form3.h"
 
-#include "DrawingSurface.h"
-#include "Form2Charts.h"
-#include "WindowLook.h"
+#include "gui/DrawingSurface.h"
+#include "xsec_viewer/Form2Charts.h"
+#include "gui/WindowLook.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "xsec_viewer/Form2.h"
 #include "xsec_viewer/Module1.h"

@@ -1,8 +1,8 @@
 #include "xsec_viewer/Module1.h"
 
-#include "Form6.h"
-#include "ViewerStart.h"
-#include "WindowSlot.h"
+#include "material_editor/Form6.h"
+#include "gui/ViewerStart.h"
+#include "gui/WindowSlot.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "viewer_windows/StartNotice.h"
 #include "xsec_builders/Form4.h"

@@ -1,7 +1,7 @@
 // Quilbo7L_sub1: the cross-section viewer.
 #include <QApplication>
 
-#include "ProgramControl.h"
+#include "gui/ProgramControl.h"
 #include "xsec_viewer/Module1.h"
 
 using quilbo::xsec_viewer::Module1;

@@ -1,4 +1,4 @@
-#include "CoefficientTable.h"
+#include "spline/CoefficientTable.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "EdgeSegment.h"
+#include "spline/EdgeSegment.h"
 
 namespace quilbo::spline {
 

@@ -1,4 +1,4 @@
-#include "FortranNumber.h"
+#include "spline/FortranNumber.h"
 
 #include <cmath>
 #include <cstdlib>

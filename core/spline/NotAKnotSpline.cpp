@@ -1,4 +1,4 @@
-#include "NotAKnotSpline.h"
+#include "spline/NotAKnotSpline.h"
 
 #include <algorithm>
 #include <cmath>

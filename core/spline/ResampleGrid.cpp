@@ -1,4 +1,4 @@
-#include "ResampleGrid.h"
+#include "spline/ResampleGrid.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ResampleRequest.h"
+#include "spline/ResampleRequest.h"
 
 #include <algorithm>
 #include <cmath>

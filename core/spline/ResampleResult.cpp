@@ -1,4 +1,4 @@
-#include "ResampleResult.h"
+#include "spline/ResampleResult.h"
 
 #include "spline/FortranNumber.h"
 #include "text/TextFileWriter.h"

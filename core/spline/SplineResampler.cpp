@@ -1,4 +1,4 @@
-#include "SplineResampler.h"
+#include "spline/SplineResampler.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "SplineWorker.h"
+#include "spline/SplineWorker.h"
 
 #include <string>
 

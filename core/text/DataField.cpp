@@ -1,9 +1,9 @@
-#include "DataField.h"
+#include "text/DataField.h"
 
 #include <cmath>
 #include <string>
 
-#include "DecimalText.h"
+#include "text/DecimalText.h"
 
 namespace quilbo::text {
 namespace {

@@ -1,10 +1,10 @@
-#include "LenientNumber.h"
+#include "text/LenientNumber.h"
 
 #include <cctype>
 #include <cmath>
 #include <string>
 
-#include "DecimalText.h"
+#include "text/DecimalText.h"
 
 namespace quilbo::text {
 

@@ -1,10 +1,10 @@
-#include "NumberMask.h"
+#include "text/NumberMask.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "DecimalText.h"
+#include "text/DecimalText.h"
 
 namespace quilbo::text {
 namespace {

@@ -1,4 +1,4 @@
-#include "SequentialReader.h"
+#include "text/SequentialReader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "LenientNumber.h"
-#include "ShownText.h"
+#include "text/LenientNumber.h"
+#include "text/ShownText.h"
 
 namespace quilbo::text {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "LenientNumber.h"
+#include "text/LenientNumber.h"
 
 namespace quilbo::text {
 

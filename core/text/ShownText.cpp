@@ -1,4 +1,4 @@
-#include "ShownText.h"
+#include "text/ShownText.h"
 
 namespace quilbo::text {
 

@@ -1,4 +1,4 @@
-#include "TextFileWriter.h"
+#include "text/TextFileWriter.h"
 
 #include <cerrno>
 #include <climits>

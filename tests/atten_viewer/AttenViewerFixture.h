@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "AttenViewerControls.h"
+#include "support/AttenViewerControls.h"
 #include "CoefficientFixture.h"
-#include "FileList.h"
+#include "gui/FileList.h"
 #include "atten_viewer/Form1.h"
 #include "atten_viewer/Module1.h"
-#include "ViewerTestBase.h"
+#include "support/ViewerTestBase.h"
 
 namespace quilbo::test {
 

@@ -1,8 +1,8 @@
 #include <QLabel>
 
-#include "AttenViewerControls.h"
+#include "support/AttenViewerControls.h"
 #include "AttenViewerFixture.h"
-#include "DrawingSurface.h"
+#include "gui/DrawingSurface.h"
 #include "atten_viewer/Form4.h"
 
 using quilbo::atten_viewer::Form1;

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "DesignGeometry.h"
+#include "support/DesignGeometry.h"
 #include "AttenViewerFixture.h"
-#include "WindowLook.h"
+#include "gui/WindowLook.h"
 
 using quilbo::atten_viewer::Form1;
 using quilbo::atten_viewer::Module1;

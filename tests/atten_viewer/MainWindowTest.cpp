@@ -2,14 +2,14 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "AttenViewerControls.h"
+#include "support/AttenViewerControls.h"
 #include "AttenViewerFixture.h"
-#include "EditorControls.h"
+#include "support/EditorControls.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"
 #include "atten_viewer/Form4.h"
-#include "Form6.h"
-#include "Form7.h"
+#include "material_editor/Form6.h"
+#include "atten_viewer/Form7.h"
 #include "viewer_windows/StartNotice.h"
 #include "text/DataField.h"
 #include "text/ShownText.h"

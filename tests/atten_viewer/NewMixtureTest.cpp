@@ -2,11 +2,11 @@
 
 #include <QRadioButton>
 
-#include "AttenViewerControls.h"
+#include "support/AttenViewerControls.h"
 #include "AttenViewerFixture.h"
-#include "ClickableLabel.h"
-#include "EditorControls.h"
-#include "Form6.h"
+#include "material_editor/ClickableLabel.h"
+#include "support/EditorControls.h"
+#include "material_editor/Form6.h"
 
 using quilbo::atten_viewer::Form1;
 using quilbo::atten_viewer::Module1;

@@ -4,8 +4,8 @@
 #include "AttenViewerFixture.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"
-#include "Form7.h"
-#include "ViewerOrderChecks.h"
+#include "atten_viewer/Form7.h"
+#include "support/ViewerOrderChecks.h"
 
 using quilbo::atten_viewer::Form1;
 using quilbo::atten_viewer::Module1;

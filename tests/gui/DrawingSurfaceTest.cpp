@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "DrawingSurface.h"
-#include "LineShape.h"
+#include "gui/DrawingSurface.h"
+#include "gui/LineShape.h"
 
 using quilbo::gui::DrawingSurface;
 using quilbo::gui::LineShape;

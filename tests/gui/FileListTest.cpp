@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "FileList.h"
-#include "GlyphInk.h"
-#include "TestFolder.h"
-#include "WindowLook.h"
+#include "gui/FileList.h"
+#include "support/GlyphInk.h"
+#include "support/TestFolder.h"
+#include "gui/WindowLook.h"
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "EventLoopRun.h"
-#include "FirstPaint.h"
+#include "support/EventLoopRun.h"
+#include "gui/FirstPaint.h"
 
 using quilbo::gui::afterFirstPaint;
 using quilbo::gui::createHidden;

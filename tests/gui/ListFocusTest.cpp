@@ -5,10 +5,10 @@
 #include <QTest>
 #include <QWidget>
 
-#include "FileList.h"
-#include "FormPieces.h"
-#include "ListFocus.h"
-#include "TestFolder.h"
+#include "gui/FileList.h"
+#include "gui/FormPieces.h"
+#include "support/ListFocus.h"
+#include "support/TestFolder.h"
 
 using quilbo::gui::FileList;
 using quilbo::test::FocusCase;

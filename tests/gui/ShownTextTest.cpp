@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "ShownText.h"
+#include "gui/ShownText.h"
 #include "text/ShownText.h"
 
 using quilbo::gui::shownText;

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "BytesRead.h"
-#include "ReadFault.h"
-#include "StartCheck.h"
-#include "TestFolder.h"
+#include "support/BytesRead.h"
+#include "support/ReadFault.h"
+#include "gui/StartCheck.h"
+#include "support/TestFolder.h"
 #include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "QtModalBoxes.h"
-#include "WindowLook.h"
+#include "gui/QtModalBoxes.h"
+#include "gui/WindowLook.h"
 
 using namespace quilbo::gui;
 

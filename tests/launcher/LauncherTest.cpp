@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QTest>
 
-#include "ProgramControl.h"
+#include "gui/ProgramControl.h"
 
 namespace quilbo::test {
 namespace {

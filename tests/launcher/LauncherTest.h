@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "Form11.h"
+#include "launcher/Form11.h"
 #include "launcher/Form2.h"
 #include "launcher/Form4.h"
 #include "launcher/Form5.h"
-#include "Launcher.h"
-#include "ScriptedModalBoxes.h"
-#include "TestFolder.h"
+#include "launcher/Launcher.h"
+#include "support/ScriptedModalBoxes.h"
+#include "support/TestFolder.h"
 
 namespace quilbo::test {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "ForwardLog.h"
-#include "LauncherControls.h"
+#include "support/ForwardLog.h"
+#include "support/LauncherControls.h"
 #include "LauncherTest.h"
 #include "workfolder/WorkingFolder.h"
 

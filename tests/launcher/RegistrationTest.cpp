@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "BytesRead.h"
-#include "LauncherControls.h"
+#include "support/BytesRead.h"
+#include "support/LauncherControls.h"
 #include "LauncherTest.h"
 #include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"

@@ -5,9 +5,9 @@
 #include <QPixmap>
 #include <cstdlib>
 
-#include "DesignGeometry.h"
+#include "support/DesignGeometry.h"
 #include "LauncherTest.h"
-#include "WindowLook.h"
+#include "gui/WindowLook.h"
 #include "workfolder/WorkingFolder.h"
 
 using quilbo::workfolder::kUserNameFile;

@@ -8,13 +8,13 @@
 #include <QTest>
 #include <memory>
 
-#include "ClickableLabel.h"
-#include "EditorControls.h"
-#include "FileList.h"
-#include "Form6.h"
-#include "GlyphInk.h"
-#include "ScriptedModalBoxes.h"
-#include "TestFolder.h"
+#include "material_editor/ClickableLabel.h"
+#include "support/EditorControls.h"
+#include "gui/FileList.h"
+#include "material_editor/Form6.h"
+#include "support/GlyphInk.h"
+#include "support/ScriptedModalBoxes.h"
+#include "support/TestFolder.h"
 
 using quilbo::editor::ElementSlots;
 using quilbo::material_editor::Form6;

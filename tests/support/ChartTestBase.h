@@ -1,9 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "ReadoutPosition.h"
-#include "ScriptedModalBoxes.h"
-#include "TestFolder.h"
+#include "support/ReadoutPosition.h"
+#include "support/ScriptedModalBoxes.h"
+#include "support/TestFolder.h"
 
 namespace quilbo::test {
 

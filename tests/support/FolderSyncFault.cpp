@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "FolderSyncFault.h"
+#include "support/FolderSyncFault.h"
 
 extern "C" int fsync(int fd) {
   using Fsync = int (*)(int);

@@ -2,7 +2,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "WindowFront.h"
+#include "gui/WindowFront.h"
 
 namespace quilbo::test {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "ProcessLocaleCheck.h"
+#include "support/ProcessLocaleCheck.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "ScriptedModalBoxes.h"
+#include "support/ScriptedModalBoxes.h"
 
 namespace quilbo::test {
 

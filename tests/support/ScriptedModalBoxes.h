@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "ModalBoxes.h"
+#include "gui/ModalBoxes.h"
 
 namespace quilbo::test {
 

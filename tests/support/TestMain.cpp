@@ -4,7 +4,7 @@
 
 #include <clocale>
 
-#include "ProcessLocaleCheck.h"
+#include "support/ProcessLocaleCheck.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");

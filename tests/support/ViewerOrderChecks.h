@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "ForwardLog.h"
+#include "support/ForwardLog.h"
 
 namespace quilbo::test {
 

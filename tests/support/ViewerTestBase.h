@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <QTest>
 
-#include "EventLoopRun.h"
-#include "ProgramControl.h"
-#include "ScriptedModalBoxes.h"
-#include "TestFolder.h"
+#include "support/EventLoopRun.h"
+#include "gui/ProgramControl.h"
+#include "support/ScriptedModalBoxes.h"
+#include "support/TestFolder.h"
 #include "workfolder/WorkingFolder.h"
 
 namespace quilbo::test {

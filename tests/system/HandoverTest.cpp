@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "AttenViewerControls.h"
-#include "LauncherControls.h"
-#include "ProgramControl.h"
-#include "ScriptedModalBoxes.h"
+#include "support/AttenViewerControls.h"
+#include "support/LauncherControls.h"
+#include "gui/ProgramControl.h"
+#include "support/ScriptedModalBoxes.h"
 #include "SystemFolder.h"
-#include "ViewerTestBase.h"
-#include "XsecViewerControls.h"
+#include "support/ViewerTestBase.h"
+#include "support/XsecViewerControls.h"
 #include "atten_viewer/Form1.h"
 #include "atten_viewer/Module1.h"
 #include "launcher/Form11.h"

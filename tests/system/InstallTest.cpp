@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 

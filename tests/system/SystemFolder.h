@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <vector>
 
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 
 namespace quilbo::test {
 

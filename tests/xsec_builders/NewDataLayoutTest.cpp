@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "DesignGeometry.h"
+#include "support/DesignGeometry.h"
 #include "xsec_builders/Form4.h"
 #include "xsec_builders/Form5.h"
 #include "xsec_builders/NewDataHost.h"
-#include "WindowLook.h"
+#include "gui/WindowLook.h"
 #include "editor/ElementSlots.h"
 
 using quilbo::xsec_builders::Form4;

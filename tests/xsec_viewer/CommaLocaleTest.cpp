@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "CommaDecimalLocale.h"
-#include "FileList.h"
-#include "Form10.h"
+#include "support/CommaDecimalLocale.h"
+#include "gui/FileList.h"
+#include "xsec_viewer/Form10.h"
 #include "ViewerFixture.h"
-#include "XsecViewerControls.h"
+#include "support/XsecViewerControls.h"
 
 using quilbo::gui::FileList;
 using quilbo::xsec_viewer::Module1;

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "FileList.h"
-#include "Form6.h"
+#include "gui/FileList.h"
+#include "material_editor/Form6.h"
 #include "xsec_builders/Form4.h"
 #include "xsec_builders/Form5.h"
 #include "xsec_viewer/Form10.h"
@@ -13,7 +13,7 @@
 #include "xsec_viewer/Form3.h"
 #include "viewer_windows/StartNotice.h"
 #include "ViewerFixture.h"
-#include "XsecViewerControls.h"
+#include "support/XsecViewerControls.h"
 #include "text/DataField.h"
 #include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"

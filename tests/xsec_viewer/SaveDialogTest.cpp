@@ -3,16 +3,16 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "DriveList.h"
-#include "FileList.h"
-#include "FolderList.h"
-#include "FolderSyncFault.h"
-#include "Form10.h"
+#include "gui/DriveList.h"
+#include "gui/FileList.h"
+#include "gui/FolderList.h"
+#include "support/FolderSyncFault.h"
+#include "xsec_viewer/Form10.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "xsec_viewer/Form8.h"
-#include "SavePath.h"
+#include "gui/SavePath.h"
 #include "ViewerFixture.h"
-#include "XsecViewerControls.h"
+#include "support/XsecViewerControls.h"
 
 using quilbo::gui::FileList;
 using quilbo::gui::ModalBoxes;

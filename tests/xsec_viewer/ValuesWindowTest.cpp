@@ -2,16 +2,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "FileList.h"
-#include "FolderList.h"
-#include "Form10.h"
+#include "gui/FileList.h"
+#include "gui/FolderList.h"
+#include "xsec_viewer/Form10.h"
 #include "xsec_viewer/Form2.h"
-#include "XsecViewerControls.h"
+#include "support/XsecViewerControls.h"
 #include "xsec/MaterialLookup.h"
 #include <cmath>
 #include "xsec_viewer/Form8.h"
 #include "ViewerFixture.h"
-#include "ListFocus.h"
+#include "support/ListFocus.h"
 
 using quilbo::gui::FileList;
 using quilbo::gui::ModalBoxes;

@@ -8,7 +8,7 @@
 #include "CrossSectionFixture.h"
 #include "xsec_viewer/Form1.h"
 #include "xsec_viewer/Module1.h"
-#include "ViewerTestBase.h"
+#include "support/ViewerTestBase.h"
 
 namespace quilbo::test {
 

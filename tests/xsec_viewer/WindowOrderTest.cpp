@@ -2,13 +2,13 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "FileList.h"
-#include "Form10.h"
+#include "gui/FileList.h"
+#include "xsec_viewer/Form10.h"
 #include "xsec_viewer/Form2.h"
 #include "xsec_viewer/Form3.h"
 #include "ViewerFixture.h"
-#include "ViewerOrderChecks.h"
-#include "XsecViewerControls.h"
+#include "support/ViewerOrderChecks.h"
+#include "support/XsecViewerControls.h"
 
 using quilbo::gui::FileList;
 using quilbo::test::RefusedCase;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ChartTestBase.h"
+#include "support/ChartTestBase.h"
 #include "chart/ChartCoordinates.h"
-#include "CoefficientCharts.h"
-#include "DrawingSurface.h"
-#include "Form7.h"
+#include "atten_viewer/CoefficientCharts.h"
+#include "gui/DrawingSurface.h"
+#include "atten_viewer/Form7.h"
 #include "atten_viewer/Module1.h"
 #include "atten/DisplayedMaterial.h"
 #include "text/DecimalText.h"

@@ -3,12 +3,12 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "DesignGeometry.h"
+#include "support/DesignGeometry.h"
 #include "ChartFixture.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"
-#include "LineShape.h"
-#include "WindowLook.h"
+#include "gui/LineShape.h"
+#include "gui/WindowLook.h"
 
 using quilbo::atten_viewer::Form2;
 using quilbo::atten_viewer::Module1;

@@ -2,11 +2,11 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "DesignGeometry.h"
+#include "support/DesignGeometry.h"
 #include "ChartFixture.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"
-#include "WindowLook.h"
+#include "gui/WindowLook.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 
 using quilbo::atten_viewer::Form2;

@@ -6,7 +6,7 @@
 
 #include "ChartFixture.h"
 #include "atten_viewer/Form2.h"
-#include "LineShape.h"
+#include "gui/LineShape.h"
 
 using quilbo::atten_viewer::Form2;
 using quilbo::atten_viewer::Module1;

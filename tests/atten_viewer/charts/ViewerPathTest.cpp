@@ -8,7 +8,7 @@
 #include "atten_viewer/Form1.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"
-#include "LineShape.h"
+#include "gui/LineShape.h"
 
 using quilbo::atten_viewer::Module1;
 using namespace quilbo::test;

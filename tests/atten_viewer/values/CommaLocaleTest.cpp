@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "AttenViewerControls.h"
-#include "CommaDecimalLocale.h"
-#include "FolderList.h"
-#include "Form7.h"
+#include "support/AttenViewerControls.h"
+#include "support/CommaDecimalLocale.h"
+#include "gui/FolderList.h"
+#include "atten_viewer/Form7.h"
 #include "ValuesFixture.h"
 #include "atten_viewer/Form5.h"
 

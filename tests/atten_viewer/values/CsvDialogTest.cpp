@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "AttenViewerControls.h"
-#include "FileList.h"
-#include "FolderList.h"
+#include "support/AttenViewerControls.h"
+#include "gui/FileList.h"
+#include "gui/FolderList.h"
 #include "atten_viewer/Form4.h"
-#include "Form7.h"
+#include "atten_viewer/Form7.h"
 #include "atten_viewer/Form8.h"
 #include "ValuesFixture.h"
 

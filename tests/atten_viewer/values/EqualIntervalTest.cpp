@@ -8,12 +8,12 @@
 
 #include <sys/stat.h>
 
-#include "AttenViewerControls.h"
-#include "FileList.h"
-#include "FolderSyncFault.h"
-#include "FolderList.h"
+#include "support/AttenViewerControls.h"
+#include "gui/FileList.h"
+#include "support/FolderSyncFault.h"
+#include "gui/FolderList.h"
 #include "atten_viewer/Form5.h"
-#include "Form7.h"
+#include "atten_viewer/Form7.h"
 #include "ValuesFixture.h"
 #include "atten/IntervalTable.h"
 #include "spline/ResampleResult.h"

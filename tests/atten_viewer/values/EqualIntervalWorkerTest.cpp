@@ -8,9 +8,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "AttenViewerControls.h"
+#include "support/AttenViewerControls.h"
 #include "atten_viewer/Form5.h"
-#include "Form7.h"
+#include "atten_viewer/Form7.h"
 #include "ValuesFixture.h"
 #include "workfolder/WorkingFolder.h"
 

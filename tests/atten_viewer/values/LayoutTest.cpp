@@ -17,14 +17,14 @@
 #include <QStyleOptionButton>
 #include <memory>
 
-#include "DesignGeometry.h"
-#include "FileList.h"
+#include "support/DesignGeometry.h"
+#include "gui/FileList.h"
 #include "atten_viewer/Form5.h"
-#include "Form7.h"
+#include "atten_viewer/Form7.h"
 #include "atten_viewer/Form8.h"
-#include "TestFolder.h"
-#include "WindowLook.h"
-#include "WrappingButton.h"
+#include "support/TestFolder.h"
+#include "gui/WindowLook.h"
+#include "gui/WrappingButton.h"
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Form7;

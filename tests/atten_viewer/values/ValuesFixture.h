@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "AttenViewerControls.h"
-#include "FileList.h"
+#include "support/AttenViewerControls.h"
+#include "gui/FileList.h"
 #include "atten_viewer/Form1.h"
 #include "atten_viewer/Module1.h"
-#include "ViewerTestBase.h"
+#include "support/ViewerTestBase.h"
 #include "text/NumberMask.h"
 
 namespace quilbo::test {

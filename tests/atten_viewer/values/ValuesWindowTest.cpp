@@ -3,14 +3,14 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "AttenViewerControls.h"
+#include "support/AttenViewerControls.h"
 #include "atten_viewer/Form2.h"
-#include "LineShape.h"
+#include "gui/LineShape.h"
 #include "atten_viewer/Form5.h"
-#include "Form7.h"
+#include "atten_viewer/Form7.h"
 #include "atten_viewer/Form8.h"
 #include "ValuesFixture.h"
-#include "ListFocus.h"
+#include "support/ListFocus.h"
 
 using quilbo::gui::ModalBoxes;
 using quilbo::atten_viewer::Form7;

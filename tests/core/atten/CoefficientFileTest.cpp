@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "CoefficientFixture.h"
-#include "ReadFault.h"
-#include "TestFolder.h"
+#include "support/ReadFault.h"
+#include "support/TestFolder.h"
 #include "atten/CoefficientFile.h"
 #include "atten/DisplayedMaterial.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ColumnsFixture.h"
-#include "Tolerance.h"
+#include "support/Tolerance.h"
 #include "atten/CoefficientLookup.h"
 #include "text/NumberMask.h"
 

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "CoefficientFixture.h"
-#include "TestFolder.h"
-#include "Tolerance.h"
+#include "support/TestFolder.h"
+#include "support/Tolerance.h"
 #include "atten/CoefficientFile.h"
 #include "atten/CoefficientMixtureBuilder.h"
 

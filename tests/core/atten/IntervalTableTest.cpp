@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "ColumnsFixture.h"
-#include "Tolerance.h"
+#include "support/Tolerance.h"
 #include "atten/CoefficientFile.h"
 #include "atten/IntervalTable.h"
 #include "spline/CoefficientTable.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 #include "atten/ResampleRequestFile.h"
 #include "atten/ResampleResultFile.h"
 #include "spline/ResampleRequest.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "ReadFault.h"
-#include "TestFolder.h"
+#include "support/ReadFault.h"
+#include "support/TestFolder.h"
 #include "atten/ResampleResultFile.h"
 #include "spline/CoefficientTable.h"
 #include "spline/ResampleRequest.h"

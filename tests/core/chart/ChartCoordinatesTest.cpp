@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ReadoutPosition.h"
+#include "support/ReadoutPosition.h"
 #include "chart/ChartCoordinates.h"
 
 using quilbo::chart::PastLastPoint;

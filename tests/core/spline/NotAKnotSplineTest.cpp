@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Tolerance.h"
+#include "support/Tolerance.h"
 #include "spline/NotAKnotSpline.h"
 
 using quilbo::spline::NotAKnotSpline;

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "FolderSyncFault.h"
-#include "TestFolder.h"
+#include "support/FolderSyncFault.h"
+#include "support/TestFolder.h"
 #include "spline/FortranNumber.h"
 #include "text/DecimalText.h"
 #include "workfolder/WorkingFolder.h"

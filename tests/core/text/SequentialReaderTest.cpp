@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "BytesRead.h"
-#include "ReadFault.h"
-#include "TestFolder.h"
+#include "support/BytesRead.h"
+#include "support/ReadFault.h"
+#include "support/TestFolder.h"
 #include "text/DecimalText.h"
 #include "text/SequentialReader.h"
 #include "workfolder/WorkingFolder.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "FolderSyncFault.h"
-#include "TestFolder.h"
+#include "support/FolderSyncFault.h"
+#include "support/TestFolder.h"
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
 using quilbo::workfolder::kRequestFile;

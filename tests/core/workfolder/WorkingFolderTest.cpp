@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "BytesRead.h"
-#include "ReadFault.h"
-#include "TestFolder.h"
+#include "support/BytesRead.h"
+#include "support/ReadFault.h"
+#include "support/TestFolder.h"
 #include "workfolder/WorkingFolder.h"
 using quilbo::workfolder::kUserNameFile;
 

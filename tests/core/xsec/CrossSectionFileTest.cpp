@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "BytesRead.h"
+#include "support/BytesRead.h"
 #include "CrossSectionFixture.h"
-#include "ReadFault.h"
-#include "TestFolder.h"
+#include "support/ReadFault.h"
+#include "support/TestFolder.h"
 #include "xsec/CrossSectionFile.h"
 
 using namespace quilbo::xsec;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CrossSectionFixture.h"
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 #include "xsec/CrossSectionFile.h"
 #include "xsec/CsvTable.h"
 

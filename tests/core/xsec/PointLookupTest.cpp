@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Tolerance.h"
+#include "support/Tolerance.h"
 #include "text/NumberMask.h"
 #include "xsec/MaterialLookup.h"
 #include "energy_table/PointLookup.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "ElementFixtures.h"
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/MixtureBuilder.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ElementFixtures.h"
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 #include "xsec/CrossSectionFile.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/MixtureBuilder.h"

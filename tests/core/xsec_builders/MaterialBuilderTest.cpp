@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ElementFixtures.h"
-#include "TestFolder.h"
-#include "Tolerance.h"
+#include "support/TestFolder.h"
+#include "support/Tolerance.h"
 #include "xsec/CrossSectionFile.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/MixtureBuilder.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "EnergyTransfer.h"
-#include "Tolerance.h"
+#include "support/Tolerance.h"
 
 using quilbo::datagen::kElectronRestMeV;
 using quilbo::datagen::kleinNishinaTransferFraction;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "RawTables.h"
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 
 using quilbo::datagen::readTable1;
 using quilbo::test::TestFolder;

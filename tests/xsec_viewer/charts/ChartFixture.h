@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ChartTestBase.h"
+#include "support/ChartTestBase.h"
 #include "chart/ChartCoordinates.h"
 #include "xsec_viewer/Module1.h"
 #include "text/DecimalText.h"

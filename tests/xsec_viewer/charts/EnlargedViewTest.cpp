@@ -4,15 +4,15 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "DesignGeometry.h"
+#include "support/DesignGeometry.h"
 #include "ChartFixture.h"
-#include "DrawingSurface.h"
+#include "gui/DrawingSurface.h"
 #include "xsec_viewer/Form2.h"
-#include "Form2Charts.h"
+#include "xsec_viewer/Form2Charts.h"
 #include "xsec_viewer/Form3.h"
 #include "viewer_windows/BitmapSaveDialog.h"
-#include "FileList.h"
-#include "WindowLook.h"
+#include "gui/FileList.h"
+#include "gui/WindowLook.h"
 
 using quilbo::gui::DrawingSurface;
 using quilbo::gui::ModalBoxes;

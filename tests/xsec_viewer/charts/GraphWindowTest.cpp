@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "DesignGeometry.h"
+#include "support/DesignGeometry.h"
 #include "ChartFixture.h"
-#include "DrawingSurface.h"
-#include "Form10.h"
+#include "gui/DrawingSurface.h"
+#include "xsec_viewer/Form10.h"
 #include "xsec_viewer/Form2.h"
-#include "Form2Charts.h"
-#include "LineShape.h"
-#include "WindowLook.h"
+#include "xsec_viewer/Form2Charts.h"
+#include "gui/LineShape.h"
+#include "gui/WindowLook.h"
 
 using quilbo::gui::DrawingSurface;
 using quilbo::test::ChartPoint;
