@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/TextFileWriter.h"
+
 namespace quilbo::gui {
 
 QString joinSavePath(const QString& folder, const QString& name, const QString& extension) {
@@ -22,8 +24,8 @@ QString saveNameProblem(const QString& name) {
 }
 
 QString unsyncedSaveText(const QString& file, const std::string& why) {
-  return QStringLiteral(" The file %1 was written, but it may not survive a crash (%2) ")
-      .arg(file, QString::fromStdString(why));
+  return QStringLiteral(" %1 ").arg(
+      QString::fromStdString(text::unsyncedSaveNote(file.toStdString(), why)));
 }
 
 }  // namespace quilbo::gui

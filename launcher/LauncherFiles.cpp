@@ -37,10 +37,21 @@ std::string nameAsOneLine(std::string typed) {
 
 bool nameReadsBack(const std::string& name) { return firstItem(name).has_value(); }
 
+namespace {
+
+// The launcher's files count as written once they are in place: a folder that could not
+// be synced afterwards loses them only in a crash of the system, and they are written anew
+// at the next start or registration.
+bool writeInPlace(const text::TextFileWriter& writer, const std::string& path, std::string* error) {
+  return writer.saveTelling(path, error) != text::SaveOutcome::Failed;
+}
+
+}  // namespace
+
 bool writeStartMarker(std::string* error) {
   text::TextFileWriter marker;
   marker.writeLine("Start");
-  return marker.save(kStartMarkerFile, error);
+  return writeInPlace(marker, kStartMarkerFile, error);
 }
 
 void removeStartMarker() {
@@ -77,7 +88,7 @@ bool putBack(const std::string& path, const Previous& old) {
   if (!old.existed) return fs::remove(path, ec) && !ec;
   text::TextFileWriter nameFile;
   if (old.firstLine) nameFile.writeLine(*old.firstLine);
-  return nameFile.save(path);
+  return writeInPlace(nameFile, path, nullptr);
 }
 
 }  // namespace
@@ -103,7 +114,7 @@ RegistrationResult saveRegistration(const std::string& name) {
 
   text::TextFileWriter nameLine;
   nameLine.writeLine(name);
-  if (!nameLine.save(nameFile, &result.reason)) {
+  if (!writeInPlace(nameLine, nameFile, &result.reason)) {
     result.failedFile = nameFile;
     return result;
   }

@@ -298,10 +298,16 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   const std::optional<text::TextFileWriter> file =
       mixtureFile(request, density, *lines, atomicNumber, *fraction);
   if (!file) return fail();
-  if (!editor::saveBuiltFile(*file, outcome.dataPath, fault)) return fail();
+  std::string writeNote;
+  const text::SaveOutcome saved = editor::saveBuiltFile(*file, outcome.dataPath, writeNote);
+  if (saved == text::SaveOutcome::Failed) {
+    fault = writeNote;
+    return fail();
+  }
 
+  // A file whose folder could not be synced is in place: saved, with that said.
   outcome.status = MixtureOutcome::Status::Saved;
-  outcome.message = {" Data saved ", false, "New Data : " + outcome.dataPath, ""};
+  outcome.message = {" Data saved ", false, "New Data : " + outcome.dataPath, writeNote};
   for (const GridRow& row : *rows) {
     outcome.gridEnergy.push_back(row.energyMeV);
     outcome.gridValue.push_back(row.value);

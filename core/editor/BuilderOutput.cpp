@@ -67,11 +67,16 @@ bool readsBackAsConstituent(std::string_view line, int atomicNumber) {
   return z && *z == atomicNumber && fraction && *fraction >= 0 && *fraction <= 1;
 }
 
-bool saveBuiltFile(const text::TextFileWriter& writer, const std::string& path, std::string& fault) {
+text::SaveOutcome saveBuiltFile(const text::TextFileWriter& writer, const std::string& path,
+                                std::string& note) {
   std::string why;
-  if (writer.save(path, &why)) return true;
-  fault = "The file \"" + path + "\" cannot be written (" + why + ").";
-  return false;
+  const text::SaveOutcome outcome = writer.saveTelling(path, &why);
+  if (outcome == text::SaveOutcome::Failed) {
+    note = "The file \"" + path + "\" cannot be written (" + why + ").";
+  } else if (outcome == text::SaveOutcome::Unsynced) {
+    note = text::unsyncedSaveNote("\"" + path + "\"", why) + ".";
+  }
+  return outcome;
 }
 
 }  // namespace quilbo::editor

@@ -64,9 +64,11 @@ bool readsBackAsName(std::string_view line);
 // a fraction by weight from 0 to 1, and nothing more.
 bool readsBackAsConstituent(std::string_view line, int atomicNumber);
 
-// Saves a built file at `path`. On failure, `fault` names the file and gives the
-// writer's reason in parentheses, as the save dialogs do: The file "mix/Water.mix3"
-// cannot be written (it is read-only).
-bool saveBuiltFile(const text::TextFileWriter& writer, const std::string& path, std::string& fault);
+// Saves a built file at `path`. `note` names the file and gives the writer's reason in
+// parentheses, as the save dialogs do: on Failed, The file "mix/Water.mix3" cannot be
+// written (it is read-only).; on Unsynced (the file is in place, but its folder could not
+// be synced), The file "mix/Water.mix3" was written, but it may not survive a crash (...).
+text::SaveOutcome saveBuiltFile(const text::TextFileWriter& writer, const std::string& path,
+                                std::string& note);
 
 }  // namespace quilbo::editor

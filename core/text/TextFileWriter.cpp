@@ -243,4 +243,8 @@ SaveOutcome saveFile(const std::string& path, std::string_view contents, std::st
   return SaveOutcome::Saved;
 }
 
+std::string unsyncedSaveNote(const std::string& file, const std::string& why) {
+  return "The file " + file + " was written, but it may not survive a crash (" + why + ")";
+}
+
 }  // namespace quilbo::text

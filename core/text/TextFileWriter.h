@@ -49,6 +49,10 @@ SaveOutcome saveFile(const std::string& path, std::string_view contents,
 bool saveFileAtomically(const std::string& path, std::string_view contents,
                         std::string* error = nullptr);
 
+// What is said of an Unsynced save: "The file <file> was written, but it may not survive a
+// crash (<why>)", `file` as the caller names it (quoted or not), `why` the writer's reason.
+std::string unsyncedSaveNote(const std::string& file, const std::string& why);
+
 // True when `fileName` is the name of a temporary file that saveFileAtomically makes
 // while it writes a file named `targetName`.
 bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName);

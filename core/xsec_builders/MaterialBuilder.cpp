@@ -165,11 +165,13 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   writer.writeLine(*density);
   writer.writeLine(countLine);
   for (const std::string& line : *lines) writer.writeLine(line);
-  std::string writeFault;
-  if (!editor::saveBuiltFile(writer, dataPath, writeFault)) return failNaming(writeFault);
+  std::string writeNote;
+  const text::SaveOutcome saved = editor::saveBuiltFile(writer, dataPath, writeNote);
+  if (saved == text::SaveOutcome::Failed) return failNaming(writeNote);
 
+  // A file whose folder could not be synced is in place: saved, with that said.
   outcome.status = BuildOutcome::Status::Saved;
-  outcome.message = editor::BuilderMessage{" Data saved ", false, "New Data : " + dataPath, ""};
+  outcome.message = editor::BuilderMessage{" Data saved ", false, "New Data : " + dataPath, writeNote};
   outcome.dataPath = dataPath;
   outcome.gridEnergy = std::move(grid);
   outcome.gridValue = std::move(material);

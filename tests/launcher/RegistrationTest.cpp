@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/BytesRead.h"
+#include "support/FolderSyncFault.h"
 #include "support/LauncherControls.h"
 #include "LauncherTest.h"
 #include "text/ShownText.h"
@@ -163,6 +164,22 @@ TEST_F(FirstRunTest, RegistrationReplacesAnOlderNameFile) {
   click(form5(), kNameOk);
   EXPECT_EQ(folder.read(kUserNameFile), "Nora Lind\r\n");
   EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
+}
+
+// A folder that cannot be synced after the files are in place: the name is registered and
+// the menu opens, as the files are there for the viewers.
+TEST_F(FirstRunTest, RegistrationHoldsWhenTheFolderCannotBeSynced) {
+  folder.makeFolder("ele");
+  openDialog();
+  typeName(QStringLiteral("Nora Lind"));
+  {
+    quilbo::test::FailingFolderSync failing;
+    click(form5(), kNameOk);
+  }
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_EQ(folder.read(kUserNameFile), "Nora Lind\r\n");
+  EXPECT_EQ(folder.read(kStartMarkerFile), kMarker);
+  EXPECT_TRUE(form11().isVisible());
 }
 
 // "OK" when a file cannot be written: a message naming it, the dialog stays with its

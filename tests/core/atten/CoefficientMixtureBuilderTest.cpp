@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "CoefficientFixture.h"
+#include "support/FolderSyncFault.h"
 #include "support/TestFolder.h"
 #include "support/Tolerance.h"
 #include "atten/CoefficientFile.h"
@@ -522,6 +523,20 @@ TEST_F(MixtureBuilderTest, AReadOnlyTargetIsNamedWithTheWritersReason) {
   EXPECT_EQ(out.message.detail, "The file \"mu_mix/Water.muc3\" cannot be written (it is read-only).");
   EXPECT_EQ(out.message.shownText(), out.message.text + "\n\n" + out.message.detail);
   EXPECT_EQ(folder.read("mu_mix/Water.muc3"), "earlier\r\n");
+}
+
+// A folder that cannot be synced after the rename: the new file is in place, so the
+// mixture is saved, and its box says the file may not survive a crash.
+TEST_F(MixtureBuilderTest, AnUnsyncedFolderSavesAndSaysSo) {
+  quilbo::test::FailingFolderSync failing;
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"08_O.mut", 1}}, "Water"));
+  EXPECT_EQ(out.status, MixtureOutcome::Status::Saved);
+  EXPECT_EQ(out.message.text, " Data saved ");
+  EXPECT_EQ(out.message.detail.rfind("The file \"mu_mix/Water.muc3\" was written, but it may not survive a "
+                                     "crash (the folder could not be synced: ", 0),
+            0u)
+      << out.message.detail;
+  EXPECT_TRUE(folder.exists("mu_mix/Water.muc3"));
 }
 
 TEST_F(MixtureBuilderTest, AReadOnlyFolderIsNamedWithTheWritersReason) {

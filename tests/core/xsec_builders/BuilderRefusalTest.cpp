@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ElementFixtures.h"
+#include "support/FolderSyncFault.h"
 #include "support/TestFolder.h"
 #include "xsec/CrossSectionFile.h"
 #include "xsec_builders/CompoundBuilder.h"
@@ -282,6 +283,22 @@ TEST_F(BuilderRefusal, AFolderInTheTargetsPlaceIsNamedWithTheWritersReason) {
   EXPECT_EQ(out.status, BuildOutcome::Status::Failed);
   EXPECT_EQ(out.message.detail,
             "The file \"mix/Water.mix3\" cannot be written (a folder of that name exists).");
+}
+
+// A folder that cannot be synced after the rename: the new file is in place, so the build
+// is saved, and its box says the file may not survive a crash.
+TEST_F(BuilderRefusal, AnUnsyncedFolderSavesAndSaysSo) {
+  for (int builder = 0; builder < 2; ++builder) {
+    quilbo::test::FailingFolderSync failing;
+    const BuildOutcome out = buildWith(builder, water());
+    EXPECT_EQ(out.status, BuildOutcome::Status::Saved) << "builder " << builder;
+    EXPECT_EQ(out.message.text, " Data saved ");
+    EXPECT_EQ(out.message.detail.rfind("The file \"mix/Water.mix3\" was written, but it may not survive a "
+                                       "crash (the folder could not be synced: ", 0),
+              0u)
+        << out.message.detail;
+    EXPECT_TRUE(std::filesystem::is_regular_file("mix/Water.mix3"));
+  }
 }
 
 // Sodium iodide from the supplied element files: the edges of both elements join the grid
