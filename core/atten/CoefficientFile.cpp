@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "text/DataField.h"
+#include "text/DataFileLines.h"
 #include "text/FileRefusal.h"
 #include "text/SequentialReader.h"
 #include "workfolder/WorkingFolder.h"
@@ -18,16 +19,7 @@ bool isWholeIn(double value, double low, double high) {
   return value >= low && value <= high && value == std::floor(value);
 }
 
-ReadError damageOf(text::DataFieldKind kind) {
-  switch (kind) {
-    case text::DataFieldKind::NoNumber: return ReadError::NoNumber;
-    case text::DataFieldKind::TooLarge: return ReadError::TooLarge;
-    case text::DataFieldKind::TrailingText: return ReadError::TrailingText;
-    case text::DataFieldKind::Number:
-    case text::DataFieldKind::Blank: break;
-  }
-  return ReadError::None;
-}
+ReadError damageOf(text::DataFieldKind kind) { return text::fieldDamageError<ReadError>(kind); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -40,33 +32,15 @@ std::string_view withoutTrailingBlanks(std::string_view line) {
   return line;
 }
 
-// The next line, keeping what its format can use: None, or why there is none.
-ReadError readLine(text::SequentialReader& reader, std::string& line, std::size_t width,
-                   ReadError atEnd) {
-  switch (reader.readBoundedLine(line, width)) {
-    case text::SequentialReader::LineRead::Whole: return ReadError::None;
-    case text::SequentialReader::LineRead::TooLong: return ReadError::LineTooLong;
-    case text::SequentialReader::LineRead::Ended: return atEnd;
-    case text::SequentialReader::LineRead::Failed: return ReadError::ReadFailed;
-  }
-  return atEnd;
-}
-
-// Reads a line holding one number alone into `value`: None, or why it cannot give one.
-ReadError readNumberLine(text::SequentialReader& reader, text::DataField& value, ReadError atEnd) {
-  std::string line;
-  const ReadError error = readLine(reader, line, text::kNumberLineWidth, atEnd);
-  if (error == ReadError::None) value = text::readDataField(line);
-  return error;
-}
+using text::readDataLine;
+using text::readNumberLine;
 
 // Reads the name, count and density lines; the reader is left at the first point line.
 ReadError readHeader(text::SequentialReader& reader, std::string& name, int& pointCount,
                      double& density, int& badLine) {
   badLine = reader.lineNumber();
-  ReadError error = readLine(reader, name, text::kNameLineLimit, ReadError::MissingHeader);
+  ReadError error = text::readNameLine(reader, name, ReadError::MissingHeader);
   if (error != ReadError::None) return error;
-  text::cutToWholeCharacters(name, text::kNameLineBytes);
   const int countLine = reader.lineNumber();
   badLine = countLine;
   text::DataField count;
@@ -212,7 +186,7 @@ FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
   for (int i = 1; i <= n; ++i) {
     std::string line;
     const int lineNumber = reader->lineNumber();
-    const ReadError read = readLine(*reader, line, kPointLineWidth, ReadError::ShortFile);
+    const ReadError read = readDataLine(*reader, line, kPointLineWidth, ReadError::ShortFile);
     if (read == ReadError::ReadFailed) return fail(read, 0, lineNumber);
     if (read != ReadError::None) return fail(read, i, lineNumber);
     CoefficientPoint p = readPointLine(line);
@@ -239,7 +213,7 @@ FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
   for (int k = 1; k <= m.CompositionCount; ++k) {
     const int lineNumber = reader->lineNumber();
     std::string line;
-    const ReadError read = readLine(*reader, line, text::kNumberLineWidth, ReadError::ShortComposition);
+    const ReadError read = readDataLine(*reader, line, text::kNumberLineWidth, ReadError::ShortComposition);
     if (read == ReadError::ShortComposition) return fail(read, k, lineNumber);
     if (read != ReadError::None) return fail(read, 0, lineNumber);
     const Constituent c = readConstituent(line);

@@ -4,22 +4,14 @@
 #include <optional>
 
 #include "text/DataField.h"
+#include "text/DataFileLines.h"
 #include "text/FileRefusal.h"
 #include "text/SequentialReader.h"
 
 namespace quilbo::xsec {
 namespace {
 
-ReadError damageOf(text::DataFieldKind kind) {
-  switch (kind) {
-    case text::DataFieldKind::NoNumber: return ReadError::NoNumber;
-    case text::DataFieldKind::TooLarge: return ReadError::TooLarge;
-    case text::DataFieldKind::TrailingText: return ReadError::TrailingText;
-    case text::DataFieldKind::Number:
-    case text::DataFieldKind::Blank: break;
-  }
-  return ReadError::None;
-}
+ReadError damageOf(text::DataFieldKind kind) { return text::fieldDamageError<ReadError>(kind); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -38,31 +30,16 @@ double field(std::string_view line, std::size_t column, bool required, ReadError
   return f.value;
 }
 
-// Reads a header line of at most `width` characters: None, or why there is none.
-ReadError readHeaderLine(text::SequentialReader& reader, std::string& line, std::size_t width) {
-  switch (reader.readBoundedLine(line, width)) {
-    case text::SequentialReader::LineRead::Whole: return ReadError::None;
-    case text::SequentialReader::LineRead::TooLong: return ReadError::LineTooLong;
-    case text::SequentialReader::LineRead::Ended: return ReadError::MissingHeader;
-    case text::SequentialReader::LineRead::Failed: return ReadError::ReadFailed;
-  }
-  return ReadError::MissingHeader;
-}
-
-// Reads a line holding one number alone: None with the field, or why there is none.
+// Reads a header line holding one number alone: None with the field, or why there is none.
 ReadError readNumberLine(text::SequentialReader& reader, text::DataField& value) {
-  std::string line;
-  const ReadError error = readHeaderLine(reader, line, text::kNumberLineWidth);
-  if (error == ReadError::None) value = text::readDataField(line);
-  return error;
+  return text::readNumberLine(reader, value, ReadError::MissingHeader);
 }
 
 // Reads the name, density and count lines; the reader is left at the first point line.
 ReadError readHeader(text::SequentialReader& reader, HeaderReadResult& header) {
   header.badLine = reader.lineNumber();
-  ReadError error = readHeaderLine(reader, header.name, text::kNameLineLimit);
+  ReadError error = text::readNameLine(reader, header.name, ReadError::MissingHeader);
   if (error != ReadError::None) return error;
-  text::cutToWholeCharacters(header.name, text::kNameLineBytes);
   header.badLine = reader.lineNumber();
   text::DataField density;
   error = readNumberLine(reader, density);
