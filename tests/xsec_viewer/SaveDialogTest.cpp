@@ -1,6 +1,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "gui/DriveList.h"
@@ -110,8 +112,8 @@ TEST_F(CsvDialog, WrittenWithoutFolderSyncIsSavedWithAWarning) {
   ASSERT_EQ(boxes.shown().size(), 2u);
   EXPECT_EQ(boxes.shown()[0].text.toStdString(),
             " The file \"" + folder.path() + "/out/" + name +
-                ".csv\" was written, but it may not survive a crash (the folder could not be synced: "
-                "Input/output error) ");
+                ".csv\" was written, but it may not survive a crash (the folder could not be synced: " +
+                std::string(std::strerror(EIO)) + ") ");
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
   EXPECT_EQ(boxes.shown()[1].text.toStdString(), "  Data saved in the Excel csv format ");
   EXPECT_FALSE(dialog->isVisible());

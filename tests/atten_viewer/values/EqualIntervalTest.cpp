@@ -492,8 +492,8 @@ TEST_F(EqualInterval, CsvWrittenWithoutFolderSyncIsSavedWithAWarning) {
   ASSERT_EQ(messages().size(), 2);
   EXPECT_EQ(messages()[0].toStdString(),
             " The file \"" + path +
-                "\" was written, but it may not survive a crash (the folder could not be synced: "
-                "Input/output error) ");
+                "\" was written, but it may not survive a crash (the folder could not be synced: " +
+                std::string(std::strerror(EIO)) + ") ");
   EXPECT_EQ(messages()[1].toStdString(), " Data saved in the file ");
   EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
   EXPECT_FALSE(window->isVisible());
