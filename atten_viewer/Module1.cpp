@@ -70,17 +70,8 @@ void Module1::ResetEnlargedView() { form3()->ResetEnlargedView(); }
 void Module1::AddToEnlargedView() { form3()->AddToEnlargedView(); }
 
 void Module1::destroyAll() {
-  // The dialogs and windows that refer to others go first.
-  gui::destroyWindow(form9_);
-  gui::destroyWindow(form10_);
-  gui::destroyWindow(form8_);
-  gui::destroyWindow(form5_);
-  gui::destroyWindow(form7_);
-  gui::destroyWindow(form6_);
-  gui::destroyWindow(form4_);
-  gui::destroyWindow(form3_);
-  gui::destroyWindow(form2_);
-  gui::destroyWindow(form1_);
+  // The dialogs and windows that refer to others go first, the main window last.
+  gui::destroyWindows(form9_, form10_, form8_, form5_, form7_, form6_, form4_, form3_, form2_, form1_);
   Material = atten::DisplayedMaterial();
   SelectedDataPath.clear();
   EnlargedViewUsed = 0;

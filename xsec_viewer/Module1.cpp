@@ -88,16 +88,8 @@ void Module1::AddToEnlargedView() { form3()->AddToEnlargedView(); }
 bool Module1::prepareEditors() { return xsec_builders::NewDataBuild::prepareEditors(*form4(), *form6()); }
 
 void Module1::destroyAll() {
-  gui::destroyWindow(form5_);
-  gui::destroyWindow(form4_);
-  gui::destroyWindow(form6_);
-  gui::destroyWindow(form1_);
-  gui::destroyWindow(form2_);
-  gui::destroyWindow(form3_);
-  gui::destroyWindow(form7_);
-  gui::destroyWindow(form8_);
-  gui::destroyWindow(form9_);
-  gui::destroyWindow(form10_);
+  // The dialogs and windows that refer to others go first, the main window last.
+  gui::destroyWindows(form7_, form9_, form8_, form5_, form10_, form4_, form6_, form3_, form2_, form1_);
   Material = xsec::DisplayedMaterial();
   SelectedDataPath.clear();
   EnlargedViewUsed = 0;
