@@ -16,11 +16,6 @@
 
 namespace quilbo::atten_viewer {
 
-atten::DisplayedMaterial Module1::Material;
-QString Module1::SelectedDataPath;
-int Module1::EnlargedViewUsed = 0;
-editor::ElementSlots Module1::ElementSlots;
-
 Form1* Module1::form1_ = nullptr;
 Form2* Module1::form2_ = nullptr;
 Form3* Module1::form3_ = nullptr;
@@ -72,10 +67,7 @@ void Module1::AddToEnlargedView() { form3()->AddToEnlargedView(); }
 void Module1::destroyAll() {
   // The dialogs and windows that refer to others go first, the main window last.
   gui::destroyWindows(form9_, form10_, form8_, form5_, form7_, form6_, form4_, form3_, form2_, form1_);
-  Material = atten::DisplayedMaterial();
-  SelectedDataPath.clear();
-  EnlargedViewUsed = 0;
-  ElementSlots = editor::ElementSlots();
+  resetState();
 }
 
 }  // namespace quilbo::atten_viewer

@@ -17,11 +17,6 @@
 
 namespace quilbo::xsec_viewer {
 
-xsec::DisplayedMaterial Module1::Material;
-QString Module1::SelectedDataPath;
-int Module1::EnlargedViewUsed = 0;
-editor::ElementSlots Module1::ElementSlots;
-
 Form1* Module1::form1_ = nullptr;
 Form2* Module1::form2_ = nullptr;
 Form3* Module1::form3_ = nullptr;
@@ -90,10 +85,7 @@ bool Module1::prepareEditors() { return xsec_builders::NewDataBuild::prepareEdit
 void Module1::destroyAll() {
   // The dialogs and windows that refer to others go first, the main window last.
   gui::destroyWindows(form7_, form9_, form8_, form5_, form10_, form4_, form6_, form3_, form2_, form1_);
-  Material = xsec::DisplayedMaterial();
-  SelectedDataPath.clear();
-  EnlargedViewUsed = 0;
-  ElementSlots = editor::ElementSlots();
+  resetState();
 }
 
 }  // namespace quilbo::xsec_viewer
