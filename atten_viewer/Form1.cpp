@@ -31,17 +31,13 @@ using namespace quilbo::gui;
 
 namespace {
 
-QString listPattern(atten::MaterialCategory category) {
-  return QString::fromStdString(atten::mixtureListPattern(category));
-}
+using viewer_windows::ViewerMainWindow;
 
-viewer_windows::ViewerMainWindow::DataFolders dataFolders() {
+ViewerMainWindow::DataFolders dataFolders() {
   return {QString::fromLatin1(workfolder::kCoefficientElementFolder),
           QLatin1Char('*') + QString::fromLatin1(workfolder::kCoefficientElementExtension),
           QString::fromLatin1(workfolder::kMixtureFolder),
-          {listPattern(atten::MaterialCategory::HumanTissues),
-           listPattern(atten::MaterialCategory::PhantomSubstances),
-           listPattern(atten::MaterialCategory::Others)}};
+          ViewerMainWindow::categoryPatterns<atten::MaterialCategory>(atten::mixtureListPattern)};
 }
 
 }  // namespace

@@ -33,6 +33,15 @@ class ViewerMainWindow : public QWidget {
     std::array<QString, 3> materialPatterns;
   };
 
+  // The material patterns of Option1 to Option3 ("Human tissues", "Phantom substances",
+  // "Others") as the viewer's `pattern` gives them for its categories.
+  template <class Category, class Pattern>
+  static std::array<QString, 3> categoryPatterns(Pattern pattern) {
+    return {QString::fromStdString(pattern(Category::HumanTissues)),
+            QString::fromStdString(pattern(Category::PhantomSubstances)),
+            QString::fromStdString(pattern(Category::Others))};
+  }
+
   // What a list click reads from a file: its name and density (the box's text and the
   // value), or the refusal shown instead.
   struct Header {

@@ -36,17 +36,13 @@ QString densityText(double densityGcm3) {
   return QString::fromStdString(text::formatNumber(densityGcm3, "#0.000###"));
 }
 
-QString listPattern(xsec::MaterialCategory category) {
-  return QString::fromStdString(xsec::materialListPattern(category));
-}
+using viewer_windows::ViewerMainWindow;
 
-viewer_windows::ViewerMainWindow::DataFolders dataFolders() {
+ViewerMainWindow::DataFolders dataFolders() {
   return {QString::fromLatin1(workfolder::kElementFolder),
           QLatin1Char('*') + QString::fromLatin1(workfolder::kElementExtension),
           QString::fromLatin1(workfolder::kMaterialFolder),
-          {listPattern(xsec::MaterialCategory::HumanTissues),
-           listPattern(xsec::MaterialCategory::PhantomSubstances),
-           listPattern(xsec::MaterialCategory::Others)}};
+          ViewerMainWindow::categoryPatterns<xsec::MaterialCategory>(xsec::materialListPattern)};
 }
 
 }  // namespace
