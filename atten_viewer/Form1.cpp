@@ -1,11 +1,8 @@
 #include "atten_viewer/Form1.h"
 
-#include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -19,9 +16,6 @@
 #include "gui/MainWindowPieces.h"
 #include "gui/ModalBoxes.h"
 #include "atten_viewer/Module1.h"
-#include "gui/ProgramControl.h"
-#include "gui/ShownText.h"
-#include "gui/StartCheck.h"
 #include "gui/WindowFront.h"
 #include "gui/WindowLook.h"
 #include "atten/CoefficientFile.h"
@@ -37,17 +31,18 @@ using namespace quilbo::gui;
 
 namespace {
 
-const QString kCoefficientElementFolder = QString::fromLatin1(workfolder::kCoefficientElementFolder);
-const QString kMixtureFolder = QString::fromLatin1(workfolder::kMixtureFolder);
+using viewer_windows::ViewerMainWindow;
 
-QString listPattern(atten::MaterialCategory category) {
-  return QString::fromStdString(atten::mixtureListPattern(category));
+ViewerMainWindow::DataFolders dataFolders() {
+  return {QString::fromLatin1(workfolder::kCoefficientElementFolder),
+          QLatin1Char('*') + QString::fromLatin1(workfolder::kCoefficientElementExtension),
+          QString::fromLatin1(workfolder::kMixtureFolder),
+          ViewerMainWindow::categoryPatterns<atten::MaterialCategory>(atten::mixtureListPattern)};
 }
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form1"));
+Form1::Form1(QWidget* parent) : ViewerMainWindow(dataFolders(), Module1::SelectedDataPath, parent) {
   setWindowTitle(QStringLiteral("  Qlbo7S_sub2"));
   setFixedClientSize(this, 5895, 14400);
   move(twips(45), twips(390));
@@ -65,30 +60,27 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Elements"),
             twipsRect(165, 840, 1185, 345), font);
 
-  options_ = makeCategoryOptions(this, 2280, {840, 1260, 1680}, {2535, 3255, 2655},
+  const std::array<QRadioButton*, 4> options = makeCategoryOptions(this, 2280, {840, 1260, 1680}, {2535, 3255, 2655},
                                  {315, 345, 315}, font);
 
-  file1_ = makeFileList(this, QStringLiteral("File1"), twipsRect(120, 1200, 1695, 8925), listFont);
-  file1_->setPattern(QLatin1Char('*') + QString::fromLatin1(workfolder::kCoefficientElementExtension));
-
-  file2_ = makeFileList(this, QStringLiteral("File2"), twipsRect(1920, 2040, 3855, 8070), listFont);
-  file2_->setPattern(listPattern(atten::MaterialCategory::Others));
+  FileList* file1 = makeFileList(this, QStringLiteral("File1"), twipsRect(120, 1200, 1695, 8925), listFont);
+  FileList* file2 = makeFileList(this, QStringLiteral("File2"), twipsRect(1920, 2040, 3855, 8070), listFont);
 
   QPushButton* command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete"),
                                      twipsRect(4560, 9960, 1095, 375), font, lightYellow);
   makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Selected material"),
             twipsRect(240, 10440, 2145, 345), font);
-  text1_ = makeValueBox(this, QStringLiteral("Text1"), twipsRect(240, 10800, 5175, 360), font, lightYellow);
+  QLineEdit* text1 = makeValueBox(this, QStringLiteral("Text1"), twipsRect(240, 10800, 5175, 360), font, lightYellow);
   makeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Density  ="),
             twipsRect(600, 11400, 1575, 450), font)
       ->setStyleSheet(lightCyan);
-  text2_ = makeValueBox(this, QStringLiteral("Text2"), twipsRect(2160, 11400, 1815, 390), font, lightYellow);
+  QLineEdit* text2 = makeValueBox(this, QStringLiteral("Text2"), twipsRect(2160, 11400, 1815, 390), font, lightYellow);
   makeLabel(this, QStringLiteral("Label5"), QStringLiteral("g/cm3"),
             twipsRect(3960, 11400, 1185, 450), font)
       ->setStyleSheet(lightCyan);
 
-  command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"),
-                         twipsRect(1080, 12120, 3735, 735), windowFont(18), lightYellow);
+  QPushButton* command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"),
+                                     twipsRect(1080, 12120, 3735, 735), windowFont(18), lightYellow);
   command4_ = makeButton(this, QStringLiteral("Command4"), QStringLiteral("Indicate composition"),
                          twipsRect(1320, 12960, 3135, 525), font, lightYellow);
   auto* picture2 = new QLabel(this);
@@ -105,78 +97,42 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
       makeButton(this, QStringLiteral("Command6"), QStringLiteral("Create New Data"),
                  twipsRect(1320, 13680, 3135, 495), font, lightYellow);
 
-  connect(file1_, &FileList::fileSelected, this, [this] { Form1_File1_Click(); });
-  connect(file2_, &FileList::fileSelected, this, [this] { Form1_File2_Click(); });
-  connect(options_[1], &QRadioButton::clicked, this, [this] { Form1_Option1_Click(); });
-  connect(options_[2], &QRadioButton::clicked, this, [this] { Form1_Option2_Click(); });
-  connect(options_[3], &QRadioButton::clicked, this, [this] { Form1_Option3_Click(); });
-  connect(command2_, &QPushButton::clicked, this, [this] { Form1_Command2_Click(); });
+  takeControls({file1, file2, options, text1, text2, command2, command3, command1});
+  connect(command2, &QPushButton::clicked, this, [this] { Form1_Command2_Click(); });
   connect(command4_, &QPushButton::clicked, this, [this] { Form1_Command4_Click(); });
   connect(command6, &QPushButton::clicked, this, [this] { Form1_Command6_Click(); });
-  connect(command3, &QPushButton::clicked, this, [this] { Form1_Command3_Click(); });
-  connect(command1, &QPushButton::clicked, this, [this] { Form1_Command1_Click(); });
 }
 
-bool Form1::loadMainWindow() {
-  if (!takeStartUpCaption(this)) return startUpFailed();
-  Module1::SelectedDataPath.clear();
-  text1_->clear();
-  text2_->clear();
-  command4_->setEnabled(false);
-  if (!openDataFolders(file1_, kCoefficientElementFolder, file2_, kMixtureFolder)) return startUpFailed();
-  file2_->setPattern(listPattern(atten::MaterialCategory::Others));
-  return true;
+Form1::Header Form1::readHeader(const QString& path) const {
+  const std::string pathText = path.toStdString();
+  const atten::HeaderReadResult header = atten::readCoefficientHeader(pathText);
+  if (header.error != atten::ReadError::None) {
+    return {atten::readErrorText(header.error, pathText, 0, header.badLine), {}, {}, 0};
+  }
+  return {{}, header.name, QString::fromStdString(atten::densityBoxText(header.densityGcm3)),
+          header.densityGcm3};
 }
 
-bool Form1::prepareHiddenWindows() {
-  if (hiddenWindowsPrepared_) return true;
-  hiddenWindowsPrepared_ = true;
+bool Form1::prepareViewerWindows() {
   material_editor::Form6* editor = Module1::form6();
   editor->Form6_Form_Load();
-  editor->setElementFolder(kCoefficientElementFolder);
+  editor->setElementFolder(folders().elementFolder);
   Module1::ResetEnlargedView();
   return true;
 }
 
-bool Form1::startUpFailed() {
-  hide();
-  Module1::form10()->show();
-  return false;
+QWidget* Form1::startNotice() { return Module1::form10(); }
+
+std::vector<QWidget*> Form1::materialWindows() {
+  return {Module1::form2(), Module1::form3(), Module1::form7()};
 }
 
-void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) {
-  const atten::HeaderReadResult header = atten::readCoefficientHeader(path.toStdString());
-  if (header.error != atten::ReadError::None) {
-    // A file that cannot be read is refused; the chosen file and the boxes stay.
-    modalBoxes().message(QString::fromStdString(atten::readErrorText(header.error, path.toStdString(), 0, header.badLine)),
-                         ModalBoxes::Icon::Exclamation);
-    clicked->refresh();
-    // The highlight goes back to the file the boxes name, which "OK" would draw.
-    clicked->selectPath(Module1::SelectedDataPath);
-    return;
-  }
-  Module1::SelectedDataPath = path;
+void Form1::boxesEmptiedAtStart() { command4_->setEnabled(false); }
+
+void Form1::fileChosen(const Header& header) {
   Module1::Material.Density = header.densityGcm3;
-  text1_->setText(gui::shownText(header.name));
-  text2_->setText(QString::fromStdString(atten::densityBoxText(header.densityGcm3)));
-  other->refresh();
   command4_->setEnabled(false);
-  command2_->setFocus();
 }
-
-void Form1::Form1_File1_Click() {
-  if (file1_->fileName().isEmpty()) return;
-  chooseFile(kCoefficientElementFolder + QLatin1Char('/') + file1_->fileName(), file1_, file2_);
-}
-
-void Form1::Form1_File2_Click() {
-  if (file2_->fileName().isEmpty()) return;
-  chooseFile(kMixtureFolder + QLatin1Char('/') + file2_->fileName(), file2_, file1_);
-}
-
-void Form1::Form1_Option1_Click() { file2_->setPattern(listPattern(atten::MaterialCategory::HumanTissues)); }
-void Form1::Form1_Option2_Click() { file2_->setPattern(listPattern(atten::MaterialCategory::PhantomSubstances)); }
-void Form1::Form1_Option3_Click() { file2_->setPattern(listPattern(atten::MaterialCategory::Others)); }
 
 void Form1::Form1_Command2_Click() {
   if (!prepareHiddenWindows()) return;
@@ -228,7 +184,7 @@ void Form1::Form1_Command2_Click() {
   bringForward(values, Focus::Keep);
 }
 
-void Form1::Form1_Command4_Click() { Module1::form4()->DrawCompositionTable(text1_->text()); }
+void Form1::Form1_Command4_Click() { Module1::form4()->DrawCompositionTable(text1()->text()); }
 
 void Form1::Form1_Command6_Click() {
   if (!prepareHiddenWindows()) return;
@@ -238,31 +194,12 @@ void Form1::Form1_Command6_Click() {
   hide();
 }
 
-void Form1::Form1_Command3_Click() {
-  if (!prepareHiddenWindows()) return;
-  if (!deleteChosenFile(Module1::SelectedDataPath, kCoefficientElementFolder)) return;
-  text1_->clear();
-  text2_->clear();
-  file2_->refresh();
-  Module1::form2()->hide();
-  Module1::form3()->hide();
-  Module1::form7()->hide();
-}
+void Form1::refreshMixtureList() { file2()->refresh(); }
 
-void Form1::Form1_Command1_Click() { exitToLauncher(); }
-
-void Form1::refreshMixtureList() { file2_->refresh(); }
-
-void Form1::closeEvent(QCloseEvent* event) {
-  event->accept();
-  exitToLauncher();
-}
-
-void Form1::exitToLauncher() {
+void Form1::beforeLeaving() {
   // The exchange files of the equal-interval table go; a missing one is no failure.
   QFile::remove(QString::fromLatin1(workfolder::kRequestFile));
   QFile::remove(QString::fromLatin1(workfolder::kResultFile));
-  returnToLauncher();
 }
 
 }  // namespace quilbo::atten_viewer

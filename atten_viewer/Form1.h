@@ -1,76 +1,42 @@
 #pragma once
-#include <QWidget>
-#include <array>
+#include "viewer_windows/ViewerMainWindow.h"
 
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-
-namespace quilbo::gui {
-class FileList;
-}
 
 namespace quilbo::atten_viewer {
 
 // The main window of the attenuation viewer: the start-up check, the element list
 // (folder "mu_ele") and the mixture list (folder "mu_mix", by category), "OK",
-// "Indicate composition", "Create New Data", "Delete" and the exit button.
-class Form1 : public QWidget {
+// "Indicate composition", "Create New Data", "Delete" and the exit button. The lists, the
+// boxes, "Delete" and the way out are the shared main window's; "OK", "Indicate
+// composition" and "Create New Data" are this viewer's.
+class Form1 : public viewer_windows::ViewerMainWindow {
   Q_OBJECT
  public:
   explicit Form1(QWidget* parent = nullptr);
 
-  // The start-up steps of the main window itself: the start check, the caption, the boxes
-  // and the lists. On success the caption holds the user's name and true is returned; on
-  // any failure the main window is hidden, the start notice shown, and false returned.
-  // Module1::start() shows the main window after these and leaves the rest to
-  // prepareHiddenWindows() once it is on screen.
-  bool loadMainWindow();
-  // The start-up steps on the hidden windows: the editor window loaded with its element
-  // list on "mu_ele", the enlarged view reset. Runs once; every handler that reaches
-  // those windows runs it first, so they never miss it. False, after the failure path,
-  // when a step fails.
-  bool prepareHiddenWindows();
-  // True once prepareHiddenWindows() has run.
-  bool hiddenWindowsPrepared() const { return hiddenWindowsPrepared_; }
-
-  void Form1_File1_Click();
-  void Form1_File2_Click();
-  void Form1_Option1_Click();
-  void Form1_Option2_Click();
-  void Form1_Option3_Click();
   void Form1_Command2_Click();  // "OK"
   void Form1_Command4_Click();  // "Indicate composition"
   void Form1_Command6_Click();  // "Create New Data"
-  void Form1_Command3_Click();  // "Delete"
-  void Form1_Command1_Click();  // exit picture button
 
   // Re-reads the mixture list in its current category (the mixture builder calls it).
   void refreshMixtureList();
 
-  gui::FileList* file1() const { return file1_; }
-  gui::FileList* file2() const { return file2_; }
-  QLineEdit* text1() const { return text1_; }
-  QLineEdit* text2() const { return text2_; }
-
  protected:
-  void closeEvent(QCloseEvent* event) override;  // Form1_Form_Unload
+  Header readHeader(const QString& path) const override;
+  // The editor window loaded with its element list on "mu_ele", the enlarged view reset.
+  bool prepareViewerWindows() override;
+  QWidget* startNotice() override;
+  std::vector<QWidget*> materialWindows() override;
+  // "Indicate composition" waits for a drawn mixture.
+  void boxesEmptiedAtStart() override;
+  // The displayed material takes the density; "Indicate composition" waits for "OK".
+  void fileChosen(const Header& header) override;
+  // The exchange files of the equal-interval table go.
+  void beforeLeaving() override;
 
  private:
-  // A list click: the header read of `path`, the boxes, the other list re-read.
-  void chooseFile(const QString& path, gui::FileList* clicked, gui::FileList* other);
-  void exitToLauncher();
-  // The failure path of the start-up: the main window hidden, the start notice shown.
-  bool startUpFailed();
-
-  gui::FileList* file1_ = nullptr;
-  gui::FileList* file2_ = nullptr;
-  std::array<QRadioButton*, 4> options_{};  // Option1 to Option3
-  QLineEdit* text1_ = nullptr;
-  QLineEdit* text2_ = nullptr;
-  QPushButton* command2_ = nullptr;
   QPushButton* command4_ = nullptr;
-  bool hiddenWindowsPrepared_ = false;
 };
 
 }  // namespace quilbo::atten_viewer

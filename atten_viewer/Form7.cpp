@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -189,18 +188,14 @@ void Form7::prepareForMaterial() {
   for (int k = 3; k <= 6; ++k) texts_[k]->clear();
   for (int k = 3; k <= 5; ++k) texts_[k]->setEnabled(true);
   command5_->setEnabled(true);
-  const QSignalBlocker block(list1_);
-  list1_->clear();
+  showDataLines(list1_, {});
 }
 
 void Form7::fillList(const atten::DisplayedMaterial& material) {
-  const QSignalBlocker block(list1_);
+  QStringList rows;
   const int n = std::clamp(material.PointCount, 0, atten::kMaxPoints);
-  for (int i = 1; i <= n; ++i) {
-    list1_->addItem(QString::fromStdString(material.DataLines[static_cast<std::size_t>(i)]));
-  }
-  // A new material is shown from its first point, whatever row the last one showed.
-  list1_->scrollToTop();
+  for (int i = 1; i <= n; ++i) rows << QString::fromStdString(material.DataLines[static_cast<std::size_t>(i)]);
+  showDataLines(list1_, rows);
 }
 
 void Form7::selectRow(int row) {

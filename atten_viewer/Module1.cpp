@@ -16,11 +16,6 @@
 
 namespace quilbo::atten_viewer {
 
-atten::DisplayedMaterial Module1::Material;
-QString Module1::SelectedDataPath;
-int Module1::EnlargedViewUsed = 0;
-editor::ElementSlots Module1::ElementSlots;
-
 Form1* Module1::form1_ = nullptr;
 Form2* Module1::form2_ = nullptr;
 Form3* Module1::form3_ = nullptr;
@@ -70,21 +65,9 @@ void Module1::ResetEnlargedView() { form3()->ResetEnlargedView(); }
 void Module1::AddToEnlargedView() { form3()->AddToEnlargedView(); }
 
 void Module1::destroyAll() {
-  // The dialogs and windows that refer to others go first.
-  gui::destroyWindow(form9_);
-  gui::destroyWindow(form10_);
-  gui::destroyWindow(form8_);
-  gui::destroyWindow(form5_);
-  gui::destroyWindow(form7_);
-  gui::destroyWindow(form6_);
-  gui::destroyWindow(form4_);
-  gui::destroyWindow(form3_);
-  gui::destroyWindow(form2_);
-  gui::destroyWindow(form1_);
-  Material = atten::DisplayedMaterial();
-  SelectedDataPath.clear();
-  EnlargedViewUsed = 0;
-  ElementSlots = editor::ElementSlots();
+  // The dialogs and windows that refer to others go first, the main window last.
+  gui::destroyWindows(form9_, form10_, form8_, form5_, form7_, form6_, form4_, form3_, form2_, form1_);
+  resetState();
 }
 
 }  // namespace quilbo::atten_viewer

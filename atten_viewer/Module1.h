@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "atten/DisplayedMaterial.h"
-#include "editor/ElementSlots.h"
+#include "viewer_windows/ViewerState.h"
 
 namespace quilbo::material_editor {
 class Form6;
@@ -28,18 +28,8 @@ using Form10 = viewer_windows::StartNotice;
 // the enlarged-view flag, the element slots of the editor window, and the program's
 // windows. Each window is created hidden the first time it is touched and lives until
 // the program ends.
-class Module1 {
+class Module1 : public viewer_windows::ViewerState<atten::DisplayedMaterial> {
  public:
-  // The displayed material, read by every window.
-  static atten::DisplayedMaterial Material;
-  // Relative path of the file last chosen in a list: "mu_ele/" or "mu_mix/" and the
-  // file name; "" at start.
-  static QString SelectedDataPath;
-  // 0 while the enlarged view holds no material, 1 once it holds one.
-  static int EnlargedViewUsed;
-  // The material editor window's slots (ElementCount, ElementFile, ElementAmount).
-  static editor::ElementSlots ElementSlots;
-
   // The program's start: the main window's start-up and show, the hidden windows once it
   // is on screen. False when the start notice is shown instead of the main window.
   static bool start();

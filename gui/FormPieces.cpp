@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "gui/ChoiceList.h"
 #include "gui/WindowLook.h"
@@ -38,6 +39,13 @@ QListWidget* makeDataLineList(QWidget* parent, const QRect& rect, const QFont& f
   QObject::connect(list, &ChoiceList::rowChosen, parent,
                    [rowClicked = std::move(rowClicked)] { rowClicked(); });
   return list;
+}
+
+void showDataLines(QListWidget* list, const QStringList& rows) {
+  const QSignalBlocker block(list);
+  list->clear();
+  list->addItems(rows);
+  list->scrollToTop();
 }
 
 }  // namespace quilbo::gui

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -36,5 +37,9 @@ QLineEdit* makeValueBox(QWidget* parent, const QString& name, const QRect& rect,
 // list taking the focus reports nothing.
 QListWidget* makeDataLineList(QWidget* parent, const QRect& rect, const QFont& font,
                               std::function<void()> rowClicked);
+
+// Replaces the rows of a data-line list by `rows`, reporting no pick; a new material is
+// shown from its first row, whatever row the last one showed. Empty `rows` only empties it.
+void showDataLines(QListWidget* list, const QStringList& rows);
 
 }  // namespace quilbo::gui

@@ -24,4 +24,12 @@ void destroyWindow(Window*& slot) {
   slot = nullptr;
 }
 
+// Deletes the windows in the slots `windows` in the order given and empties each slot. A program's
+// windows go in one order, the one its Module1 names: the windows that refer to others
+// first, the main window, which the others hold, last.
+template <class... Window>
+void destroyWindows(Window*&... windows) {
+  (destroyWindow(windows), ...);
+}
+
 }  // namespace quilbo::gui

@@ -1,12 +1,8 @@
 #include "xsec_viewer/Form1.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,9 +18,7 @@
 #include "gui/MainWindowPieces.h"
 #include "gui/ModalBoxes.h"
 #include "xsec_viewer/Module1.h"
-#include "gui/ProgramControl.h"
-#include "gui/ShownText.h"
-#include "gui/StartCheck.h"
+#include "ShownText.h"
 #include "gui/WindowFront.h"
 #include "gui/WindowLook.h"
 #include "text/NumberMask.h"
@@ -38,17 +32,22 @@ using namespace quilbo::gui;
 
 namespace {
 
-const QString kElementFolder = QString::fromLatin1(workfolder::kElementFolder);
-const QString kMaterialFolder = QString::fromLatin1(workfolder::kMaterialFolder);
-
 QString densityText(double densityGcm3) {
   return QString::fromStdString(text::formatNumber(densityGcm3, "#0.000###"));
 }
 
+using viewer_windows::ViewerMainWindow;
+
+ViewerMainWindow::DataFolders dataFolders() {
+  return {QString::fromLatin1(workfolder::kElementFolder),
+          QLatin1Char('*') + QString::fromLatin1(workfolder::kElementExtension),
+          QString::fromLatin1(workfolder::kMaterialFolder),
+          ViewerMainWindow::categoryPatterns<xsec::MaterialCategory>(xsec::materialListPattern)};
+}
+
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form1"));
+Form1::Form1(QWidget* parent) : ViewerMainWindow(dataFolders(), Module1::SelectedDataPath, parent) {
   setFixedClientSize(this, 5940, 14400);
   move(0, 0);
   const QFont font = windowFont(14.25);
@@ -60,27 +59,26 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Elements"),
             twipsRect(480, 720, 1185, 345), font);
 
-  file1_ = makeFileList(this, QStringLiteral("File1"), twipsRect(120, 1200, 1815, 9780), gothic);
-  file1_->setPattern(QLatin1Char('*') + QString::fromLatin1(workfolder::kElementExtension));
+  FileList* file1 = makeFileList(this, QStringLiteral("File1"), twipsRect(120, 1200, 1815, 9780), gothic);
 
-  options_ = makeCategoryOptions(this, 2400, {720, 1080, 1440}, {3255, 3255, 2655},
+  const std::array<QRadioButton*, 4> options = makeCategoryOptions(this, 2400, {720, 1080, 1440}, {3255, 3255, 2655},
                                  {315, 315, 315}, font);
 
-  file2_ = makeFileList(this, QStringLiteral("File2"), twipsRect(2160, 1800, 3615, 9210), gothic);
+  FileList* file2 = makeFileList(this, QStringLiteral("File2"), twipsRect(2160, 1800, 3615, 9210), gothic);
 
   makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Selected material"),
             twipsRect(240, 11280, 2145, 345), font);
-  text1_ = makeValueBox(this, QStringLiteral("Text1"), twipsRect(360, 11640, 5055, 330), font, lightYellow);
+  QLineEdit* text1 = makeValueBox(this, QStringLiteral("Text1"), twipsRect(360, 11640, 5055, 330), font, lightYellow);
   makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Density"),
             twipsRect(1020, 12120, 975, 345), font);
-  text2_ = makeValueBox(this, QStringLiteral("Text2"), twipsRect(2160, 12120, 1695, 300), font, lightYellow);
+  QLineEdit* text2 = makeValueBox(this, QStringLiteral("Text2"), twipsRect(2160, 12120, 1695, 300), font, lightYellow);
   QLabel* unit = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("g/cm3"),
                            twipsRect(3840, 12120, 975, 375), font);
   unit->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 255);"));
 
-  command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"),
-                         twipsRect(1080, 12720, 3375, 615), windowFont(18), lightYellow);
-  command2_->setToolTip(QStringLiteral(" GO "));
+  QPushButton* command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"),
+                                     twipsRect(1080, 12720, 3375, 615), windowFont(18), lightYellow);
+  command2->setToolTip(QStringLiteral(" GO "));
   QPushButton* command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Delete"),
                                      twipsRect(4560, 10920, 1215, 345), font, lightYellow);
   QPushButton* command4 =
@@ -98,78 +96,31 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   picture2->setPixmap(roundPicture(QColor(255, 200, 0), QColor(128, 0, 0)));
   picture2->setToolTip(QStringLiteral(" don't touch me ! "));
 
-  connect(file1_, &FileList::fileSelected, this, [this] { Form1_File1_Click(); });
-  connect(file2_, &FileList::fileSelected, this, [this] { Form1_File2_Click(); });
-  connect(options_[1], &QRadioButton::clicked, this, [this] { Form1_Option1_Click(); });
-  connect(options_[2], &QRadioButton::clicked, this, [this] { Form1_Option2_Click(); });
-  connect(options_[3], &QRadioButton::clicked, this, [this] { Form1_Option3_Click(); });
-  connect(command2_, &QPushButton::clicked, this, [this] { Form1_Command2_Click(); });
-  connect(command3, &QPushButton::clicked, this, [this] { Form1_Command3_Click(); });
+  takeControls({file1, file2, options, text1, text2, command2, command3, command1});
+  connect(command2, &QPushButton::clicked, this, [this] { Form1_Command2_Click(); });
   connect(command4, &QPushButton::clicked, this, [this] { Form1_Command4_Click(); });
-  connect(command1, &QPushButton::clicked, this, [this] { Form1_Command1_Click(); });
 }
 
-bool Form1::loadMainWindow() {
-  if (!takeStartUpCaption(this)) return startUpFailed();
-  Module1::SelectedDataPath.clear();
-  text1_->clear();
-  text2_->clear();
-  if (!openDataFolders(file1_, kElementFolder, file2_, kMaterialFolder)) return startUpFailed();
-  options_[3]->setChecked(true);
-  file2_->setPattern(QString::fromStdString(xsec::materialListPattern(xsec::MaterialCategory::Others)));
-  return true;
+Form1::Header Form1::readHeader(const QString& path) const {
+  const std::string pathText = path.toStdString();
+  const xsec::HeaderReadResult header = xsec::readCrossSectionHeader(pathText);
+  if (header.error != xsec::ReadError::None) {
+    return {xsec::readErrorText(header.error, pathText, 0, header.badLine), {}, {}, 0};
+  }
+  return {{}, header.name, densityText(header.densityGcm3), header.densityGcm3};
 }
 
-bool Form1::prepareHiddenWindows() {
-  if (hiddenWindowsPrepared_) return true;
-  hiddenWindowsPrepared_ = true;
+bool Form1::prepareViewerWindows() {
   Module1::form10()->startUpState();
   if (!Module1::prepareEditors()) return startUpFailed();
   Module1::ResetEnlargedView();
   return true;
 }
 
-bool Form1::startUpFailed() {
-  hide();
-  Module1::form9()->show();
-  return false;
-}
+QWidget* Form1::startNotice() { return Module1::form9(); }
 
-void Form1::chooseFile(const QString& path, FileList* clicked, FileList* other) {
-  const xsec::HeaderReadResult header = xsec::readCrossSectionHeader(path.toStdString());
-  if (header.error != xsec::ReadError::None) {
-    modalBoxes().message(QString::fromStdString(xsec::readErrorText(header.error, path.toStdString(), 0, header.badLine)),
-                         ModalBoxes::Icon::Exclamation);
-    clicked->refresh();
-    // The highlight goes back to the file the boxes name, which "OK" would draw.
-    clicked->selectPath(Module1::SelectedDataPath);
-    return;
-  }
-  Module1::SelectedDataPath = path;
-  text1_->setText(gui::shownText(header.name));
-  text2_->setText(densityText(header.densityGcm3));
-  other->refresh();
-  command2_->setFocus();
-}
-
-void Form1::Form1_File1_Click() {
-  chooseFile(kElementFolder + QLatin1Char('/') + file1_->fileName(), file1_, file2_);
-}
-
-void Form1::Form1_File2_Click() {
-  chooseFile(kMaterialFolder + QLatin1Char('/') + file2_->fileName(), file2_, file1_);
-}
-
-void Form1::Form1_Option1_Click() {
-  file2_->setPattern(QString::fromStdString(xsec::materialListPattern(xsec::MaterialCategory::HumanTissues)));
-}
-
-void Form1::Form1_Option2_Click() {
-  file2_->setPattern(QString::fromStdString(xsec::materialListPattern(xsec::MaterialCategory::PhantomSubstances)));
-}
-
-void Form1::Form1_Option3_Click() {
-  file2_->setPattern(QString::fromStdString(xsec::materialListPattern(xsec::MaterialCategory::Others)));
+std::vector<QWidget*> Form1::materialWindows() {
+  return {Module1::form2(), Module1::form3(), Module1::form10()};
 }
 
 void Form1::Form1_Command2_Click() {
@@ -209,17 +160,6 @@ void Form1::Form1_Command2_Click() {
   bringForward(values, Focus::Keep);
 }
 
-void Form1::Form1_Command3_Click() {
-  if (!prepareHiddenWindows()) return;
-  if (!deleteChosenFile(Module1::SelectedDataPath, kElementFolder)) return;
-  text1_->clear();
-  text2_->clear();
-  file2_->refresh();
-  Module1::form2()->hide();
-  Module1::form3()->hide();
-  Module1::form10()->hide();
-}
-
 void Form1::Form1_Command4_Click() {
   if (!prepareHiddenWindows()) return;
   Module1::form5()->show();
@@ -230,17 +170,6 @@ void Form1::Form1_Command4_Click() {
   Module1::form8()->hide();
 }
 
-void Form1::Form1_Command1_Click() { exitToLauncher(); }
-
-void Form1::refreshMaterialList() { file2_->refresh(); }
-
-void Form1::closeEvent(QCloseEvent* event) {
-  event->accept();
-  exitToLauncher();
-}
-
-void Form1::exitToLauncher() {
-  returnToLauncher();
-}
+void Form1::refreshMaterialList() { file2()->refresh(); }
 
 }  // namespace quilbo::xsec_viewer

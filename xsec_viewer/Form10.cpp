@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "xsec_viewer/Form2.h"
 #include "xsec_viewer/Form8.h"
@@ -185,18 +184,14 @@ void Form10::prepareForMaterial() {
   clearBoxes();
   for (int k : {4, 5, 6, 7, 8, 9, 3}) texts_[k]->setEnabled(true);
   for (QLabel* label : rowLabels_) label->setEnabled(true);
-  const QSignalBlocker block(list1_);
-  list1_->clear();
+  showDataLines(list1_, {});
 }
 
 void Form10::fillList(const xsec::DisplayedMaterial& material) {
-  const QSignalBlocker block(list1_);
+  QStringList rows;
   const int n = std::min(material.PointCount, xsec::kMaxPoints);
-  for (int i = 1; i <= n; ++i) {
-    list1_->addItem(QStringLiteral(" ") + QString::fromStdString(material.DataLines[i]));
-  }
-  // A new material is shown from its first point, whatever row the last one showed.
-  list1_->scrollToTop();
+  for (int i = 1; i <= n; ++i) rows << QStringLiteral(" ") + QString::fromStdString(material.DataLines[i]);
+  showDataLines(list1_, rows);
 }
 
 void Form10::selectRow(int row) {

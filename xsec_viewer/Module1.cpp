@@ -17,11 +17,6 @@
 
 namespace quilbo::xsec_viewer {
 
-xsec::DisplayedMaterial Module1::Material;
-QString Module1::SelectedDataPath;
-int Module1::EnlargedViewUsed = 0;
-editor::ElementSlots Module1::ElementSlots;
-
 Form1* Module1::form1_ = nullptr;
 Form2* Module1::form2_ = nullptr;
 Form3* Module1::form3_ = nullptr;
@@ -88,20 +83,9 @@ void Module1::AddToEnlargedView() { form3()->AddToEnlargedView(); }
 bool Module1::prepareEditors() { return xsec_builders::NewDataBuild::prepareEditors(*form4(), *form6()); }
 
 void Module1::destroyAll() {
-  gui::destroyWindow(form5_);
-  gui::destroyWindow(form4_);
-  gui::destroyWindow(form6_);
-  gui::destroyWindow(form1_);
-  gui::destroyWindow(form2_);
-  gui::destroyWindow(form3_);
-  gui::destroyWindow(form7_);
-  gui::destroyWindow(form8_);
-  gui::destroyWindow(form9_);
-  gui::destroyWindow(form10_);
-  Material = xsec::DisplayedMaterial();
-  SelectedDataPath.clear();
-  EnlargedViewUsed = 0;
-  ElementSlots = editor::ElementSlots();
+  // The dialogs and windows that refer to others go first, the main window last.
+  gui::destroyWindows(form7_, form9_, form8_, form5_, form10_, form4_, form6_, form3_, form2_, form1_);
+  resetState();
 }
 
 }  // namespace quilbo::xsec_viewer

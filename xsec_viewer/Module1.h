@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "editor/ElementSlots.h"
+#include "viewer_windows/ViewerState.h"
 #include "xsec/DisplayedMaterial.h"
 
 namespace quilbo::material_editor {
@@ -32,17 +32,8 @@ class Form10;
 // the enlarged-view flag, the element slots of the editors, and the program's windows,
 // those for new materials among them. Each window is created hidden the first time it is
 // touched and lives until the program ends.
-class Module1 {
+class Module1 : public viewer_windows::ViewerState<xsec::DisplayedMaterial> {
  public:
-  // The displayed material, read by every window.
-  static xsec::DisplayedMaterial Material;
-  // Relative path of the file last chosen in a list: "ele/" or "mix/" and the file name.
-  static QString SelectedDataPath;
-  // 0 while the enlarged view holds no material, 1 once it holds one.
-  static int EnlargedViewUsed;
-  // The editors' slots (ElementCount, ElementFile, ElementAmount).
-  static editor::ElementSlots ElementSlots;
-
   // The program's start: the main window's start-up and show, the hidden windows once it
   // is on screen. False when the start notice is shown instead of the main window.
   static bool start();
