@@ -9,7 +9,7 @@
 #include "gui/FileList.h"
 #include "gui/MainWindowPieces.h"
 #include "gui/ModalBoxes.h"
-#include "ShownText.h"
+#include "gui/ShownText.h"
 
 namespace quilbo::viewer_windows {
 

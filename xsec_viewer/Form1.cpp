@@ -18,7 +18,7 @@
 #include "gui/MainWindowPieces.h"
 #include "gui/ModalBoxes.h"
 #include "xsec_viewer/Module1.h"
-#include "ShownText.h"
+#include "gui/ShownText.h"
 #include "gui/WindowFront.h"
 #include "gui/WindowLook.h"
 #include "text/NumberMask.h"
