@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "support/AttenViewerControls.h"
-#include "CoefficientFixture.h"
+#include "core/atten/CoefficientFixture.h"
 #include "gui/FileList.h"
 #include "atten_viewer/Form1.h"
 #include "atten_viewer/Module1.h"

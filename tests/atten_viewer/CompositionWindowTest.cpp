@@ -1,7 +1,7 @@
 #include <QLabel>
 
 #include "support/AttenViewerControls.h"
-#include "AttenViewerFixture.h"
+#include "atten_viewer/AttenViewerFixture.h"
 #include "gui/DrawingSurface.h"
 #include "atten_viewer/Form4.h"
 

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "support/DesignGeometry.h"
-#include "AttenViewerFixture.h"
+#include "atten_viewer/AttenViewerFixture.h"
 #include "gui/WindowLook.h"
 
 using quilbo::atten_viewer::Form1;

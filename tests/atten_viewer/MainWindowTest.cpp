@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "support/AttenViewerControls.h"
-#include "AttenViewerFixture.h"
+#include "atten_viewer/AttenViewerFixture.h"
 #include "support/EditorControls.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "support/AttenViewerControls.h"
-#include "AttenViewerFixture.h"
+#include "atten_viewer/AttenViewerFixture.h"
 #include "material_editor/ClickableLabel.h"
 #include "support/EditorControls.h"
 #include "material_editor/Form6.h"

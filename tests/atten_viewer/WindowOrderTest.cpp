@@ -1,7 +1,7 @@
 // Windows the user asks for come forward; the lists show what "OK" will draw.
 #include <cmath>
 
-#include "AttenViewerFixture.h"
+#include "atten_viewer/AttenViewerFixture.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"
 #include "atten_viewer/Form7.h"

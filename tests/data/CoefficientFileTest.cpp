@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "SuppliedElementFiles.h"
+#include "data/SuppliedElementFiles.h"
 
 using quilbo::test::CoefficientFile;
 using quilbo::test::readCoefficientFile;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SuppliedElementFiles.h"
+#include "data/SuppliedElementFiles.h"
 #include "text/NumberMask.h"
 
 using quilbo::test::CrossSectionFile;

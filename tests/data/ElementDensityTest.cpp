@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "SuppliedElementFiles.h"
+#include "data/SuppliedElementFiles.h"
 #include "text/NumberMask.h"
 
 using quilbo::test::readCoefficientFile;

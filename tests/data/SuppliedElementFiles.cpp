@@ -1,4 +1,4 @@
-#include "SuppliedElementFiles.h"
+#include "data/SuppliedElementFiles.h"
 
 #include <filesystem>
 

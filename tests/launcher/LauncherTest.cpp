@@ -1,4 +1,4 @@
-#include "LauncherTest.h"
+#include "launcher/LauncherTest.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -8,7 +8,7 @@
 
 #include "support/ForwardLog.h"
 #include "support/LauncherControls.h"
-#include "LauncherTest.h"
+#include "launcher/LauncherTest.h"
 #include "workfolder/WorkingFolder.h"
 
 using quilbo::workfolder::kStartMarkerFile;

@@ -11,7 +11,7 @@
 #include "support/BytesRead.h"
 #include "support/FolderSyncFault.h"
 #include "support/LauncherControls.h"
-#include "LauncherTest.h"
+#include "launcher/LauncherTest.h"
 #include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 

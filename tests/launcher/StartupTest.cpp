@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "LauncherTest.h"
+#include "launcher/LauncherTest.h"
 #include "workfolder/WorkingFolder.h"
 
 using quilbo::workfolder::kStartMarkerFile;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "support/DesignGeometry.h"
-#include "LauncherTest.h"
+#include "launcher/LauncherTest.h"
 #include "gui/WindowLook.h"
 #include "workfolder/WorkingFolder.h"
 

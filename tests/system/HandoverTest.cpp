@@ -13,7 +13,7 @@
 #include "support/LauncherControls.h"
 #include "gui/ProgramControl.h"
 #include "support/ScriptedModalBoxes.h"
-#include "SystemFolder.h"
+#include "system/SystemFolder.h"
 #include "support/ViewerTestBase.h"
 #include "support/XsecViewerControls.h"
 #include "atten_viewer/Form1.h"

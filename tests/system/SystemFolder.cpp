@@ -1,4 +1,4 @@
-#include "SystemFolder.h"
+#include "system/SystemFolder.h"
 
 #include <QDir>
 #include <QFile>

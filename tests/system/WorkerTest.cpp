@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "SystemFolder.h"
+#include "system/SystemFolder.h"
 #include "workfolder/WorkingFolder.h"
 
 using quilbo::workfolder::kRequestFile;

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "AttenViewerFixture.h"
+#include "atten_viewer/AttenViewerFixture.h"
 #include "support/EventLoopRun.h"
 #include "gui/FileList.h"
-#include "ViewerFixture.h"
+#include "xsec_viewer/ViewerFixture.h"
 #include "material_editor/Form6.h"
 #include "atten_viewer/Form1.h"
 #include "atten_viewer/Form2.h"

@@ -11,7 +11,7 @@
 
 #include "material_editor/ClickableLabel.h"
 #include "support/EditorControls.h"
-#include "ElementFixtures.h"
+#include "core/xsec_builders/ElementFixtures.h"
 #include "gui/FileList.h"
 #include "xsec_viewer/Form1.h"
 #include "xsec_viewer/Form10.h"

@@ -8,7 +8,7 @@
 #include "support/CommaDecimalLocale.h"
 #include "gui/FileList.h"
 #include "xsec_viewer/Form10.h"
-#include "ViewerFixture.h"
+#include "xsec_viewer/ViewerFixture.h"
 #include "support/XsecViewerControls.h"
 
 using quilbo::gui::FileList;

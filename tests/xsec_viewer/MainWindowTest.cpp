@@ -12,7 +12,7 @@
 #include "xsec_viewer/Form2.h"
 #include "xsec_viewer/Form3.h"
 #include "viewer_windows/StartNotice.h"
-#include "ViewerFixture.h"
+#include "xsec_viewer/ViewerFixture.h"
 #include "support/XsecViewerControls.h"
 #include "text/DataField.h"
 #include "text/ShownText.h"

@@ -13,7 +13,7 @@
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "xsec_viewer/Form8.h"
 #include "gui/SavePath.h"
-#include "ViewerFixture.h"
+#include "xsec_viewer/ViewerFixture.h"
 #include "support/XsecViewerControls.h"
 
 using quilbo::gui::FileList;

@@ -10,7 +10,7 @@
 #include "xsec/MaterialLookup.h"
 #include <cmath>
 #include "xsec_viewer/Form8.h"
-#include "ViewerFixture.h"
+#include "xsec_viewer/ViewerFixture.h"
 #include "support/ListFocus.h"
 
 using quilbo::gui::FileList;

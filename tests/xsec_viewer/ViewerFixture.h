@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "CrossSectionFixture.h"
+#include "core/xsec/CrossSectionFixture.h"
 #include "xsec_viewer/Form1.h"
 #include "xsec_viewer/Module1.h"
 #include "support/ViewerTestBase.h"

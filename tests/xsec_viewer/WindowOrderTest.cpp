@@ -6,7 +6,7 @@
 #include "xsec_viewer/Form10.h"
 #include "xsec_viewer/Form2.h"
 #include "xsec_viewer/Form3.h"
-#include "ViewerFixture.h"
+#include "xsec_viewer/ViewerFixture.h"
 #include "support/ViewerOrderChecks.h"
 #include "support/XsecViewerControls.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "support/DesignGeometry.h"
-#include "ChartFixture.h"
+#include "atten_viewer/charts/ChartFixture.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"
 #include "gui/LineShape.h"

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "ChartFixture.h"
+#include "atten_viewer/charts/ChartFixture.h"
 #include "atten_viewer/Form2.h"
 #include "gui/LineShape.h"
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "ChartFixture.h"
+#include "atten_viewer/charts/ChartFixture.h"
 #include "atten_viewer/Form1.h"
 #include "atten_viewer/Form2.h"
 #include "atten_viewer/Form3.h"

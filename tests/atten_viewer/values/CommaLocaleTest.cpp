@@ -11,7 +11,7 @@
 #include "support/CommaDecimalLocale.h"
 #include "gui/FolderList.h"
 #include "atten_viewer/Form7.h"
-#include "ValuesFixture.h"
+#include "atten_viewer/values/ValuesFixture.h"
 #include "atten_viewer/Form5.h"
 
 using quilbo::atten_viewer::Module1;

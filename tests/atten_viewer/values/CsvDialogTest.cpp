@@ -9,7 +9,7 @@
 #include "atten_viewer/Form4.h"
 #include "atten_viewer/Form7.h"
 #include "atten_viewer/Form8.h"
-#include "ValuesFixture.h"
+#include "atten_viewer/values/ValuesFixture.h"
 
 using quilbo::atten_viewer::Form8;
 using quilbo::atten_viewer::Module1;

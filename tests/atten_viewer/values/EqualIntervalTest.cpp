@@ -14,7 +14,7 @@
 #include "gui/FolderList.h"
 #include "atten_viewer/Form5.h"
 #include "atten_viewer/Form7.h"
-#include "ValuesFixture.h"
+#include "atten_viewer/values/ValuesFixture.h"
 #include "atten/IntervalTable.h"
 #include "spline/ResampleResult.h"
 #include "workfolder/WorkingFolder.h"

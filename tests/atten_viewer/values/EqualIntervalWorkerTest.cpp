@@ -11,7 +11,7 @@
 #include "support/AttenViewerControls.h"
 #include "atten_viewer/Form5.h"
 #include "atten_viewer/Form7.h"
-#include "ValuesFixture.h"
+#include "atten_viewer/values/ValuesFixture.h"
 #include "workfolder/WorkingFolder.h"
 
 using quilbo::workfolder::kRequestFile;

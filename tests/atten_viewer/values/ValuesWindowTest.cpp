@@ -9,7 +9,7 @@
 #include "atten_viewer/Form5.h"
 #include "atten_viewer/Form7.h"
 #include "atten_viewer/Form8.h"
-#include "ValuesFixture.h"
+#include "atten_viewer/values/ValuesFixture.h"
 #include "support/ListFocus.h"
 
 using quilbo::gui::ModalBoxes;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ColumnsFixture.h"
+#include "core/atten/ColumnsFixture.h"
 #include "atten/CoefficientCsv.h"
 
 using namespace quilbo::atten;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "CoefficientFixture.h"
+#include "core/atten/CoefficientFixture.h"
 #include "support/ReadFault.h"
 #include "support/TestFolder.h"
 #include "atten/CoefficientFile.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ColumnsFixture.h"
+#include "core/atten/ColumnsFixture.h"
 #include "support/Tolerance.h"
 #include "atten/CoefficientLookup.h"
 #include "text/NumberMask.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "CoefficientFixture.h"
+#include "core/atten/CoefficientFixture.h"
 #include "support/FolderSyncFault.h"
 #include "support/TestFolder.h"
 #include "support/Tolerance.h"

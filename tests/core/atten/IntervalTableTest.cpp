@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "ColumnsFixture.h"
+#include "core/atten/ColumnsFixture.h"
 #include "support/Tolerance.h"
 #include "atten/CoefficientFile.h"
 #include "atten/IntervalTable.h"

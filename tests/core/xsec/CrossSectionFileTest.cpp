@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "support/BytesRead.h"
-#include "CrossSectionFixture.h"
+#include "core/xsec/CrossSectionFixture.h"
 #include "support/ReadFault.h"
 #include "support/TestFolder.h"
 #include "xsec/CrossSectionFile.h"

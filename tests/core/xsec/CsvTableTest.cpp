@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CrossSectionFixture.h"
+#include "core/xsec/CrossSectionFixture.h"
 #include "support/TestFolder.h"
 #include "xsec/CrossSectionFile.h"
 #include "xsec/CsvTable.h"

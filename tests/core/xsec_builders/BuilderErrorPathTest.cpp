@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "ElementFixtures.h"
+#include "core/xsec_builders/ElementFixtures.h"
 #include "support/TestFolder.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/MixtureBuilder.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ElementFixtures.h"
+#include "core/xsec_builders/ElementFixtures.h"
 #include "support/FolderSyncFault.h"
 #include "support/TestFolder.h"
 #include "xsec/CrossSectionFile.h"

@@ -1,4 +1,4 @@
-#include "ElementFixtures.h"
+#include "core/xsec_builders/ElementFixtures.h"
 
 #include <algorithm>
 #include <filesystem>

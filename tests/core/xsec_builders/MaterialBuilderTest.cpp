@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ElementFixtures.h"
+#include "core/xsec_builders/ElementFixtures.h"
 #include "support/TestFolder.h"
 #include "support/Tolerance.h"
 #include "xsec/CrossSectionFile.h"

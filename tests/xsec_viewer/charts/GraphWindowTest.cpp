@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "support/DesignGeometry.h"
-#include "ChartFixture.h"
+#include "xsec_viewer/charts/ChartFixture.h"
 #include "gui/DrawingSurface.h"
 #include "xsec_viewer/Form10.h"
 #include "xsec_viewer/Form2.h"
