@@ -59,10 +59,13 @@ class EqualInterval : public quilbo::test::ValuesTest {
     fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
   }
 
-  // A worker program that waits until the test writes "go", then runs `script`.
+  // A worker program that waits until the test writes "go", then runs `script`. It also
+  // ends once the test's folder is gone, so that a test that never lets it go leaves no
+  // process behind.
   void holdWorker(const std::string& script) {
     folder.write("Quilbo6_sub3",
-                 "#!/bin/sh\nwhile [ ! -e go ]; do sleep 0.02; done\n" + script + "\n");
+                 "#!/bin/sh\nwhile [ ! -e go ]; do [ -e Quilbo6_sub3 ] || exit 0; sleep 0.02; done\n" + script +
+                     "\n");
     fs::permissions(fs::path(folder.path()) / "Quilbo6_sub3", fs::perms::owner_all);
   }
 
