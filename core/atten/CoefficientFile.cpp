@@ -163,7 +163,11 @@ HeaderReadResult readCoefficientHeader(const std::string& path) {
   return header;
 }
 
-FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
+namespace {
+
+// The full read, from the reader at the file's start; `path` decides whether the mixture
+// trailer is read.
+FullReadResult readMaterial(text::SequentialReader& reader, const std::string& path, ReadMode mode) {
   FullReadResult result;
   DisplayedMaterial& m = result.material;
   const auto fail = [&result](ReadError error, int index, int line = 0) {
@@ -173,10 +177,8 @@ FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
     return result;
   };
 
-  std::optional<text::SequentialReader> reader = text::SequentialReader::open(path);
-  if (!reader) return fail(ReadError::CannotOpen, 0);
   int headerLine = 0;
-  const ReadError header = readHeader(*reader, m.MaterialName, m.PointCount, m.Density, headerLine);
+  const ReadError header = readHeader(reader, m.MaterialName, m.PointCount, m.Density, headerLine);
   if (header != ReadError::None) {
     return fail(header, 0, header == ReadError::MissingHeader ? 0 : headerLine);
   }
@@ -185,8 +187,8 @@ FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
   energy_table::EnergyOrder order;
   for (int i = 1; i <= n; ++i) {
     std::string line;
-    const int lineNumber = reader->lineNumber();
-    const ReadError read = readDataLine(*reader, line, kPointLineWidth, ReadError::ShortFile);
+    const int lineNumber = reader.lineNumber();
+    const ReadError read = readDataLine(reader, line, kPointLineWidth, ReadError::ShortFile);
     if (read == ReadError::ReadFailed) return fail(read, 0, lineNumber);
     if (read != ReadError::None) return fail(read, i, lineNumber);
     CoefficientPoint p = readPointLine(line);
@@ -201,9 +203,9 @@ FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
 
   if (mode != ReadMode::Full || !isMixturePath(path)) return result;
 
-  const int countLine = reader->lineNumber();
+  const int countLine = reader.lineNumber();
   text::DataField constituents;
-  const ReadError countRead = readNumberLine(*reader, constituents, ReadError::MissingComposition);
+  const ReadError countRead = readNumberLine(reader, constituents, ReadError::MissingComposition);
   if (countRead == ReadError::MissingComposition) return fail(countRead, 0);
   if (countRead != ReadError::None) return fail(countRead, 0, countLine);
   if (!constituents.isNumber() || !isWholeIn(constituents.value, 1, kMaxConstituents)) {
@@ -211,9 +213,9 @@ FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
   }
   m.CompositionCount = static_cast<int>(constituents.value);
   for (int k = 1; k <= m.CompositionCount; ++k) {
-    const int lineNumber = reader->lineNumber();
+    const int lineNumber = reader.lineNumber();
     std::string line;
-    const ReadError read = readDataLine(*reader, line, text::kNumberLineWidth, ReadError::ShortComposition);
+    const ReadError read = readDataLine(reader, line, text::kNumberLineWidth, ReadError::ShortComposition);
     if (read == ReadError::ShortComposition) return fail(read, k, lineNumber);
     if (read != ReadError::None) return fail(read, 0, lineNumber);
     const Constituent c = readConstituent(line);
@@ -229,6 +231,23 @@ FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
   }
   result.compositionRead = true;
   return result;
+}
+
+}  // namespace
+
+FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
+  std::optional<text::SequentialReader> reader = text::SequentialReader::open(path);
+  if (!reader) {
+    FullReadResult result;
+    result.error = ReadError::CannotOpen;
+    return result;
+  }
+  return readMaterial(*reader, path, mode);
+}
+
+FullReadResult readCoefficientText(std::string contents, const std::string& path, ReadMode mode) {
+  text::SequentialReader reader(std::move(contents));
+  return readMaterial(reader, path, mode);
 }
 
 void applyRead(const FullReadResult& read, DisplayedMaterial& shown) {

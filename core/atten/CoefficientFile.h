@@ -115,6 +115,12 @@ struct FullReadResult {
 };
 FullReadResult readCoefficientFile(const std::string& path, ReadMode mode = ReadMode::Full);
 
+// The same read of a file's whole text held in memory, as if it were the file at `path`
+// (whose ending decides whether the trailer is read): what the builder is about to write,
+// read back before it is written.
+FullReadResult readCoefficientText(std::string contents, const std::string& path,
+                                   ReadMode mode = ReadMode::Full);
+
 // Puts a successful read into the displayed material: the name, the count, the density
 // and points 1 to N (entries above N keep what they held); the composition when it was
 // read (otherwise it keeps its earlier contents). Neither the extremes nor the caption

@@ -196,50 +196,44 @@ void sortByEnergy(std::vector<GridRow>& rows) {
                    [](const GridRow& a, const GridRow& b) { return a.energyMeV < b.energyMeV; });
 }
 
-// The mixture's point lines. Nothing when a value does not fit its mask's columns, or a
-// line would not read back as the viewer reads it (checkPoint: a coefficient of 0, which
-// the logarithmic charts cannot draw, energies out of order, a third line at one energy).
+// The mixture's point lines. Nothing when a value does not fit its mask's columns.
 std::optional<std::vector<std::string>> pointLines(const std::vector<GridRow>& rows) {
   std::vector<std::string> lines;
-  energy_table::EnergyOrder order;
   for (const GridRow& row : rows) {
     std::optional<std::string> line =
         editor::tableRow(row.energyMeV, row.value, "0.00000E+00", " 0.000E+00");
-    if (!line || checkPoint(readPointLine(*line), order) != ReadError::None) return std::nullopt;
+    if (!line) return std::nullopt;
     lines.push_back(std::move(*line));
   }
   return lines;
 }
 
-// The mixture's coefficient data file: name, row count, density, the point lines and the
-// composition trailer. Nothing when a line of the header or the trailer would not read
-// back as the viewer reads it: the name as one line, the count, a positive density, the
-// number of elements, each atomic number with a fraction by weight from 0 to 1.
-std::optional<text::TextFileWriter> mixtureFile(const MixtureRequest& request, double density,
-                                                const std::vector<std::string>& lines,
+// The mixture's coefficient data file at `path`: name, row count, density, the point lines
+// and the composition trailer. Nothing unless the viewer's own reader reads it back whole
+// as it was meant (a density that "00.000000" prints as 0, a coefficient of 0, energies out
+// of order, a fraction outside 0 to 1 are refused there): nothing it would refuse is written.
+std::optional<text::TextFileWriter> mixtureFile(const MixtureRequest& request, const std::string& path,
+                                                double density, const std::vector<std::string>& lines,
                                                 const std::vector<int>& atomicNumber,
                                                 const std::vector<double>& fraction) {
-  const std::string nameLine = editor::dataNameLine(request.materialName);
   const int rows = static_cast<int>(lines.size());
-  const std::string countLine = text::formatNumber(static_cast<double>(rows), "000");
-  const std::string densityLine = text::formatNumber(density, "00.000000");
   const int elements = static_cast<int>(atomicNumber.size());
-  const std::string elementCountLine = text::formatNumber(static_cast<double>(elements), "00");
-  if (!editor::readsBackAsName(nameLine) || !editor::readsBackAsCount(countLine, rows) ||
-      !editor::readsBackAsDensity(densityLine) || !editor::readsBackAsCount(elementCountLine, elements)) {
+  text::TextFileWriter writer;
+  writer.writeLine(editor::dataNameLine(request.materialName));
+  writer.writeLine(text::formatNumber(static_cast<double>(rows), "000"));
+  writer.writeLine(text::formatNumber(density, "00.000000"));
+  for (const std::string& line : lines) writer.writeLine(line);
+  writer.writeLine(text::formatNumber(static_cast<double>(elements), "00"));
+  for (std::size_t i = 0; i < atomicNumber.size(); ++i) {
+    writer.writeLine(text::formatNumber(atomicNumber[i], "00") + text::formatNumber(fraction[i], " 0.000000"));
+  }
+  const FullReadResult readBack = readCoefficientText(writer.contents(), path);
+  if (readBack.error != ReadError::None || readBack.material.PointCount != rows ||
+      readBack.material.CompositionCount != elements) {
     return std::nullopt;
   }
-  text::TextFileWriter writer;
-  writer.writeLine(nameLine);
-  writer.writeLine(countLine);
-  writer.writeLine(densityLine);
-  for (const std::string& line : lines) writer.writeLine(line);
-  writer.writeLine(elementCountLine);
-  for (std::size_t i = 0; i < atomicNumber.size(); ++i) {
-    const std::string constituent =
-        text::formatNumber(atomicNumber[i], "00") + text::formatNumber(fraction[i], " 0.000000");
-    if (!editor::readsBackAsConstituent(constituent, atomicNumber[i])) return std::nullopt;
-    writer.writeLine(constituent);
+  for (int k = 1; k <= elements; ++k) {
+    if (readBack.material.CompositionZ[k] != atomicNumber[static_cast<std::size_t>(k - 1)]) return std::nullopt;
   }
   return writer;
 }
@@ -296,7 +290,7 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   outcome.dataPath =
       workfolder::pathIn(workfolder::kMixtureFolder, request.fileName + mixtureExtension(request.category));
   const std::optional<text::TextFileWriter> file =
-      mixtureFile(request, density, *lines, atomicNumber, *fraction);
+      mixtureFile(request, outcome.dataPath, density, *lines, atomicNumber, *fraction);
   if (!file) return fail();
   std::string writeNote;
   const text::SaveOutcome saved = editor::saveBuiltFile(*file, outcome.dataPath, writeNote);

@@ -39,31 +39,6 @@ std::optional<std::string> tableRow(double energy, const std::array<double, N>& 
   return line;
 }
 
-// The read-back of a built file's header and trailer lines before they are written: each
-// line read as the viewers read it, so that what they would refuse is never written. The
-// data-file readers take these lines only from a whole file; once they offer the check
-// of one such line, these move down to them.
-
-// The number of a line that holds one number alone (a density or a count line): blanks,
-// one number, blanks, as a data-file field is read (readDataField). Nothing when the line
-// holds anything else, no number or one beyond the range of a double.
-std::optional<double> soleNumber(std::string_view line);
-
-// Whether a density line reads back as a positive density: "##.######" writes 0 or
-// anything below 5E-07 as a bare "." and "00.000000" as 0, neither of which is one.
-bool readsBackAsDensity(std::string_view line);
-
-// Whether a count line reads back as `count`.
-bool readsBackAsCount(std::string_view line, int count);
-
-// Whether a name line reads back as the one line it is: no line break in it.
-bool readsBackAsName(std::string_view line);
-
-// Whether a constituent line of a mixture's composition trailer reads back as the
-// viewers read it: two numbers separated by blanks, the atomic number `atomicNumber` and
-// a fraction by weight from 0 to 1, and nothing more.
-bool readsBackAsConstituent(std::string_view line, int atomicNumber);
-
 // Saves a built file at `path`. `note` names the file and gives the writer's reason in
 // parentheses, as the save dialogs do: on Failed, The file "mix/Water.mix3" cannot be
 // written (it is read-only).; on Unsynced (the file is in place, but its folder could not

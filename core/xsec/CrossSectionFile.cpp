@@ -106,7 +106,10 @@ HeaderReadResult readCrossSectionHeader(const std::string& path) {
   return header;
 }
 
-FullReadResult readCrossSectionFile(const std::string& path) {
+namespace {
+
+// The full read, from the reader at the file's start.
+FullReadResult readMaterial(text::SequentialReader& reader) {
   FullReadResult result;
   DisplayedMaterial& m = result.material;
   m.MinTotal = kMinTotalStart;
@@ -118,13 +121,8 @@ FullReadResult readCrossSectionFile(const std::string& path) {
     return result;
   };
 
-  std::optional<text::SequentialReader> reader = text::SequentialReader::open(path);
-  if (!reader) {
-    result.error = ReadError::CannotOpen;
-    return result;
-  }
   HeaderReadResult header;
-  result.error = readHeader(*reader, header);
+  result.error = readHeader(reader, header);
   result.badLine = result.error == ReadError::MissingHeader ? 0 : header.badLine;
   if (result.error != ReadError::None) return result;
   m.MaterialName = header.name;
@@ -135,9 +133,9 @@ FullReadResult readCrossSectionFile(const std::string& path) {
   energy_table::EnergyOrder order;
   for (int i = 1; i <= n; ++i) {
     std::string line;
-    const int lineNumber = reader->lineNumber();
-    if (!reader->readLine(line, kPointLineWidth)) {
-      if (reader->failed()) return fail(ReadError::ReadFailed, 0, lineNumber);
+    const int lineNumber = reader.lineNumber();
+    if (!reader.readLine(line, kPointLineWidth)) {
+      if (reader.failed()) return fail(ReadError::ReadFailed, 0, lineNumber);
       return fail(ReadError::ShortFile, i, lineNumber);
     }
     const PointFields f = readPointLine(line);
@@ -166,6 +164,23 @@ FullReadResult readCrossSectionFile(const std::string& path) {
     m.PairElectronFraction[i] = m.PairElectron[i] / total;
   }
   return result;
+}
+
+}  // namespace
+
+FullReadResult readCrossSectionFile(const std::string& path) {
+  std::optional<text::SequentialReader> reader = text::SequentialReader::open(path);
+  if (!reader) {
+    FullReadResult result;
+    result.error = ReadError::CannotOpen;
+    return result;
+  }
+  return readMaterial(*reader);
+}
+
+FullReadResult readCrossSectionText(std::string contents) {
+  text::SequentialReader reader(std::move(contents));
+  return readMaterial(reader);
 }
 
 std::string readErrorText(ReadError error, const std::string& path, int badPoint, int badLine) {

@@ -94,6 +94,10 @@ struct FullReadResult {
 };
 FullReadResult readCrossSectionFile(const std::string& path);
 
+// The same read of a file's whole text held in memory: what a builder is about to write,
+// read back before it is written.
+FullReadResult readCrossSectionText(std::string contents);
+
 // Checks one point as every reader of these files does: its `damage` first, BadEnergy, NegativeValue, then the energy's order (EnergyDescends,
 // ThirdEqualEnergy) by `order`; None when the point is sound.
 ReadError checkPoint(const PointFields& point, energy_table::EnergyOrder& order);

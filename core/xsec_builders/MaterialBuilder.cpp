@@ -41,20 +41,13 @@ std::optional<Partials> interpolate(const ElementTable& t, double E) {
   return out;
 }
 
-// The new file's point lines. Nothing when a value does not fit its mask's columns, or a
-// line would not read back as the viewer reads it (a total of 0, a point checkPoint
-// refuses): the viewer would refuse the file.
+// The new file's point lines. Nothing when a value does not fit its mask's columns.
 std::optional<std::vector<std::string>> pointLines(const std::vector<double>& grid,
                                                    const std::vector<Partials>& material) {
   std::vector<std::string> lines;
-  energy_table::EnergyOrder order;
   for (std::size_t g = 0; g < grid.size(); ++g) {
     std::optional<std::string> line = editor::tableRow(grid[g], material[g], "0.000E+00", " 0.000E+00");
     if (!line) return std::nullopt;
-    const xsec::PointFields readBack = xsec::readPointLine(*line);
-    if (xsec::checkPoint(readBack, order) != xsec::ReadError::None || !(xsec::pointTotal(readBack) > 0)) {
-      return std::nullopt;
-    }
     lines.push_back(std::move(*line));
   }
   return lines;
@@ -144,27 +137,23 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
     }
   }
 
-  // The file, written whole to a temporary file in "mix" and renamed over the target; only
-  // what the viewer reads back as it was meant: the header lines read back as the name, a
-  // positive density and the count, the point lines as the points.
-  const std::string nameLine = editor::dataNameLine(request.materialName);
+  // The file, written whole to a temporary file in "mix" and renamed over the target, once
+  // the viewer's own reader has read it back whole as it was meant: nothing the viewer
+  // would refuse is written (a density that "##.######" prints as ".", a total of 0).
   const std::optional<std::string> density =
       text::formatFitting(text::parseLenient(request.densityText), "##.######");
-  const int gridCount = static_cast<int>(grid.size());
-  const std::string countLine = text::formatNumber(static_cast<double>(gridCount), "###");
-  if (!editor::readsBackAsName(nameLine) || !density || !editor::readsBackAsDensity(*density) ||
-      !editor::readsBackAsCount(countLine, gridCount)) {
-    return fail();
-  }
   const std::optional<std::vector<std::string>> lines = pointLines(grid, material);
-  if (!lines) return fail();
+  if (!density || !lines) return fail();
+  const int gridCount = static_cast<int>(grid.size());
   const std::string dataPath =
       workfolder::pathIn(workfolder::kMaterialFolder, request.fileName + xsec::materialExtension(request.category));
   text::TextFileWriter writer;
-  writer.writeLine(nameLine);
+  writer.writeLine(editor::dataNameLine(request.materialName));
   writer.writeLine(*density);
-  writer.writeLine(countLine);
+  writer.writeLine(text::formatNumber(static_cast<double>(gridCount), "###"));
   for (const std::string& line : *lines) writer.writeLine(line);
+  const xsec::FullReadResult readBack = xsec::readCrossSectionText(writer.contents());
+  if (readBack.error != xsec::ReadError::None || readBack.material.PointCount != gridCount) return fail();
   std::string writeNote;
   const text::SaveOutcome saved = editor::saveBuiltFile(writer, dataPath, writeNote);
   if (saved == text::SaveOutcome::Failed) return failNaming(writeNote);

@@ -500,5 +500,46 @@ TEST(SuppliedDataTest, EveryElementFileReadsInFullWithinItsInvariants) {
   EXPECT_EQ(files, 92);
 }
 
+// A constituent line of a mixture trailer as the builder writes it, read back as the
+// viewer reads the file: the atomic number, then the fraction by weight from 0 to 1.
+struct ConstituentCase {
+  const char* line;
+  int atomicNumber;  // what the line must read as; 0: refused
+};
+void PrintTo(const ConstituentCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class ConstituentLine : public ::testing::TestWithParam<ConstituentCase> {};
+
+TEST_P(ConstituentLine, ReadsAsAtomicNumberAndFraction) {
+  const std::string text = std::string("Mixture\r\n001\r\n01.000000\r\n") +
+                           "1.00000E-03 4.078E+03 4.065E+03 4.065E+03\r\n01\r\n" + GetParam().line + "\r\n";
+  const atten::FullReadResult read = atten::readCoefficientText(text, "mu_mix/Mixture.muc3");
+  if (GetParam().atomicNumber == 0) {
+    EXPECT_NE(read.error, ReadError::None);
+    EXPECT_EQ(read.badLine, 6);
+  } else {
+    ASSERT_EQ(read.error, ReadError::None);
+    ASSERT_EQ(read.material.CompositionCount, 1);
+    EXPECT_EQ(read.material.CompositionZ[1], GetParam().atomicNumber);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ConstituentLine,
+    ::testing::Values(ConstituentCase{"08 0.888100", 8}, ConstituentCase{"20 1.000000", 20},
+                      ConstituentCase{"20 0.000000", 20}, ConstituentCase{"26-0.500000", 0},
+                      ConstituentCase{"26 -0.500000", 0}, ConstituentCase{"26 1.000001", 0},
+                      ConstituentCase{"26", 0}, ConstituentCase{"26 0.5 0.5", 0},
+                      ConstituentCase{"26 0.5x", 0}, ConstituentCase{"26 NaN", 0}));
+
+// The trailer is read as the file at that path would be: a path that is not a mixture's
+// reads no trailer.
+TEST(CoefficientText, TheGivenPathDecidesTheTrailer) {
+  const std::string text = std::string("Mixture\r\n001\r\n01.000000\r\n") +
+                           "1.00000E-03 4.078E+03 4.065E+03 4.065E+03\r\n01\r\n08 1.000000\r\n";
+  EXPECT_TRUE(atten::readCoefficientText(text, "mu_mix/Mixture.muc3").compositionRead);
+  EXPECT_FALSE(atten::readCoefficientText(text, "mu_ele/08_O.mut").compositionRead);
+}
+
 }  // namespace
 }  // namespace quilbo::test

@@ -584,4 +584,53 @@ TEST(DisplayedMaterialApply, KeepsEntriesAboveNAndOptionallyTheFractions) {
   EXPECT_DOUBLE_EQ(shown.Energy[3], 300.0);
 }
 
+// --- A file's text read as the file ---------------------------------------------------
+
+// What the density masks of the builders write, and whether the viewer's reader takes it
+// as a density: the builders read their file back through it before they write.
+struct DensityLineCase {
+  const char* line;
+  bool density;
+};
+void PrintTo(const DensityLineCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+class DensityLine : public ::testing::TestWithParam<DensityLineCase> {};
+
+TEST_P(DensityLine, ReadsAsAPositiveNumberAloneOnItsLine) {
+  const std::string text = std::string("Water\r\n") + GetParam().line +
+                           "\r\n1\r\n1.000E-03 1.361E+00 1.263E-02 4.076E+03 0.000E+00 0.000E+00\r\n";
+  const FullReadResult read = readCrossSectionText(text);
+  EXPECT_EQ(read.error == ReadError::None, GetParam().density);
+  if (!GetParam().density) {
+    EXPECT_EQ(read.badLine, 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DensityLine,
+    ::testing::Values(DensityLineCase{".001205", true}, DensityLineCase{"1.", true},
+                      DensityLineCase{"01.060000", true}, DensityLineCase{" 7.874 ", true},
+                      DensityLineCase{"00.000001", true}, DensityLineCase{".", false},
+                      DensityLineCase{"00.000000", false}, DensityLineCase{"-1.5", false},
+                      DensityLineCase{"-.5", false}, DensityLineCase{"", false},
+                      DensityLineCase{"NaN", false}, DensityLineCase{"Infinity", false},
+                      DensityLineCase{"1.0 2", false}, DensityLineCase{"1.0,2", false},
+                      DensityLineCase{"9.9E+999", false}));
+
+// The text read in memory gives what the same bytes give as a file.
+TEST(CrossSectionText, ReadsAsTheFileOfTheSameBytes) {
+  TestFolder folder;
+  const std::string text = xsecFile("Water", "1.", {{0.001, 1.361, 0.01263, 4076.0, 0, 0},
+                                                    {0.002, 1.0, 0.05, 600.0, 0, 0}});
+  folder.write("mix/Water.mix3", text);
+  const FullReadResult fromFile = readCrossSectionFile("mix/Water.mix3");
+  const FullReadResult fromText = readCrossSectionText(text);
+  ASSERT_EQ(fromFile.error, ReadError::None);
+  ASSERT_EQ(fromText.error, ReadError::None);
+  EXPECT_EQ(fromText.material.PointCount, 2);
+  EXPECT_EQ(fromText.material.MaterialName, fromFile.material.MaterialName);
+  EXPECT_EQ(fromText.material.TotalAttenuation, fromFile.material.TotalAttenuation);
+  EXPECT_EQ(readCrossSectionText(text.substr(0, text.size() - 25)).error, ReadError::TrailingText);
+}
+
 }  // namespace
