@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-
 namespace quilbo::editor {
 
 bool staysInDataFolder(const std::string& name) {
