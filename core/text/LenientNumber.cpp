@@ -1,15 +1,13 @@
 #include "text/LenientNumber.h"
 
 #include <cctype>
-#include <cmath>
 #include <string>
 
 #include "text/DecimalText.h"
 
 namespace quilbo::text {
 
-LenientField readLenientField(std::string_view text) {
-  LenientField field;
+double parseLenient(std::string_view text) {
   std::string s;
   s.reserve(text.size());
   for (char c : text) {
@@ -30,10 +28,7 @@ LenientField readLenientField(std::string_view text) {
       digits = true;
     }
   }
-  if (!digits) {
-    field.kind = s.empty() ? FieldKind::Blank : FieldKind::NoNumber;
-    return field;
-  }
+  if (!digits) return 0;
   // An exponent counts only when at least one digit follows its letter and sign.
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
     std::size_t j = i + 1;
@@ -46,21 +41,7 @@ LenientField readLenientField(std::string_view text) {
     }
     if (expDigits) number += exponent;
   }
-  field.value = decimalToDouble(number);
-  field.kind = std::isfinite(field.value) ? FieldKind::Number : FieldKind::TooLarge;
-  return field;
-}
-
-double parseLenient(std::string_view text) { return readLenientField(text).value; }
-
-const char* damageName(FieldKind kind) {
-  switch (kind) {
-    case FieldKind::NoNumber: return "a field without a number";
-    case FieldKind::TooLarge: return "a number too large to use";
-    case FieldKind::Number:
-    case FieldKind::Blank: break;
-  }
-  return "";
+  return decimalToDouble(number);
 }
 
 }  // namespace quilbo::text

@@ -227,27 +227,6 @@ bool SequentialReader::readItem(std::string& item) {
   return !failed();
 }
 
-bool SequentialReader::readNumber(double& value) {
-  LenientField field;
-  if (!readNumberField(field)) return false;
-  value = field.value;
-  return true;
-}
-
-bool SequentialReader::readNumberField(LenientField& field) {
-  if (atEnd()) return false;
-  // An empty item (a blank line, or nothing before a comma) reads as 0.
-  skipBlanks();
-  std::string item;
-  for (int c = peek(); !isLineEnd(c) && c != ',' && c != ' ' && c != '\t'; c = peek()) {
-    item += static_cast<char>(c);
-    ++pos_;
-  }
-  field = readLenientField(item);
-  skipDelimiter();
-  return !failed();
-}
-
 void cutToWholeCharacters(std::string& text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return;
   text.resize(wholeCharacters(std::string_view(text).substr(0, maxBytes)).size());

@@ -66,13 +66,6 @@ class SequentialReader {
   // item runs to its closing quote. Trailing blanks are dropped. False at end of file.
   bool readItem(std::string& item);
 
-  // A number item: leading blanks skipped, then up to a blank, a comma or the line end,
-  // read leniently (no number reads as 0). False at the end of the file.
-  bool readNumber(double& value);
-
-  // The same number item with what it held (a blank item, no number, an overflow).
-  bool readNumberField(LenientField& field);
-
   // The line, from 1, on which the next line or item starts.
   int lineNumber() const { return lineLeftOpen_ ? line_ + 1 : line_; }
 

@@ -35,7 +35,10 @@ CrossSectionFile readCrossSectionFile(const std::string& path) {
   CrossSectionFile f;
   auto reader = SequentialReader::open(path);
   if (!reader) return f;
-  if (!reader->readLine(f.name) || !reader->readNumber(f.density) || !reader->readNumber(f.count)) return f;
+  std::string densityLine, countLine;
+  if (!reader->readLine(f.name) || !reader->readLine(densityLine) || !reader->readLine(countLine)) return f;
+  f.density = parseLenient(densityLine);
+  f.count = parseLenient(countLine);
   if (f.count < 1 || f.count > 150) return f;
   for (int i = 0; i < static_cast<int>(f.count); ++i) {
     CrossSectionPoint p;
@@ -55,7 +58,10 @@ CoefficientFile readCoefficientFile(const std::string& path) {
   CoefficientFile f;
   auto reader = SequentialReader::open(path);
   if (!reader) return f;
-  if (!reader->readLine(f.name) || !reader->readNumber(f.count) || !reader->readNumber(f.density)) return f;
+  std::string countLine, densityLine;
+  if (!reader->readLine(f.name) || !reader->readLine(countLine) || !reader->readLine(densityLine)) return f;
+  f.count = parseLenient(countLine);
+  f.density = parseLenient(densityLine);
   if (f.count < 1 || f.count > 150) return f;
   for (int i = 0; i < static_cast<int>(f.count); ++i) {
     CoefficientPoint p;

@@ -4,9 +4,7 @@
 
 #include "text/LenientNumber.h"
 
-using quilbo::text::FieldKind;
 using quilbo::text::parseLenient;
-using quilbo::text::readLenientField;
 
 namespace {
 
@@ -33,46 +31,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LenientCase{"--1", 0}, LenientCase{"-", 0}, LenientCase{".", 0},
                       LenientCase{"1 . 5 E - 2", 0.015}, LenientCase{"1,5", 1}));
 
-struct FieldCase {
-  const char* text;
-  FieldKind kind;
-  double value;
-};
-
-class LenientField : public ::testing::TestWithParam<FieldCase> {};
-
-// Blanks read as 0 where a format allows a missing field; characters without a number
-// and numbers that overflow are damage.
-TEST_P(LenientField, TellsWhatTheFieldHeld) {
-  const FieldCase& c = GetParam();
-  const quilbo::text::LenientField f = readLenientField(c.text);
-  EXPECT_EQ(f.kind, c.kind) << '"' << c.text << '"';
-  EXPECT_EQ(f.damaged(), c.kind == FieldKind::NoNumber || c.kind == FieldKind::TooLarge);
-  if (c.kind != FieldKind::TooLarge) {
-    EXPECT_DOUBLE_EQ(f.value, c.value) << '"' << c.text << '"';
-  }
-  EXPECT_EQ(f.value, parseLenient(c.text));
-}
-
+// What the typed boxes give for a text that holds no number or one beyond a double's
+// range: 0, and an infinity that the boxes' own range checks refuse.
 INSTANTIATE_TEST_SUITE_P(
-    Texts, LenientField,
-    ::testing::Values(FieldCase{"4.075E+03", FieldKind::Number, 4075},
-                      FieldCase{" 0.000E+00", FieldKind::Number, 0},
-                      FieldCase{"12abc", FieldKind::Number, 12},
-                      FieldCase{"1 . 5", FieldKind::Number, 1.5},
-                      FieldCase{"1.0E-999", FieldKind::Number, 0},
-                      FieldCase{"", FieldKind::Blank, 0}, FieldCase{"         ", FieldKind::Blank, 0},
-                      FieldCase{" \t\r\n", FieldKind::Blank, 0},
-                      FieldCase{"xx.xxE-01", FieldKind::NoNumber, 0},
-                      FieldCase{"   abc", FieldKind::NoNumber, 0}, FieldCase{"-", FieldKind::NoNumber, 0},
-                      FieldCase{".", FieldKind::NoNumber, 0}, FieldCase{"nan", FieldKind::NoNumber, 0},
-                      FieldCase{"E+05", FieldKind::NoNumber, 0},
-                      FieldCase{"9.99E+999", FieldKind::TooLarge, 0},
-                      FieldCase{"-1E400", FieldKind::TooLarge, 0}));
+    NoOrHugeNumbers, LenientNumber,
+    ::testing::Values(LenientCase{" \t\r\n", 0}, LenientCase{"   abc", 0}, LenientCase{"xx.xxE-01", 0},
+                      LenientCase{"nan", 0}, LenientCase{"E+05", 0}, LenientCase{"1.0E-999", 0}));
 
-TEST(LenientField, OverflowReadsAsInfinity) {
-  EXPECT_TRUE(std::isinf(readLenientField("9.99E+999").value));
-  EXPECT_LT(readLenientField("-1E400").value, 0);
+TEST(LenientNumber, OverflowReadsAsInfinity) {
+  EXPECT_TRUE(std::isinf(parseLenient("9.99E+999")));
+  EXPECT_GT(parseLenient("9.99E+999"), 0);
+  EXPECT_TRUE(std::isinf(parseLenient("-1E400")));
+  EXPECT_LT(parseLenient("-1E400"), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/ReadFault.h"
 #include "support/TestFolder.h"
 #include "text/DecimalText.h"
+#include "text/LenientNumber.h"
 #include "text/SequentialReader.h"
 #include "workfolder/WorkingFolder.h"
 
@@ -51,30 +52,6 @@ TEST(SequentialReader, EmptyFileHasNothingToRead) {
   std::string item;
   EXPECT_FALSE(r.readItem(item));
   EXPECT_FALSE(r.readLine(item));
-  double v = 1;
-  EXPECT_FALSE(r.readNumber(v));
-}
-
-TEST(SequentialReader, NumberItemsEndAtBlankCommaOrLineEnd) {
-  SequentialReader r("Water\r\n  1.\r\n .001205\r\n 36\r\n1.5 2.5,3.5\r\n");
-  std::string name;
-  double a = 0, b = 0, c = 0;
-  ASSERT_TRUE(r.readLine(name));
-  EXPECT_EQ(name, "Water");
-  ASSERT_TRUE(r.readNumber(a));
-  ASSERT_TRUE(r.readNumber(b));
-  ASSERT_TRUE(r.readNumber(c));
-  EXPECT_DOUBLE_EQ(a, 1.0);
-  EXPECT_DOUBLE_EQ(b, 0.001205);
-  EXPECT_DOUBLE_EQ(c, 36);
-  double x = 0, y = 0, z = 0;
-  ASSERT_TRUE(r.readNumber(x));
-  ASSERT_TRUE(r.readNumber(y));
-  ASSERT_TRUE(r.readNumber(z));
-  EXPECT_DOUBLE_EQ(x, 1.5);
-  EXPECT_DOUBLE_EQ(y, 2.5);
-  EXPECT_DOUBLE_EQ(z, 3.5);
-  EXPECT_FALSE(r.readNumber(x));
 }
 
 TEST(SequentialReader, OpenFailsForMissingFileAndReadsAnExistingOne) {
@@ -185,7 +162,6 @@ TEST(SequentialReader, FileReadInPiecesGivesWhatTheWholeTextGives) {
   SequentialReader fromText(text);
   for (int k = 0; k < 30000; ++k) {
     std::string a, b;
-    double x = -1, y = -2;
     if (k % 2 == 0) {
       ASSERT_TRUE(fromFile->readLine(a));
       ASSERT_TRUE(fromText.readLine(b));
@@ -194,10 +170,10 @@ TEST(SequentialReader, FileReadInPiecesGivesWhatTheWholeTextGives) {
       ASSERT_TRUE(fromFile->readItem(a));
       ASSERT_TRUE(fromText.readItem(b));
       ASSERT_EQ(a, b) << k;
-      ASSERT_TRUE(fromFile->readNumber(x));
-      ASSERT_TRUE(fromText.readNumber(y));
-      ASSERT_EQ(x, y) << k;
-      ASSERT_EQ(x, k * 0.5) << k;
+      ASSERT_TRUE(fromFile->readItem(a));
+      ASSERT_TRUE(fromText.readItem(b));
+      ASSERT_EQ(a, b) << k;
+      ASSERT_EQ(quilbo::text::parseLenient(a), k * 0.5) << k;
     }
   }
   std::string rest;
@@ -225,40 +201,15 @@ INSTANTIATE_TEST_SUITE_P(Fields, FixedField,
                                            FieldCase{"1.000E-03", 11, 9, ""},
                                            FieldCase{"abc", 0, 9, ""}));
 
-TEST(SequentialReader, NumberFieldTellsWhatTheItemHeld) {
-  SequentialReader r("1.5 xx.xxE-01,9.99E+999\r\n\r\n  7\r\n");
-  const struct {
-    quilbo::text::FieldKind kind;
-    double value;
-    int line;  // the line the item stands on
-  } expected[] = {{quilbo::text::FieldKind::Number, 1.5, 1},
-                  {quilbo::text::FieldKind::NoNumber, 0, 1},
-                  {quilbo::text::FieldKind::TooLarge, 0, 1},
-                  {quilbo::text::FieldKind::Blank, 0, 2},
-                  {quilbo::text::FieldKind::Number, 7, 3}};
-  for (const auto& e : expected) {
-    EXPECT_EQ(r.lineNumber(), e.line);
-    quilbo::text::LenientField field;
-    ASSERT_TRUE(r.readNumberField(field));
-    EXPECT_EQ(field.kind, e.kind) << "line " << e.line;
-    if (e.kind != quilbo::text::FieldKind::TooLarge) {
-      EXPECT_EQ(field.value, e.value);
-    }
-  }
-  EXPECT_EQ(r.lineNumber(), 4);
-  quilbo::text::LenientField field;
-  EXPECT_FALSE(r.readNumberField(field));
-}
-
 TEST(SequentialReader, LineNumberCountsALineReadInPartAsRead) {
   SequentialReader r("abcdef\r\n 7\r\n");
   std::string line;
   ASSERT_TRUE(r.readLine(line, 3));
   EXPECT_EQ(line, "abc");
   EXPECT_EQ(r.lineNumber(), 2);
-  quilbo::text::LenientField field;
-  ASSERT_TRUE(r.readNumberField(field));
-  EXPECT_EQ(field.value, 7);
+  std::string item;
+  ASSERT_TRUE(r.readItem(item));
+  EXPECT_EQ(item, "7");
   EXPECT_EQ(r.lineNumber(), 3);
 }
 
@@ -302,16 +253,16 @@ TEST(SequentialReader, FailedReadIsToldApartFromTheEndOfTheFile) {
   EXPECT_EQ(reader->readBoundedLine(line, 10), SequentialReader::LineRead::Failed);
 }
 
-TEST(SequentialReader, FailedReadEndsItemsAndNumbersToo) {
+TEST(SequentialReader, FailedReadEndsItemsToo) {
   quilbo::test::TestFolder folder;
   folder.write("data", "1.5, 2.5\r\n3.5\r\n");
   quilbo::test::ReadFault fault(6);  // inside "2.5"
   auto reader = SequentialReader::open("data");
   ASSERT_TRUE(reader.has_value());
-  double value = 0;
-  ASSERT_TRUE(reader->readNumber(value));
-  EXPECT_EQ(value, 1.5);
-  EXPECT_FALSE(reader->readNumber(value));
+  std::string item;
+  ASSERT_TRUE(reader->readItem(item));
+  EXPECT_EQ(item, "1.5");
+  EXPECT_FALSE(reader->readItem(item));
   EXPECT_TRUE(reader->failed());
 }
 
