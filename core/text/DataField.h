@@ -35,13 +35,6 @@ struct DataField {
 // included.
 DataField readDataField(std::string_view field);
 
-// The most of a data file's name line that is kept: the name shown in captions and boxes.
-inline constexpr std::size_t kNameLineBytes = 1024;
-// The longest name line a data file may have: the readers pass over no more of it.
-inline constexpr std::size_t kNameLineLimit = 64 * 1024;
-// The most characters a line of numbers alone (a density, a count, a constituent) may have.
-inline constexpr std::size_t kNumberLineWidth = 80;
-
 // What the readers' messages call a damaged field: "a field without a number", "a number
 // too large to use", "a field with characters after its number"; empty for a sound one.
 const char* dataFieldDamageName(DataFieldKind kind);

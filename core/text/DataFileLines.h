@@ -3,8 +3,16 @@
 
 #include "text/DataField.h"
 #include "text/SequentialReader.h"
+#include "text/ShownText.h"
 
 namespace quilbo::text {
+
+// The most of a data file's name line that is kept: the name is for captions and boxes.
+inline constexpr std::size_t kNameLineBytes = kMaxShownBytes;
+// The longest name line a data file may have: the readers pass over no more of it.
+inline constexpr std::size_t kNameLineLimit = 64 * 1024;
+// The most characters a line of numbers alone (a density, a count, a constituent) may have.
+inline constexpr std::size_t kNumberLineWidth = 80;
 
 // How the readers of data files read a line, given in terms of their own refusals. `Error`
 // is a reader's enum of refusals, which names the shared ones alike: None, LineTooLong,

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "text/ShownText.h"
+
 namespace quilbo::text {
 class SequentialReader;
 }
@@ -23,8 +25,8 @@ inline constexpr const char* kUserNameFolder = "ele";  // the element folder bel
 inline constexpr const char* kUserNameFileName = "User.txt";
 inline constexpr const char* kUserNameFile = "ele/User.txt";
 // The most of the name file's first line that is read: whatever the file holds, a start
-// reads no more.
-inline constexpr std::size_t kUserNameReadWidth = 1024;
+// reads no more than the captions and labels can show.
+inline constexpr std::size_t kUserNameReadWidth = text::kMaxShownBytes;
 
 // The spline worker's request, written by the attenuation viewer.
 inline constexpr const char* kRequestFile = "B2F.dat";

@@ -11,7 +11,7 @@
 #include "material_editor/Form6.h"
 #include "atten_viewer/Form7.h"
 #include "viewer_windows/StartNotice.h"
-#include "text/DataField.h"
+#include "text/DataFileLines.h"
 #include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 

@@ -14,7 +14,7 @@
 #include "viewer_windows/StartNotice.h"
 #include "xsec_viewer/ViewerFixture.h"
 #include "support/XsecViewerControls.h"
-#include "text/DataField.h"
+#include "text/DataFileLines.h"
 #include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 
