@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "text/LenientNumber.h"
 #include "text/ShownText.h"
 
 namespace quilbo::text {
