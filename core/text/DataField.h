@@ -28,11 +28,9 @@ struct DataField {
   }
 };
 
-// Reads one field: blanks (space or tab), then a number (an optional sign, digits with an
-// optional point, an optional exponent "E", "e", "D" or "d" with an optional sign and at
-// least one digit), then blanks to the end of the field. Blanks inside the number are
-// damage, as is any other character after it, a NUL or a dangling exponent letter
-// included.
+// Reads one field: blanks (space or tab), then a number (scanNumber), then blanks to the
+// end of the field. Blanks inside the number are damage, as is any other character after
+// it, a NUL or a dangling exponent letter included.
 DataField readDataField(std::string_view field);
 
 // What the readers' messages call a damaged field: "a field without a number", "a number
