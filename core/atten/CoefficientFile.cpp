@@ -108,7 +108,7 @@ CoefficientPoint readPointLine(std::string_view line) {
     if (!std::all_of(between.begin(), between.end(), isBlank)) note(ReadError::TrailingText);
   };
   const auto read = [&note](std::string_view text) {
-    const text::DataField f = text::readDataField(text);
+    const text::DataField f = text::readDataField(text, text::DecimalPoint::Required);
     if (f.kind == text::DataFieldKind::Blank) note(ReadError::FieldMissing);
     // A field without a number reads as 0, refused as no positive energy or coefficient.
     if (f.kind != text::DataFieldKind::NoNumber) note(damageOf(f.kind));
@@ -301,6 +301,7 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
     case ReadError::NoNumber: return has(text::dataFieldDamageName(text::DataFieldKind::NoNumber));
     case ReadError::TooLarge: return has(text::dataFieldDamageName(text::DataFieldKind::TooLarge));
     case ReadError::TrailingText: return has(text::dataFieldDamageName(text::DataFieldKind::TrailingText));
+    case ReadError::NoPoint: return has(text::dataFieldDamageName(text::DataFieldKind::NoPoint));
     case ReadError::FieldMissing: return has(text::FileRefusal::kFieldMissing);
     case ReadError::EnergyDescends:
       return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::Descends));

@@ -28,6 +28,7 @@ enum class ReadError {
   TooLarge,             // a number beyond the range of a double ("9.99E+999")
   TrailingText,         // a field with characters after its number, or a blank column
                         // (12, 22, 32 onwards) that is not blank
+  NoPoint,              // a point line's number without a decimal point ("5995E-02")
   FieldMissing,         // a point line without one of its four fields, or a constituent
                         // line without its fraction
   EnergyDescends,       // an energy below the one before it
@@ -38,15 +39,15 @@ enum class ReadError {
 // characters, the mass attenuation and energy-transfer coefficients from the 9
 // characters at columns 13 and 23, the energy-absorption coefficient from the last 9
 // characters of the line once its trailing blanks are dropped (so they move no field);
-// each read strictly (text::readDataField). All four are required, and the last one ends
+// each read strictly, with a decimal point (text::readDataField). All four are required, and the last one ends
 // at column 41 or after: a shorter line was cut inside it (its damage is told when the
 // cut piece shows it, as "5.006E-") or before it (FieldMissing). The columns between the
 // fields (12, 22, and 32 up to the last field) must be blank. `dataLine`
 // joins the four field texts (not the numbers) with two blanks between them.
 // A field without a number reads as 0 (checkPoint refuses it as no positive energy or
 // coefficient); `damage` tells of the first other fault in column order: TooLarge,
-// TrailingText for characters after a number or in a blank column, FieldMissing for a
-// field missing or blank.
+// TrailingText for characters after a number or in a blank column, NoPoint for a number
+// without a decimal point, FieldMissing for a field missing or blank.
 struct CoefficientPoint {
   double energyMeV = 0;
   double attenuation = 0;  // cm2/g

@@ -46,6 +46,8 @@ ResultReadStatus damageOf(const text::DataField& field) {
     case text::DataFieldKind::NoNumber: return ResultReadStatus::NoNumber;
     case text::DataFieldKind::TooLarge: return ResultReadStatus::TooLarge;
     case text::DataFieldKind::TrailingText: return ResultReadStatus::TrailingText;
+    // The records are read without the point rule (every record holds points).
+    case text::DataFieldKind::NoPoint:
     case text::DataFieldKind::Blank:
     case text::DataFieldKind::Number: break;
   }

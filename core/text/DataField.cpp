@@ -11,7 +11,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-DataField readDataField(std::string_view text) {
+DataField readDataField(std::string_view text, DecimalPoint point) {
   DataField field;
   std::size_t i = 0;
   const std::size_t n = text.size();
@@ -29,6 +29,10 @@ DataField readDataField(std::string_view text) {
     field.kind = DataFieldKind::TrailingText;
     return field;
   }
+  if (point == DecimalPoint::Required && !number.hasPoint) {
+    field.kind = DataFieldKind::NoPoint;
+    return field;
+  }
   const double value = number.value();
   if (!std::isfinite(value)) {
     field.kind = DataFieldKind::TooLarge;
@@ -44,6 +48,7 @@ const char* dataFieldDamageName(DataFieldKind kind) {
     case DataFieldKind::NoNumber: return "a field without a number";
     case DataFieldKind::TooLarge: return "a number too large to use";
     case DataFieldKind::TrailingText: return "a field with characters after its number";
+    case DataFieldKind::NoPoint: return "a number without a decimal point";
     case DataFieldKind::Number:
     case DataFieldKind::Blank: break;
   }

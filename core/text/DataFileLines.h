@@ -16,7 +16,7 @@ inline constexpr std::size_t kNumberLineWidth = 80;
 
 // How the readers of data files read a line, given in terms of their own refusals. `Error`
 // is a reader's enum of refusals, which names the shared ones alike: None, LineTooLong,
-// ReadFailed, NoNumber, TooLarge, TrailingText.
+// ReadFailed, NoNumber, TooLarge, TrailingText, NoPoint.
 
 // The refusal for a line read: None for a whole line, `atEnd` at the end of the file.
 template <class Error>
@@ -37,6 +37,7 @@ Error fieldDamageError(DataFieldKind kind) {
     case DataFieldKind::NoNumber: return Error::NoNumber;
     case DataFieldKind::TooLarge: return Error::TooLarge;
     case DataFieldKind::TrailingText: return Error::TrailingText;
+    case DataFieldKind::NoPoint: return Error::NoPoint;
     case DataFieldKind::Number:
     case DataFieldKind::Blank: break;
   }

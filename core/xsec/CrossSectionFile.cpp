@@ -17,7 +17,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // One field of a point line; `required` for a field that may not be left out.
 double field(std::string_view line, std::size_t column, bool required, ReadError& damage) {
-  const text::DataField f = text::readDataField(text::fixedField(line, column, 9));
+  const text::DataField f = text::readDataField(text::fixedField(line, column, 9), text::DecimalPoint::Required);
   if (damage == ReadError::None) {
     damage = f.kind == text::DataFieldKind::Blank && required ? ReadError::FieldMissing : damageOf(f.kind);
     // The blank column before the next field: a character there belongs to no field.
@@ -202,6 +202,7 @@ std::string readErrorText(ReadError error, const std::string& path, int badPoint
     case ReadError::NoNumber: return has(text::dataFieldDamageName(text::DataFieldKind::NoNumber));
     case ReadError::TooLarge: return has(text::dataFieldDamageName(text::DataFieldKind::TooLarge));
     case ReadError::TrailingText: return has(text::dataFieldDamageName(text::DataFieldKind::TrailingText));
+    case ReadError::NoPoint: return has(text::dataFieldDamageName(text::DataFieldKind::NoPoint));
     case ReadError::FieldMissing: return has(text::FileRefusal::kFieldMissing);
     case ReadError::NegativeValue: return has("a negative cross section");
     case ReadError::EnergyDescends: return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::Descends));

@@ -23,6 +23,7 @@ enum class ReadError {
   TooLarge,        // a number beyond the range of a double ("9.99E+999"), or such a total
   TrailingText,    // a field with characters after its number ("5.006E-"), or a separating
                    // column that is not blank
+  NoPoint,         // a number without a decimal point ("5995E-02")
   FieldMissing,    // a point line without its energy, coherent, incoherent or photo-electric
                    // field (cut short, or the field left blank)
   NegativeValue,   // a negative partial cross section
@@ -33,12 +34,13 @@ enum class ReadError {
 
 // The six fields of one point line: energy (MeV) and the five partial cross sections
 // (cm2/g) from the 9-character fields at columns 1, 11, 21, 31, 41 and 51, each read
-// strictly (text::readDataField); text after column 59 is ignored. The two pair-production
+// strictly, with a decimal point (text::readDataField); text after column 59 is ignored. The two pair-production
 // fields may be left out or blank (below their thresholds they are 0) and then read as 0;
 // so does a damaged or missing field, whose damage is told. `damage` tells of the first
-// fault in column order: NoNumber, TooLarge or TrailingText for a field, TrailingText for a
-// separating column (10, 20, 30, 40, 50) that is not blank, FieldMissing for one of the
-// first four fields missing or blank; None when there is none.
+// fault in column order: NoNumber, TooLarge, TrailingText or NoPoint (a number without a
+// decimal point) for a field, TrailingText for a separating column (10, 20, 30, 40, 50)
+// that is not blank, FieldMissing for one of the first four fields missing or blank; None
+// when there is none.
 struct PointFields {
   double energyMeV = 0;
   double coherent = 0;

@@ -258,6 +258,16 @@ INSTANTIATE_TEST_SUITE_P(
                    waterWith("005", {kSoundRows[0], kSoundRows[1], kSoundRows[2], kSoundRows[2], kSoundRows[3]},
                              kTrailer),
                    ReadError::ThirdEqualEnergy, 7},
+        // A number whose decimal point was dropped, its columns kept.
+        DamageCase{"AttenuationWithoutItsPoint",
+                   waterWith("004", rowsWith(2, "1.00000E-02  5329E-03 4.944E+00 4.944E+00"), kTrailer),
+                   ReadError::NoPoint, 5},
+        DamageCase{"EnergyWithoutItsPoint",
+                   waterWith("004", rowsWith(4, " 200000E-04 1.813E-02 1.293E-02 1.219E-02"), kTrailer),
+                   ReadError::NoPoint, 7},
+        DamageCase{"AbsorptionWithoutItsPoint",
+                   waterWith("004", rowsWith(3, "1.00000E-02 9.329E+00 8.944E+00  8944E-03"), kTrailer),
+                   ReadError::NoPoint, 6},
         DamageCase{"DensityWithoutNumber",
                    "Water\r\n004\r\nxx.xxxxxx\r\n" + kSoundRows[0] + "\r\n" + kSoundRows[1] + "\r\n" +
                        kSoundRows[2] + "\r\n" + kSoundRows[3] + "\r\n02\r\n01 0.111900\r\n08 0.888100\r\n",
@@ -278,6 +288,8 @@ TEST(CoefficientFileTest, MessagesNameTheFileAndWhereTheFaultLies) {
   } cases[] = {
       {ReadError::TooLarge, 2, 5, "The file \"mu_mix/a.muc3\" has a number too large to use at point 2 (line 5)."},
       {ReadError::NoNumber, 0, 3, "The file \"mu_mix/a.muc3\" has a field without a number on line 3."},
+      {ReadError::NoPoint, 2, 5,
+       "The file \"mu_mix/a.muc3\" has a number without a decimal point at point 2 (line 5)."},
       {ReadError::BadCoefficient, 3, 6,
        "The file \"mu_mix/a.muc3\" has a coefficient that is not a positive number at point 3 (line 6)."},
       {ReadError::EnergyDescends, 3, 6,

@@ -57,6 +57,46 @@ INSTANTIATE_TEST_SUITE_P(
         DataFieldCase{"1.2.3", DataFieldKind::TrailingText, 0},
         DataFieldCase{"12abc", DataFieldKind::TrailingText, 0}));
 
+// The point rule of a point line's fields: a number must hold a decimal point, which the
+// writers always put there. A blank field and other damage are told as without the rule.
+struct PointRuleCase {
+  std::string text;
+  DataFieldKind optional;  // the field read without the rule
+  double value;            // its value then
+  DataFieldKind required;  // the field read with it
+};
+
+void PrintTo(const PointRuleCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class DecimalPointRule : public ::testing::TestWithParam<PointRuleCase> {};
+
+TEST_P(DecimalPointRule, RefusesANumberWithoutAPointWhereOneIsRequired) {
+  const PointRuleCase& c = GetParam();
+  const quilbo::text::DataField optional = readDataField(c.text);
+  EXPECT_EQ(optional.kind, c.optional);
+  EXPECT_DOUBLE_EQ(optional.value, c.value);
+  const quilbo::text::DataField required = readDataField(c.text, quilbo::text::DecimalPoint::Required);
+  EXPECT_EQ(required.kind, c.required);
+  EXPECT_DOUBLE_EQ(required.value, c.required == DataFieldKind::Number ? c.value : 0.0);
+  EXPECT_EQ(required.damaged(), c.required != DataFieldKind::Number && c.required != DataFieldKind::Blank);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DecimalPointRule,
+    ::testing::Values(
+        PointRuleCase{" 5995E-02", DataFieldKind::Number, 59.95, DataFieldKind::NoPoint},
+        PointRuleCase{" 3717E-04", DataFieldKind::Number, 0.3717, DataFieldKind::NoPoint},
+        PointRuleCase{"       12", DataFieldKind::Number, 12, DataFieldKind::NoPoint},
+        PointRuleCase{"-7", DataFieldKind::Number, -7, DataFieldKind::NoPoint},
+        PointRuleCase{"1D+999", DataFieldKind::TooLarge, 0, DataFieldKind::NoPoint},
+        PointRuleCase{"5.995E-02", DataFieldKind::Number, 0.05995, DataFieldKind::Number},
+        PointRuleCase{" 5.", DataFieldKind::Number, 5, DataFieldKind::Number},
+        PointRuleCase{".5e1", DataFieldKind::Number, 5, DataFieldKind::Number},
+        PointRuleCase{"         ", DataFieldKind::Blank, 0, DataFieldKind::Blank},
+        PointRuleCase{"5.995-02", DataFieldKind::TrailingText, 0, DataFieldKind::TrailingText},
+        PointRuleCase{"5995E-0x", DataFieldKind::TrailingText, 0, DataFieldKind::TrailingText},
+        PointRuleCase{"E-02", DataFieldKind::NoNumber, 0, DataFieldKind::NoNumber}));
+
 struct DecimalCase {
   const char* text;
   double value;

@@ -70,6 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FieldWithoutNumberReadsZero",
                  "1.000E+00 abcdefghi 3.000E-01 4.000E-04 5.000E-05 6.000E-06",
                  {1, 0, 0.3, 0.0004, 5e-05, 6e-06}, ReadError::NoNumber},
+        // A number whose point was dropped: read it would be worth a power of ten more.
+        LineCase{"CoherentWithoutItsPoint",
+                 "1.000E+00  4381E-04 5.916E-02 3.514E-04 0.000E+00 0.000E+00",
+                 {1, 0, 0.05916, 0.0003514, 0, 0}, ReadError::NoPoint},
+        LineCase{"EnergyWithoutItsPoint",
+                 "  1000E-3 4.381E-04 5.916E-02 3.514E-04 0.000E+00 0.000E+00",
+                 {0, 0.0004381, 0.05916, 0.0003514, 0, 0}, ReadError::NoPoint},
+        LineCase{"PairFieldWithoutItsPoint",
+                 "2.000E+01 1.000E-01 2.000E-01 3.000E-01         0 5.000E-02",
+                 {20, 0.1, 0.2, 0.3, 0, 0.05}, ReadError::NoPoint},
         LineCase{"EmptyLine", "", {0, 0, 0, 0, 0, 0}, ReadError::FieldMissing}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -445,6 +455,12 @@ INSTANTIATE_TEST_SUITE_P(
         SuppliedDamageCase{"DensityLineWithTwoItems", withReplaced(kIron, "\r\n7.874\r\n", "\r\n7.874 82\r\n"),
                            "The file \"ele/26_Fe.ele\" has a field with characters after its number on "
                            "line 2."},
+        // A point dropped, the columns kept: read as a number, " 4381E-04" is 1000 times
+        // the coherent cross section written.
+        SuppliedDamageCase{"PointDroppedOnThe1MeVLine",
+                           withReplaced(kIron, "\r\n1.000E+00 4.381E-04", "\r\n1.000E+00  4381E-04"),
+                           "The file \"ele/26_Fe.ele\" has a number without a decimal point at point 27 "
+                           "(line 30)."},
         SuppliedDamageCase{"CountLineWithTwoItems", withReplaced(kIron, "\r\n82\r\n", "\r\n82 1\r\n"),
                            "The file \"ele/26_Fe.ele\" does not give a point count from 1 to 150 (line 3)."},
         SuppliedDamageCase{"NegativeDensity", withReplaced(kIron, "\r\n7.874\r\n", "\r\n-7.874\r\n"),
