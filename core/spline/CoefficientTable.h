@@ -4,34 +4,35 @@
 #include <string>
 #include <vector>
 
+#include "atten/DisplayedMaterial.h"
+
 namespace quilbo::spline {
 
 // One data line of a coefficient data file as the spline worker holds it: the energy in
 // keV and the mass attenuation, mass energy-transfer and mass energy-absorption
 // coefficients in cm2/g, all in single precision.
 struct CoefficientRow {
-  float energyMeV = 0.0f;  // as the file holds it
+  float energyMeV = 0.0f;  // as the file holds it, rounded to single precision
   float energyKeV = 0.0f;
   std::array<float, 3> coefficient{};
 };
 
 // The data lines of a coefficient data file, in file order.
 struct CoefficientTable {
-  static constexpr std::size_t kMaxRows = 150;  // the most data lines a file may hold
+  // The worker holds every table the attenuation viewer accepts.
+  static constexpr std::size_t kMaxRows = static_cast<std::size_t>(atten::kMaxPoints);
   std::vector<CoefficientRow> rows;
 };
 
-// Reads a coefficient data file: line 1 (the name, not used), the row count, the density
-// (not used), then the data lines as fixed fields of 11, 10, 10 and 10 characters
-// ("(E11.5,3E10.3)"), each one number between blanks (readRealField); each energy is
-// turned from MeV into keV. Nothing after the last data line is read. False, with `error`
-// set to the file, the line and what is wrong, when the file cannot be read, ends early,
-// holds a field that is missing (a short line) or damaged (no number, beyond the
-// single-precision range, characters after the number or inside it), characters after
-// the last field, a row count outside 1 to kMaxRows, an energy or a coefficient that is
-// not above 0 (it has no logarithm), an energy below the one before it, or three equal
-// energies in a row (two are an absorption edge). Only the file's first 3 + count lines
-// are read, each no further than kNumberRecordWidth characters.
+// Reads a coefficient data file through the attenuation viewer's own reader
+// (atten::readCoefficientFile, the composition trailer of a mixture path included), so
+// that the worker takes the numbers the viewer shows and refuses what it refuses, with its
+// message (atten::readErrorText, naming the file and the line). Each value is then
+// rounded to single precision and each energy turned from MeV into keV (0.001 MeV becomes
+// exactly 1 keV). Refused besides, naming the point and its line: a value that single
+// precision holds as 0 or as infinite (it has no logarithm), and an energy that single
+// precision cannot tell apart from the one before it (it would make an absorption edge of
+// two energies the file keeps apart). False, with `error` set, when the file is refused.
 bool readCoefficientTable(const std::string& path, CoefficientTable& table, std::string* error);
 
 }  // namespace quilbo::spline

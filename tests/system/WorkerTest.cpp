@@ -61,8 +61,8 @@ TEST(WorkerSystemTest, IronLineShiftedByABlankIsRefusedNamingFileAndLine) {
   ASSERT_TRUE(worker.waitForFinished(20000));
   EXPECT_EQ(worker.exitCode(), 1);
   EXPECT_EQ(worker.readAllStandardError().toStdString(),
-            "error: mu_ele/26_Fe.mut: line 30: the mass attenuation coefficient is not a number "
-            "(a field with characters after its number)\n");
+            "error: The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at point 27 "
+            "(line 30).\n");
   EXPECT_EQ(folder.read(kResultFile), "older\r\n");
 }
 

@@ -19,6 +19,7 @@
 
 #include "support/FolderSyncFault.h"
 #include "support/TestFolder.h"
+#include "atten/CoefficientFile.h"
 #include "spline/FortranNumber.h"
 #include "text/DecimalText.h"
 #include "workfolder/WorkingFolder.h"
@@ -227,9 +228,12 @@ const std::vector<std::string> kShortSegments{
     "1.00000E-01 1.000E+00 9.000E-01 8.000E-01", "1.00000E+00 1.000E-01 9.000E-02 8.000E-02",
     "2.00000E+01 5.000E-02 4.500E-02 4.000E-02"};
 
+// The composition trailer of a mixture file: two elements by weight.
+const std::string kWaterTrailer = "02\r\n01 0.111900\r\n08 0.888100\r\n";
+
 TEST(SplineWorker, TwoPointSegmentGivesThePowerLawAndThreePointsTheParabola) {
   TestFolder folder;
-  folder.write("mu_mix/short.muc3", dataFile(kShortSegments));
+  folder.write("mu_mix/short.muc3", dataFile(kShortSegments) + kWaterTrailer);
   folder.write(kRequestFile, request("mu_mix/short.muc3", "020.0", "000.5"));
   expectNormalEnd(runWorker());
   const auto lines = records(folder.read(kResultFile));
@@ -267,7 +271,7 @@ TEST(SplineWorker, ReadsADataPathOfThirtyCharactersWholeAndDropsThe31st) {
   ASSERT_EQ(path.size(), 30u);
   for (const std::string& line : {path, path + "X", path + "   "}) {
     TestFolder folder;
-    folder.write(path, dataFile(kMaterial));
+    folder.write(path, dataFile(kMaterial) + kWaterTrailer);
     folder.write(kRequestFile, request(line, "010.0", "001.0"));
     expectNormalEnd(runWorker());
     const auto lines = records(folder.read(kResultFile));
@@ -320,9 +324,13 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
-std::string withLine(std::vector<std::string> lines, std::size_t index, const std::string& line) {
+std::vector<std::string> replaced(std::vector<std::string> lines, std::size_t index, const std::string& line) {
   lines[index] = line;
-  return dataFile(lines);
+  return lines;
+}
+
+std::string withLine(const std::vector<std::string>& lines, std::size_t index, const std::string& line) {
+  return dataFile(replaced(lines, index, line));
 }
 
 std::string swapped(std::vector<std::string> lines, std::size_t a, std::size_t b) {
@@ -385,23 +393,27 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StepZero", "mu_ele/01_X.mut\r\n500.0\r\n000.0\r\n", kGood, "step is not above 0"},
         FailureCase{"GridAboveTheLimit", "mu_ele/01_X.mut\r\n999.9\r\n000.1\r\n", kGood, "more than 5000"},
         FailureCase{"EmptyPath", "   \r\n500.0\r\n000.5\r\n", kGood, "data path is empty"},
-        FailureCase{"MissingDataFile", "mu_ele/02_Y.mut\r\n500.0\r\n000.5\r\n", kGood, "cannot be read"},
+        FailureCase{"MissingDataFile", "mu_ele/02_Y.mut\r\n500.0\r\n000.5\r\n", kGood,
+                    "The file \"mu_ele/02_Y.mut\" cannot be read."},
         FailureCase{"PathCutAfter30Characters", "mu_ele/01_X.mut_______________X\r\n500.0\r\n000.5\r\n",
-                    kGood, "mu_ele/01_X.mut_______________:"},
-        FailureCase{"DataFileWithoutCount", kRequest, "Test material\r\n", "ends before the row count"},
-        FailureCase{"DataFileEndsEarly", kRequest, dataFile(kMaterial, 40), "ends at line 41"},
-        FailureCase{"CountNotANumber", kRequest, "Test material\r\nabc\r\n01.000000\r\n", "row count"},
-        FailureCase{"CountZero", kRequest, dataFile({}, 0), "not within 1 to 150"},
-        FailureCase{"CountAbove150", kRequest, dataFile(manyRows(151)), "row count 151"},
-        FailureCase{"DensityNotANumber", kRequest, "Test material\r\n037\r\nheavy\r\n", "density"},
+                    kGood, "The file \"mu_ele/01_X.mut_______________\" cannot be read."},
+        FailureCase{"DataFileWithoutCount", kRequest, "Test material\r\n",
+                    "The file \"mu_ele/01_X.mut\" does not hold the name, point-count and density lines."},
+        FailureCase{"DataFileEndsEarly", kRequest, dataFile(kMaterial, 40), "The file \"mu_ele/01_X.mut\" ends before its point line 38."},
+        FailureCase{"CountNotANumber", kRequest, "Test material\r\nabc\r\n01.000000\r\n",
+                    "The file \"mu_ele/01_X.mut\" does not give a point count from 1 to 150 (line 2)."},
+        FailureCase{"CountZero", kRequest, dataFile({}, 0), "a point count from 1 to 150 (line 2)"},
+        FailureCase{"CountAbove150", kRequest, dataFile(manyRows(151)), "a point count from 1 to 150 (line 2)"},
+        FailureCase{"DensityNotANumber", kRequest, "Test material\r\n037\r\nheavy\r\n",
+                    "The file \"mu_ele/01_X.mut\" has a field without a number on line 3."},
         FailureCase{"FieldNotANumber", kRequest,
                     withLine(kMaterial, 5, "5.00000E-03 7.3x1E+01 7.277E+01 7.275E+01"),
-                    "line 9: the mass attenuation coefficient is not a number"},
+                    "a field with characters after its number at point 6 (line 9)"},
         FailureCase{"ShortDataLine", kRequest, withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E+01"),
-                    "line 9: the mass energy-absorption coefficient is missing"},
+                    "a line with a field missing at point 6 (line 9)"},
         FailureCase{"CoefficientZero", kRequest,
                     withLine(kMaterial, 2, "2.00000E-03 7.205E+02 0.000E+00 7.185E+02"),
-                    "line 6: the mass energy-transfer coefficient is not above 0"},
+                    "a coefficient that is not a positive number at point 3 (line 6)"},
         FailureCase{"TableBeginsWithAnEdgePair", kRequest,
                     withLine(kMaterial, 1, "1.00000E-03 1.479E+03 1.475E+03 1.475E+03"),
                     "fewer than 2 points"},
@@ -411,29 +423,37 @@ INSTANTIATE_TEST_SUITE_P(
                               "2.00000E-03 7.205E+02 7.187E+02 7.185E+02",
                               "3.00000E-03 2.615E+02 2.608E+02 2.608E+02",
                               "2.00000E+01 5.188E-02 2.223E-02 2.075E-02"}),
-                    "line 6: the energy is below the energy of the line before"},
+                    "an energy below the one before it at point 3 (line 6)"},
         FailureCase{"SwappedRecords", kRequest, swapped(kMaterial, 4, 5),
-                    "line 9: the energy is below the energy of the line before"},
+                    "an energy below the one before it at point 6 (line 9)"},
         FailureCase{"ThreeEqualEnergies", kRequest, withExtraLine(kMaterial, 12, kMaterial[12]),
-                    "line 17: the energy is the same as on the two lines before"},
+                    "a third point at the same energy at point 14 (line 17)"},
         FailureCase{"FieldWithoutAnyDigit", kRequest,
                     withLine(kMaterial, 5, "5.00000E-03 xx.xxE-01 7.277E+01 7.275E+01"),
-                    "line 9: the mass attenuation coefficient is not a number"},
+                    "a coefficient that is not a positive number at point 6 (line 9)"},
         FailureCase{"CoefficientOverflows", kRequest,
                     withLine(kMaterial, 5, "5.00000E-03 9.99E+999 7.277E+01 7.275E+01"),
-                    "line 9: the mass attenuation coefficient is not a number"},
+                    "a number too large to use at point 6 (line 9)"},
         FailureCase{"EnergyOverflows", kRequest,
                     withLine(kMaterial, 36, "9.99999E+99 5.188E-02 2.223E-02 2.075E-02"),
-                    "line 40: the energy is not a number"},
+                    "The file \"mu_ele/01_X.mut\" has a number beyond the range of single precision at point 37 (line 40)."},
+        FailureCase{"CoefficientBelowSinglePrecision", kRequest,
+                    withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E-99 7.275E+01"),
+                    "has a number beyond the range of single precision at point 6 (line 9)"},
+        FailureCase{"EnergiesOneInSinglePrecision", kRequest,
+                    withLine(replaced(kMaterial, 25, "1.000000000 7.064E-02 3.064E-02 2.864E-02"), 26,
+                             "1.000000001 6.882E-02 2.971E-02 2.775E-02"),
+                    "has an energy that single precision does not tell apart from the one before it at "
+                    "point 27 (line 30)"},
         FailureCase{"CoefficientNotANumber", kRequest,
                     withLine(kMaterial, 5, "5.00000E-03 7.301E+01       nan 7.275E+01"),
-                    "line 9: the mass energy-transfer coefficient is not a number"},
+                    "a coefficient that is not a positive number at point 6 (line 9)"},
         FailureCase{"NegativeCoefficient", kRequest,
                     withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E+01-7.275E+01"),
-                    "line 9: the mass energy-absorption coefficient is not above 0"},
+                    "a field with characters after its number at point 6 (line 9)"},
         FailureCase{"NegativeEnergy", kRequest,
                     withLine(kMaterial, 0, "-1.0000E-03 4.075E+03 4.065E+03 4.064E+03"),
-                    "line 4: the energy is not above 0"},
+                    "no positive energy at point 1 (line 4)"},
         FailureCase{"UpperEnergyOverflows", "mu_ele/01_X.mut\r\n9.99E+999\r\n000.5\r\n", kGood,
                     "line 2, the upper energy, is not a number"},
         FailureCase{"StepWithoutAnyDigit", "mu_ele/01_X.mut\r\n500.0\r\nxx.x\r\n", kGood,
@@ -442,23 +462,22 @@ INSTANTIATE_TEST_SUITE_P(
         // A line shifted by one leading blank: "0 7.064E-0" is not 7.064.
         FailureCase{"LineShiftedByALeadingBlank", kRequest,
                     withLine(kMaterial, 25, " 1.00000E+00 7.064E-02 3.064E-02 2.864E-02"),
-                    "mu_ele/01_X.mut: line 29: the mass attenuation coefficient is not a number "
-                    "(a field with characters after its number)"},
+                    "The file \"mu_ele/01_X.mut\" has a field with characters after its number at point 26 (line 29)."},
         FailureCase{"BlankInsideANumber", kRequest,
                     withLine(kMaterial, 5, "5.00000E-03 7.3 1E+01 7.277E+01 7.275E+01"),
-                    "line 9: the mass attenuation coefficient is not a number (a field with characters after"},
+                    "a field with characters after its number at point 6 (line 9)"},
         FailureCase{"FileCutInsideItsLastRecord", kRequest,
                     withLine(kMaterial, 36, "2.00000E+01 5.188E-02 2.223E-02 2.075E-"),
-                    "line 40: the mass energy-absorption coefficient is not a number (a field with characters"},
+                    "a field with characters after its number at point 37 (line 40)"},
         FailureCase{"NulInPlaceOfAnExponentDigit", kRequest,
                     withLine(kMaterial, 5, std::string("5.00000E-03 7.301E+0\0 7.277E+01 7.275E+01", 41)),
-                    "line 9: the mass attenuation coefficient is not a number (a field with characters"},
+                    "a field with characters after its number at point 6 (line 9)"},
         FailureCase{"RecordCutByALoneCr", kRequest,
                     withLine(kMaterial, 5, "5.00000E-03 7.301E+01\r7.277E+01 7.275E+01"),
-                    "line 9: the mass energy-transfer coefficient is missing"},
+                    "a line with a field missing at point 6 (line 9)"},
         FailureCase{"CharactersAfterTheLastField", kRequest,
                     withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E+01 7.275E+01 x"),
-                    "line 9: characters stand after the mass energy-absorption coefficient"}),
+                    "a field with characters after its number at point 6 (line 9)"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // Files that are not plain data: the worker looks at what a path names before it reads,
@@ -520,16 +539,16 @@ INSTANTIATE_TEST_SUITE_P(
                           makePipe(f, "mu_ele/02_Y.mut");
                           f.write(kRequestFile, "mu_ele/02_Y.mut\r\n500.0\r\n000.5\r\n");
                         },
-                        "mu_ele/02_Y.mut: cannot be read (it is not a regular file)"},
+                        "The file \"mu_ele/02_Y.mut\" cannot be read."},
         UnusualFileCase{"DataPathNamesTheZeroDevice",
                         [](const TestFolder& f) { f.write(kRequestFile, "/dev/zero\r\n500.0\r\n000.5\r\n"); },
-                        "/dev/zero: cannot be read (it is not a regular file)"},
+                        "The file \"/dev/zero\" cannot be read."},
         UnusualFileCase{"DataFileOf60MB",
                         [](const TestFolder& f) {
                           makeLargeFile(f, "mu_ele/02_Y.mut", "");
                           f.write(kRequestFile, "mu_ele/02_Y.mut\r\n500.0\r\n000.5\r\n");
                         },
-                        "mu_ele/02_Y.mut: ends before the row count"},
+                        "The file \"mu_ele/02_Y.mut\" has a line longer than its format allows on line 1."},
         UnusualFileCase{"ReadOnlyResult",
                         [](const TestFolder& f) {
                           f.write(kRequestFile, "mu_ele/01_X.mut\r\n010.0\r\n001.0\r\n");
@@ -554,6 +573,20 @@ TEST(SplineWorker, ReadsNoFurtherThanTheLastDataLine) {
   const auto lines = records(folder.read(kResultFile));
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
+}
+
+TEST(SplineWorker, ReadsTheMostPointsTheViewerTakes) {
+  // 150 points from 1 keV to 20 MeV with constant coefficients: on the log-log scale a
+  // constant is a straight line, which the spline reproduces at every grid energy.
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(manyRows(150)));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "500.0", "000.5"));
+  expectNormalEnd(runWorker());
+  const auto lines = records(folder.read(kResultFile));
+  ASSERT_EQ(lines.size(), 999u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(lines[i].substr(11), "  .1000E+03  .9000E+02  .8000E+02") << i + 1;
+  }
 }
 
 TEST(SplineWorker, TrailingBlanksMoveNoField) {
@@ -581,5 +614,81 @@ TEST(SplineWorker, OnePointSegmentThatNoGridEnergyChoosesIsHarmless) {
   ASSERT_EQ(out.size(), 599u);
   EXPECT_EQ(out.back(), " .30000E+03  .9203E-01  .4688E-01  .4462E-01");
 }
+
+// Damage that the attenuation viewer refuses, on the supplied iron file and a mixture:
+// the worker reads the file through the viewer's reader, so it refuses each alike, with
+// the viewer's message on its error console, status 1 and the older result kept.
+struct ViewerRefusalCase {
+  const char* name;
+  std::string path;
+  std::string (*damage)();  // the damaged file's text
+  std::string message;
+};
+
+void PrintTo(const ViewerRefusalCase& c, std::ostream* os) { *os << c.name; }
+
+std::string suppliedIron() { return readWhole(std::string(QUILBO_SOURCE_DIR) + "/data/mu_ele/26_Fe.mut"); }
+
+// The iron file with `before` (which must stand in it once) replaced by `after`.
+std::string ironWith(const std::string& before, const std::string& after) {
+  std::string iron = suppliedIron();
+  const std::size_t at = iron.find(before);
+  if (at == std::string::npos || iron.find(before, at + 1) != std::string::npos) return "<no single " + before + ">";
+  return iron.replace(at, before.size(), after);
+}
+
+std::string waterMixtureWith(const std::string& trailer) { return dataFile(kMaterial) + trailer; }
+
+class SplineWorkerRefusesAsTheViewer : public ::testing::TestWithParam<ViewerRefusalCase> {};
+
+TEST_P(SplineWorkerRefusesAsTheViewer, WithTheViewersMessageAndTheOlderResultKept) {
+  const ViewerRefusalCase& c = GetParam();
+  TestFolder folder;
+  folder.write(c.path, c.damage());
+  folder.write(kRequestFile, request(c.path, "500.0", "000.5"));
+  folder.write(kResultFile, kOlderResult);
+  const auto read = quilbo::atten::readCoefficientFile(folder.path() + "/" + c.path);
+  EXPECT_NE(read.error, quilbo::atten::ReadError::None) << "the viewer takes the file";
+  EXPECT_EQ(quilbo::atten::readErrorText(read.error, c.path, read.badIndex, read.badLine), c.message);
+  const auto before = snapshot(folder);
+  const WorkerRun run = runWorker();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.console, kBanner);
+  EXPECT_EQ(run.errors, "error: " + c.message + "\n");
+  EXPECT_EQ(snapshot(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplineWorkerRefusesAsTheViewer,
+    ::testing::Values(
+        // A decimal point dropped, the columns kept: implied decimals would read 0.05995.
+        ViewerRefusalCase{"PointDroppedAt1MeV", "mu_ele/26_Fe.mut",
+                          [] { return ironWith("1.00000E+00 5.995E-02", "1.00000E+00  5995E-02"); },
+                          "The file \"mu_ele/26_Fe.mut\" has a number without a decimal point at point 27 "
+                          "(line 30)."},
+        ViewerRefusalCase{"PointDroppedAt100KeV", "mu_ele/26_Fe.mut",
+                          [] { return ironWith("1.00000E-01 3.717E-01", "1.00000E-01  3717E-04"); },
+                          "The file \"mu_ele/26_Fe.mut\" has a number without a decimal point at point 19 "
+                          "(line 22)."},
+        ViewerRefusalCase{"EnergyPointDropped", "mu_ele/26_Fe.mut",
+                          [] { return ironWith("\n1.00000E-01 ", "\n 100000E-06 "); },
+                          "The file \"mu_ele/26_Fe.mut\" has a number without a decimal point at point 19 "
+                          "(line 22)."},
+        ViewerRefusalCase{"ExponentWithoutItsLetter", "mu_ele/26_Fe.mut",
+                          [] { return ironWith("1.00000E+00 5.995E-02", "1.00000E+00  5.995-02"); },
+                          "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at "
+                          "point 27 (line 30)."},
+        ViewerRefusalCase{"NegativeDensity", "mu_ele/26_Fe.mut", [] { return ironWith("\n07.874000\r", "\n-7.874000\r"); },
+                          "The file \"mu_ele/26_Fe.mut\" has a density that is not a positive number on line 3."},
+        ViewerRefusalCase{"DamagedFraction", "mu_mix/water.muc2",
+                          [] { return waterMixtureWith("02\r\n01 0.111900\r\n08 0.88x100\r\n"); },
+                          "The file \"mu_mix/water.muc2\" has a field with characters after its number on "
+                          "line 43."},
+        ViewerRefusalCase{"TrailerWithoutItsCount", "mu_mix/water.mucm", [] { return waterMixtureWith(""); },
+                          "The file \"mu_mix/water.mucm\" ends before its number of elements."},
+        ViewerRefusalCase{"TrailerCutShort", "mu_mix/water.muc3",
+                          [] { return waterMixtureWith("02\r\n01 0.111900\r\n"); },
+                          "The file \"mu_mix/water.muc3\" ends before its element 2."}),
+    [](const ::testing::TestParamInfo<ViewerRefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
