@@ -36,71 +36,35 @@ INSTANTIATE_TEST_SUITE_P(
                       EFieldCase{1.0e120, 11, 5, " .10000+121"},
                       EFieldCase{1.0 / 0.0, 11, 4, "***********"}));
 
-using quilbo::text::DataFieldKind;
-
-struct FieldCase {
-  const char* field;
-  int decimals;
-  DataFieldKind kind;
+// The request's numbers: the first item of the record, one complete number, rounded once to
+// single precision. An item is refused (and the value left as it was) when it is empty,
+// holds no number, holds more than one, or is beyond single precision.
+struct ItemCase {
+  const char* record;
+  bool read;
   float value;
 };
 
-class FieldReading : public ::testing::TestWithParam<FieldCase> {};
+void PrintTo(const ItemCase& c, std::ostream* os) { *os << '"' << c.record << '"'; }
 
-TEST_P(FieldReading, FollowsTheEditDescriptorWithOneNumberPerField) {
-  const FieldCase& c = GetParam();
+class ListItem : public ::testing::TestWithParam<ItemCase> {};
+
+TEST_P(ListItem, TakesTheFirstItemAsOneNumber) {
+  const ItemCase& c = GetParam();
   float v = -1.0f;
-  EXPECT_EQ(readRealField(c.field, c.decimals, v), c.kind) << c.field;
-  // The value changes only for a number.
-  EXPECT_EQ(v, c.kind == DataFieldKind::Number ? c.value : -1.0f) << c.field;
+  EXPECT_EQ(readRealItem(c.record, v), c.read) << '"' << c.record << '"';
+  EXPECT_EQ(v, c.read ? c.value : -1.0f) << '"' << c.record << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, FieldReading,
-    ::testing::Values(FieldCase{"1.00000E-03", 5, DataFieldKind::Number, 0.001f},
-                      FieldCase{" 4.075E+03", 3, DataFieldKind::Number, 4075.0f},
-                      FieldCase{" 4.075E+03 ", 3, DataFieldKind::Number, 4075.0f},
-                      FieldCase{"   4075", 3, DataFieldKind::Number, 4.075f},  // no point: 3 decimals
-                      FieldCase{"   4075E+02", 3, DataFieldKind::Number, 407.5f},
-                      FieldCase{" 4.075+03", 3, DataFieldKind::Number, 4075.0f},
-                      FieldCase{" 4.075D03", 3, DataFieldKind::Number, 4075.0f},
-                      FieldCase{"-4.075E-03", 3, DataFieldKind::Number, -0.004075f},
-                      FieldCase{"          ", 3, DataFieldKind::Blank, 0.0f},
-                      FieldCase{"", 3, DataFieldKind::Blank, 0.0f},
-                      // A blank inside the number: a shifted line, not 4075 or 5.995.
-                      FieldCase{" 4.0 75E+0 3", 3, DataFieldKind::TrailingText, 0.0f},
-                      FieldCase{"0 5.995E-0", 3, DataFieldKind::TrailingText, 0.0f},
-                      FieldCase{" 4.075 E+03", 3, DataFieldKind::TrailingText, 0.0f},
-                      FieldCase{" 4.075X+03", 3, DataFieldKind::TrailingText, 0.0f},
-                      FieldCase{" 4.075E", 3, DataFieldKind::TrailingText, 0.0f},
-                      FieldCase{" 5.006E-", 3, DataFieldKind::TrailingText, 0.0f},
-                      FieldCase{" 4.075+", 3, DataFieldKind::TrailingText, 0.0f},
-                      FieldCase{" abc", 3, DataFieldKind::NoNumber, 0.0f},
-                      FieldCase{" .E+03", 3, DataFieldKind::NoNumber, 0.0f},
-                      FieldCase{" 1.0E+99", 3, DataFieldKind::TooLarge, 0.0f}));
-
-// A NUL in place of an exponent digit is a character after the number, not the field's end.
-TEST(FieldReading, NulInsideTheFieldIsDamage) {
-  float v = -1.0f;
-  EXPECT_EQ(readRealField(std::string_view(" 1.099E-0\0", 10), 3, v), DataFieldKind::TrailingText);
-  EXPECT_EQ(readRealField(std::string_view(" 1.099E-04", 10), 3, v), DataFieldKind::Number);
-  EXPECT_EQ(v, 1.099e-4f);
-}
-
-TEST(ListItems, TakeTheFirstItemAndRefuseText) {
-  float v = 0.0f;
-  EXPECT_TRUE(readRealItem("500.0", v));
-  EXPECT_EQ(v, 500.0f);
-  EXPECT_TRUE(readRealItem("  000.5 rest", v));
-  EXPECT_EQ(v, 0.5f);
-  EXPECT_FALSE(readRealItem("", v));
-  EXPECT_FALSE(readRealItem("five", v));
-  long n = 0;
-  EXPECT_TRUE(readIntegerItem("066", n));
-  EXPECT_EQ(n, 66);
-  EXPECT_FALSE(readIntegerItem("66.0", n));
-  EXPECT_FALSE(readIntegerItem("x", n));
-}
+    Table, ListItem,
+    ::testing::Values(ItemCase{"500.0", true, 500.0f}, ItemCase{"  000.5 rest", true, 0.5f},
+                      ItemCase{"\t000.1,9", true, 0.1f}, ItemCase{"100", true, 100.0f},
+                      ItemCase{"5.0E+02", true, 500.0f}, ItemCase{"5D2", true, 500.0f},
+                      ItemCase{"", false, 0}, ItemCase{"   ", false, 0}, ItemCase{"five", false, 0},
+                      ItemCase{"500.0x", false, 0}, ItemCase{"5.0E", false, 0},
+                      ItemCase{"5.0+02", false, 0}, ItemCase{"9.99E+999", false, 0},
+                      ItemCase{"1.0E+39", false, 0}));
 
 TEST(SplitAtEdges, TheLineBelowAnEdgeClosesItsSegment) {
   const auto s = splitAtEdges({1, 2, 3, 3, 4, 5});
