@@ -164,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResultDamageCase{"RecordCutByALoneCr", " .20000E+01  .1358E+04\r .4070E+03  .4069E-01",
                          ResultReadStatus::ShortRecord},
         ResultDamageCase{"EmptyLine", "", ResultReadStatus::ShortRecord},
+        // Only the file's start is told as a byte-order mark; inside it, it is one more item.
+        ResultDamageCase{"ByteOrderMarkInsideTheFile", "\xEF\xBB\xBF .20000E+01  .1358E+04  .4070E+03  .4069E-01",
+                         ResultReadStatus::ExtraText},
         ResultDamageCase{"FifthNumber", " .20000E+01  .1358E+04  .4070E+03  .4069E-01  .1E+01",
                          ResultReadStatus::ExtraText}),
     [](const ::testing::TestParamInfo<ResultDamageCase>& info) { return info.param.name; });

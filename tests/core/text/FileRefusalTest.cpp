@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LinesAfterWhatIsSaid", [](FileRefusal& r) { return r.withLines(9, 12).has("a bad sum"); },
                     "The file \"ele/26_Fe.ele\" has a bad sum (lines 9 to 12)."},
         RefusalCase{"LinesThatAreOne", [](FileRefusal& r) { return r.withLines(9, 9).has("a bad sum"); },
+                    "The file \"ele/26_Fe.ele\" has a bad sum (line 9)."},
+        RefusalCase{"LinesWithoutAFirst", [](FileRefusal& r) { return r.withLines(0, 9).has("a bad sum"); },
                     "The file \"ele/26_Fe.ele\" has a bad sum (line 9)."}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
