@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
     Refused, DecimalComma,
     ::testing::Values(CommaCase{"7,874", true}, CommaCase{"0,1", true}, CommaCase{" 1 , 5 ", true},
                       CommaCase{"\t0,\t1\r\n", true}, CommaCase{",5", true}, CommaCase{"-0,5", true},
-                      CommaCase{"+2,0", true}, CommaCase{"1.5,3", true}, CommaCase{"1E3,5", true},
+                      CommaCase{"+2,0", true}, CommaCase{"1.5,3", true}, CommaCase{"1E3,5", true}, CommaCase{"2.5E+1,5", true},
                       CommaCase{"1,000.5", true}, CommaCase{"500,0", true}));
 
 // What the lenient reading takes as the typed number: points, no number at all, a comma
