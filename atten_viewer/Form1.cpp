@@ -147,7 +147,7 @@ void Form1::Form1_Command2_Click() {
   const atten::FullReadResult read = atten::readCoefficientFile(pathText);
   if (read.error != atten::ReadError::None) {
     modalBoxes().message(
-        QString::fromStdString(atten::readErrorText(read.error, pathText, read.badIndex, read.badLine)),
+        QString::fromStdString(atten::readErrorText(read, pathText)),
         ModalBoxes::Icon::Exclamation);
     return;
   }

@@ -27,7 +27,7 @@
 #include "atten/MaterialColumns.h"
 #include "atten/ResampleRequestFile.h"
 #include "atten/ResampleResultFile.h"
-#include "text/LenientNumber.h"
+#include "gui/TypedNumber.h"
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
 
@@ -272,9 +272,15 @@ void Form5::prepareAndShow(const QString& caption) {
 }
 
 void Form5::Form5_Command4_Click() {
-  const double lower = text::parseLenient(texts_[3]->text().toStdString());
-  const double upper = text::parseLenient(texts_[4]->text().toStdString());
-  const double step = text::parseLenient(texts_[1]->text().toStdString());
+  const std::optional<double> lowerTyped = gui::readTypedNumber(texts_[3]->text());
+  if (!lowerTyped) return;
+  const std::optional<double> upperTyped = gui::readTypedNumber(texts_[4]->text());
+  if (!upperTyped) return;
+  const std::optional<double> stepTyped = gui::readTypedNumber(texts_[1]->text());
+  if (!stepTyped) return;
+  const double lower = *lowerTyped;
+  const double upper = *upperTyped;
+  const double step = *stepTyped;
   const atten::IntervalRequestCheck check = atten::checkIntervalRequest(lower, upper, step);
   if (check.status == atten::IntervalRequestStatus::BadRange) {
     modalBoxes().message(QStringLiteral(" Enter the energy range or energy interval correctly "),

@@ -18,7 +18,7 @@
 #include "atten/CoefficientLookup.h"
 #include "atten/DisplayedMaterial.h"
 #include "atten/MaterialColumns.h"
-#include "text/LenientNumber.h"
+#include "gui/TypedNumber.h"
 #include "text/NumberMask.h"
 
 namespace quilbo::atten_viewer {
@@ -227,7 +227,9 @@ void Form7::Form7_List1_Click() {
 
 void Form7::Form7_Text3_KeyDown(int keyCode) {
   if (keyCode != kEnterKey) return;
-  const double energy = text::parseLenient(texts_[3]->text().toStdString());
+  const std::optional<double> typed = gui::readTypedNumber(texts_[3]->text());
+  if (!typed) return;
+  const double energy = *typed;
   const CoefficientLookup r =
       atten::coefficientsAtEnergy(atten::columnsOf(Module1::Material), energy);
   if (r.status != CoefficientLookupStatus::Ok) {
@@ -241,7 +243,9 @@ void Form7::Form7_Text3_KeyDown(int keyCode) {
 
 void Form7::inverseLookUp(QLineEdit* typed, Coefficient searched, const char* energyMask) {
   const atten::DisplayedMaterial& m = Module1::Material;
-  const double value = text::parseLenient(typed->text().toStdString());
+  const std::optional<double> read = gui::readTypedNumber(typed->text());
+  if (!read) return;
+  const double value = *read;
   double minimum = 0;
   double maximum = 0;
   switch (searched) {

@@ -10,12 +10,10 @@
 #include "material_editor/ClickableLabel.h"
 #include "gui/FileList.h"
 #include "gui/ModalBoxes.h"
-#include "text/LenientNumber.h"
+#include "gui/TypedNumber.h"
 
 namespace quilbo::material_editor {
 namespace {
-
-double readNumber(const QString& text) { return text::parseLenient(text.toStdString()); }
 
 void warn(const QString& text) {
   gui::modalBoxes().message(text, gui::ModalBoxes::Icon::Exclamation, gui::ModalBoxes::Buttons::Ok);
@@ -83,13 +81,17 @@ void SlotEditorWindow::headerStep() {
     Text13->setText(behaviour_.namePreset);
     return;
   }
-  if (readNumber(Text14->text()) <= 0) {
+  const std::optional<double> density = gui::readTypedNumber(Text14->text());
+  if (!density) return;
+  if (*density <= 0) {
     warn(behaviour_.densityMessage);
     Text14->setText(QStringLiteral("9.999"));
     return;
   }
+  const std::optional<double> count = gui::readTypedNumber(Text2->text());
+  if (!count) return;
   // The count is kept before it is tested.
-  slots_.elementCount = readNumber(Text2->text());
+  slots_.elementCount = *count;
   if (slots_.elementCount <= 0 || slots_.elementCount > behaviour_.rowCount) {
     warn(behaviour_.countMessage);
     return;
@@ -121,7 +123,9 @@ void SlotEditorWindow::amountBoxClick(int row) { askAmount(row); }
 void SlotEditorWindow::askAmount(int row) {
   const QString answer = gui::modalBoxes().input(behaviour_.amountPrompt, rows_[row].amount->text());
   rows_[row].amount->setText(answer);
-  const double amount = readNumber(rows_[row].amount->text());
+  const std::optional<double> typed = gui::readTypedNumber(rows_[row].amount->text());
+  if (!typed) return;
+  const double amount = *typed;
   if (behaviour_.refuseNonPositiveAmount && !(amount > 0)) {
     warn(behaviour_.incorrectAmountMessage);
     return;
@@ -156,6 +160,12 @@ void SlotEditorWindow::cancel() {
 }
 
 void SlotEditorWindow::save() {
+  // The builders read the density and count boxes as they are now, and the amounts the
+  // rows took: a box changed to a decimal comma since is refused before anything is built.
+  if (gui::refuseDecimalComma(Text14->text()) || gui::refuseDecimalComma(Text2->text())) return;
+  for (int k = 1; k <= behaviour_.rowCount && k <= slots_.elementCount; ++k) {
+    if (gui::refuseDecimalComma(rows_[k].amount->text())) return;
+  }
   if (saveAction_) saveAction_();
 }
 

@@ -14,7 +14,7 @@
 #include "xsec_viewer/Module1.h"
 #include "gui/WindowLook.h"
 #include "chart/ChartCoordinates.h"
-#include "text/LenientNumber.h"
+#include "gui/TypedNumber.h"
 #include "text/NumberMask.h"
 #include "xsec/MaterialLookup.h"
 
@@ -224,7 +224,9 @@ void Form10::Form10_List1_Click() {
 
 void Form10::Form10_Text3_KeyPress(int keyAscii) {
   if (keyAscii != kEnterKey) return;
-  const double energy = text::parseLenient(texts_[3]->text().toStdString());
+  const std::optional<double> typed = gui::readTypedNumber(texts_[3]->text());
+  if (!typed) return;
+  const double energy = *typed;
   const xsec::LookupResult r = xsec::lookUpEnergy(Module1::Material, energy);
   if (r.status != xsec::LookupStatus::Ok) {
     modalBoxes().message(QStringLiteral("This value is out of range."),
@@ -247,7 +249,9 @@ void Form10::Form10_Text3_KeyPress(int keyAscii) {
 
 void Form10::Form10_Text4_KeyPress(int keyAscii) {
   if (keyAscii != kEnterKey) return;
-  const double total = text::parseLenient(texts_[4]->text().toStdString());
+  const std::optional<double> typed = gui::readTypedNumber(texts_[4]->text());
+  if (!typed) return;
+  const double total = *typed;
   const xsec::LookupResult r = xsec::lookUpTotal(Module1::Material, total);
   if (r.status == xsec::LookupStatus::OutOfRange) {
     modalBoxes().message(QStringLiteral("This value is out of range."),

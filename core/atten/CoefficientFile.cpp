@@ -7,6 +7,7 @@
 #include "text/DataField.h"
 #include "text/DataFileLines.h"
 #include "text/FileRefusal.h"
+#include "text/NumberMask.h"
 #include "text/SequentialReader.h"
 #include "workfolder/WorkingFolder.h"
 
@@ -212,8 +213,10 @@ FullReadResult readMaterial(text::SequentialReader& reader, const std::string& p
     return fail(ReadError::BadCompositionCount, 0, countLine);
   }
   m.CompositionCount = static_cast<int>(constituents.value);
+  int lastLine = countLine;
   for (int k = 1; k <= m.CompositionCount; ++k) {
     const int lineNumber = reader.lineNumber();
+    lastLine = lineNumber;
     std::string line;
     const ReadError read = readDataLine(reader, line, text::kNumberLineWidth, ReadError::ShortComposition);
     if (read == ReadError::ShortComposition) return fail(read, k, lineNumber);
@@ -228,6 +231,15 @@ FullReadResult readMaterial(text::SequentialReader& reader, const std::string& p
     if (!(c.fraction.value >= 0 && c.fraction.value <= 1)) return fail(ReadError::BadFraction, k, lineNumber);
     m.CompositionZ[k] = static_cast<int>(c.z.value);
     m.CompositionWeight[k] = c.fraction.value;
+  }
+  // Each fraction is its constituent's share rounded to six decimals, so the sum lies
+  // within the rounding of each of them from 1 (and a little float error on top).
+  double sum = 0;
+  for (int k = 1; k <= m.CompositionCount; ++k) sum += m.CompositionWeight[k];
+  constexpr double kSumAllowance = 1e-12;
+  if (!(std::fabs(sum - 1) <= m.CompositionCount * kFractionRounding + kSumAllowance)) {
+    result.fractionSum = sum;
+    return fail(ReadError::FractionSum, m.CompositionCount, lastLine);
   }
   result.compositionRead = true;
   return result;
@@ -298,6 +310,8 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
     case ReadError::ShortComposition: return file.says("ends before its element " + index);
     case ReadError::BadAtomicNumber: return element("no atomic number from 1 to 92");
     case ReadError::BadFraction: return element("a fraction by weight below 0 or above 1");
+    case ReadError::FractionSum:
+      return file.withLines(badLine - badIndex + 1, badLine).has("fractions by weight that do not add up to 1");
     case ReadError::NoNumber: return has(text::dataFieldDamageName(text::DataFieldKind::NoNumber));
     case ReadError::TooLarge: return has(text::dataFieldDamageName(text::DataFieldKind::TooLarge));
     case ReadError::TrailingText: return has(text::dataFieldDamageName(text::DataFieldKind::TrailingText));
@@ -309,6 +323,13 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
       return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::ThirdEqual));
   }
   return std::string();
+}
+
+std::string readErrorText(const FullReadResult& read, const std::string& path) {
+  if (read.error != ReadError::FractionSum) return readErrorText(read.error, path, read.badIndex, read.badLine);
+  return text::FileRefusal(path)
+      .withLines(read.badLine - read.badIndex + 1, read.badLine)
+      .has("fractions by weight that add up to " + text::formatNumber(read.fractionSum, "0.000000") + ", not 1");
 }
 
 }  // namespace quilbo::atten

@@ -24,6 +24,8 @@ enum class ReadError {
   ShortComposition,     // fewer constituent lines than M
   BadAtomicNumber,      // an atomic number that is not a whole number from 1 to 92
   BadFraction,          // a fraction by weight below 0 or above 1
+  FractionSum,          // fractions by weight whose sum is further from 1 than their six
+                        // decimals allow
   NoNumber,             // a field with characters but no number (density, fraction)
   TooLarge,             // a number beyond the range of a double ("9.99E+999")
   TrailingText,         // a field with characters after its number, or a blank column
@@ -103,14 +105,17 @@ enum class ReadMode {
 // that is not one whole number from 1 to 15, a constituent line whose atomic number is
 // not a whole number from 1 to 92 (the number ends at a blank, a comma or a sign, so that
 // "26-0.500000" is element 26 with the fraction -0.5), whose fraction is missing,
-// damaged, or below 0 or above 1, and a failed read. On an error the material is
-// incomplete and must not be used; `badIndex` names the point (ShortFile and the point
-// checks) or the constituent (ShortComposition, BadAtomicNumber, BadFraction) and
-// `badLine` the line at fault.
+// damaged, or below 0 or above 1, fractions whose sum lies further from 1 than
+// kFractionRounding for each of them (FractionSum), and a failed read. On an error the
+// material is incomplete and must not be used; `badIndex` names the point (ShortFile and
+// the point checks) or the constituent (ShortComposition, BadAtomicNumber, BadFraction)
+// and `badLine` the line at fault; for FractionSum `badIndex` is the number of
+// constituents, `badLine` the last constituent line and `fractionSum` the sum.
 struct FullReadResult {
   ReadError error = ReadError::None;
   int badIndex = 0;
   int badLine = 0;
+  double fractionSum = 0;
   bool compositionRead = false;
   DisplayedMaterial material;
 };
@@ -128,9 +133,16 @@ FullReadResult readCoefficientText(std::string contents, const std::string& path
 // are touched.
 void applyRead(const FullReadResult& read, DisplayedMaterial& shown);
 
+// How far from its true value a fraction by weight written with six decimals may lie.
+constexpr double kFractionRounding = 5e-7;
+
 // The message for a refused file, naming its path and, when they are above 0, the point
 // or constituent (`badIndex`) and the line at fault (the wording is text::FileRefusal's).
 std::string readErrorText(ReadError error, const std::string& path, int badIndex = 0,
                           int badLine = 0);
+
+// The same for a refused full read, which also tells what the fractions by weight add up
+// to when their sum is refused.
+std::string readErrorText(const FullReadResult& read, const std::string& path);
 
 }  // namespace quilbo::atten

@@ -21,6 +21,9 @@ constexpr int kRecordItems = 1 + kCoefficientCount;
 // A record is 44 characters; a line is read no further than this.
 constexpr std::size_t kRecordReadWidth = 256;
 
+// What an editor may put before the first record of a text it saves as UTF-8.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool sameEnergy(double read, double expected) {
   return std::fabs(read - expected) <= kEnergyTolerance * std::fabs(expected);
 }
@@ -83,6 +86,9 @@ ResultRead readResampleResult(const std::string& file, double pointCount, double
     if (!in->readLine(line, kRecordReadWidth)) {
       return fail(in->failed() ? ResultReadStatus::ReadFailed : ResultReadStatus::TooFewRecords);
     }
+    if (i == 1 && std::string_view(line).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      return fail(ResultReadStatus::ByteOrderMark);
+    }
     const std::vector<std::string_view> items = itemsOf(line);
     // A line cut short (a lone CR included) or an empty line within the records.
     if (items.size() < static_cast<std::size_t>(kRecordItems)) return fail(ResultReadStatus::ShortRecord);
@@ -126,6 +132,9 @@ std::string resultDamageText(const ResultRead& read, const std::string& file) {
       return start + text::dataFieldDamageName(text::DataFieldKind::TrailingText) + at;
     case ResultReadStatus::ShortRecord: return start + "a record of fewer than four numbers" + at;
     case ResultReadStatus::ExtraText: return start + "a record of more than four numbers" + at;
+    case ResultReadStatus::ByteOrderMark:
+      return " The file " + file + " starts with a byte-order mark (EF BB BF), characters that are not a "
+             "number," + at;
     case ResultReadStatus::ReadFailed:
       return " The file " + file + " could not be read on line " + std::to_string(read.line) + " ";
     default: return std::string();

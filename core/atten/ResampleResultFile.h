@@ -19,6 +19,7 @@ enum class ResultReadStatus {
   TrailingText,   // an item with characters after its number (".2260E", "1.099E-0<NUL>")
   ShortRecord,    // a record line with fewer than its four numbers
   ExtraText,      // a record line with more than its four numbers
+  ByteOrderMark,  // a file that starts with a UTF-8 byte-order mark (EF BB BF)
 };
 
 struct ResultRead {
@@ -31,7 +32,8 @@ struct ResultRead {
 
 // Reads rows 1 to intervalRowCount(pointCount) of the result: one record per line, each
 // four numbers separated by blanks or commas (the grid energy in keV and the three
-// coefficients), each one sound number (text::readDataField). Each record's energy must
+// coefficients), each one sound number (text::readDataField); a byte-order mark before
+// the first record is damage of its own. Each record's energy must
 // be the row's grid energy 1.0 + (i - 1) x step to the five digits the worker writes, and
 // every coefficient above 0. Lines after the last row needed are not read. The table
 // changes only when the whole result is read.
@@ -39,7 +41,7 @@ ResultRead readResampleResult(const std::string& file, double pointCount, double
                               IntervalTable& table);
 
 // The message for a result refused as damaged (BadValue, NoNumber, TooLarge,
-// TrailingText, ShortRecord, ExtraText) or whose reading failed (ReadFailed), naming the file and the line; empty for the
+// TrailingText, ShortRecord, ExtraText, ByteOrderMark) or whose reading failed (ReadFailed), naming the file and the line; empty for the
 // other statuses.
 std::string resultDamageText(const ResultRead& read, const std::string& file);
 

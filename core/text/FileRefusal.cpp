@@ -20,6 +20,12 @@ FileRefusal& FileRefusal::withLine(int line) {
   return *this;
 }
 
+FileRefusal& FileRefusal::withLines(int first, int last) {
+  if (first <= 0 || first >= last) return withLine(last);
+  where_ += " (lines " + std::to_string(first) + " to " + std::to_string(last) + ")";
+  return *this;
+}
+
 std::string FileRefusal::says(std::string_view what) const {
   return file_ + " " + std::string(what) + where_ + ".";
 }

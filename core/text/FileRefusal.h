@@ -20,6 +20,8 @@ class FileRefusal {
   FileRefusal& onLine(int line);
   // " (line 6)", naming the line after what is said; nothing for line 0.
   FileRefusal& withLine(int line);
+  // " (lines 9 to 12)" for a fault spread over lines; withLine when both are one line.
+  FileRefusal& withLines(int first, int last);
 
   // "The file "..." <what><where>."
   std::string says(std::string_view what) const;

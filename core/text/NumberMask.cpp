@@ -134,6 +134,9 @@ Decimal scientificDigits(const MaskParts& m, double magnitude, int& exponent) {
   Decimal d = toDecimal(magnitude);
   roundSignificant(d, intDigits + m.decPlaces);
   exponent = d.zero ? 0 : d.exponent - (intDigits - 1);
+  // A mask with more places than the 15 digits kept writes zeros in the rest.
+  const std::size_t places = static_cast<std::size_t>(intDigits + m.decPlaces);
+  if (d.digits.size() < places) d.digits.append(places - d.digits.size(), '0');
   return d;
 }
 

@@ -86,6 +86,11 @@ ReadError checkPoint(const PointFields& point, energy_table::EnergyOrder& order)
                          point.pairElectron}) {
     if (partial < 0) return ReadError::NegativeValue;
   }
+  // Below their thresholds the pair fields are 0; the other three never are, and a number
+  // too small for a double reads as 0 here too.
+  for (double partial : {point.coherent, point.incoherent, point.photoElectric}) {
+    if (!(partial > 0)) return ReadError::ZeroValue;
+  }
   switch (order.next(point.energyMeV)) {
     case energy_table::EnergyOrder::Step::InOrder: break;
     case energy_table::EnergyOrder::Step::Descends: return ReadError::EnergyDescends;
@@ -151,7 +156,6 @@ FullReadResult readMaterial(text::SequentialReader& reader) {
     if (m.TotalAttenuation[i] < m.MinTotal) m.MinTotal = m.TotalAttenuation[i];
     const ReadError fault = checkPoint(f, order);
     if (fault != ReadError::None) return fail(fault, i, lineNumber);
-    if (!(m.TotalAttenuation[i] > 0)) return fail(ReadError::ZeroTotal, i, lineNumber);
     if (!std::isfinite(m.TotalAttenuation[i])) return fail(ReadError::TooLarge, i, lineNumber);
   }
 
@@ -198,13 +202,14 @@ std::string readErrorText(ReadError error, const std::string& path, int badPoint
     case ReadError::LineTooLong: return has(text::FileRefusal::kLineTooLong);
     case ReadError::ShortFile: return file.says("ends before its point line " + std::to_string(badPoint));
     case ReadError::BadEnergy: return has("no positive energy");
-    case ReadError::ZeroTotal: return has("a total cross section of 0");
     case ReadError::NoNumber: return has(text::dataFieldDamageName(text::DataFieldKind::NoNumber));
     case ReadError::TooLarge: return has(text::dataFieldDamageName(text::DataFieldKind::TooLarge));
     case ReadError::TrailingText: return has(text::dataFieldDamageName(text::DataFieldKind::TrailingText));
     case ReadError::NoPoint: return has(text::dataFieldDamageName(text::DataFieldKind::NoPoint));
     case ReadError::FieldMissing: return has(text::FileRefusal::kFieldMissing);
     case ReadError::NegativeValue: return has("a negative cross section");
+    case ReadError::ZeroValue:
+      return has("a coherent, incoherent or photo-electric cross section of 0");
     case ReadError::EnergyDescends: return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::Descends));
     case ReadError::ThirdEqualEnergy: return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::ThirdEqual));
     case ReadError::NoAtomicWeight: return has("no positive atomic weight");

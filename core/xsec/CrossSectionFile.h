@@ -18,7 +18,6 @@ enum class ReadError {
   LineTooLong,     // a density or count line longer than text::kNumberLineWidth
   ShortFile,       // fewer point lines than N
   BadEnergy,       // a point without a positive energy
-  ZeroTotal,       // a point whose total is not positive
   NoNumber,        // a field with characters but no number ("xx.xxE-01")
   TooLarge,        // a number beyond the range of a double ("9.99E+999"), or such a total
   TrailingText,    // a field with characters after its number ("5.006E-"), or a separating
@@ -27,6 +26,8 @@ enum class ReadError {
   FieldMissing,    // a point line without its energy, coherent, incoherent or photo-electric
                    // field (cut short, or the field left blank)
   NegativeValue,   // a negative partial cross section
+  ZeroValue,       // a coherent, incoherent or photo-electric cross section of 0 (or one
+                   // too small for a double, which reads as 0)
   EnergyDescends,  // an energy below the one before it
   ThirdEqualEnergy,  // a third line at one energy (an edge is two)
   NoAtomicWeight,  // an element file's atomic-weight line without a positive number
@@ -83,8 +84,9 @@ HeaderReadResult readCrossSectionHeader(const std::string& path);
 // each point line only its first kPointLineWidth characters (`DataLines` holds those).
 // Refused, besides a missing or short file and a header readCrossSectionHeader refuses:
 // a point whose line readPointLine finds damaged, a point without a positive energy, a
-// negative partial cross section, an energy below the one before it, a third line at one
-// energy, a total that is not a positive finite number, and a read of the file that
+// negative partial cross section, a coherent, incoherent or photo-electric cross section
+// of 0, an energy below the one before it, a third line at one
+// energy, a total beyond the range of a double, and a read of the file that
 // fails. On an error the material is incomplete and must not be used; `badPoint` names
 // the point and `badLine` the line at fault.
 struct FullReadResult {
@@ -100,8 +102,10 @@ FullReadResult readCrossSectionFile(const std::string& path);
 // read back before it is written.
 FullReadResult readCrossSectionText(std::string contents);
 
-// Checks one point as every reader of these files does: its `damage` first, BadEnergy, NegativeValue, then the energy's order (EnergyDescends,
-// ThirdEqualEnergy) by `order`; None when the point is sound.
+// Checks one point as every reader of these files does: its `damage` first, BadEnergy,
+// NegativeValue, ZeroValue (only the two pair-production fields may be 0), then the
+// energy's order (EnergyDescends, ThirdEqualEnergy) by `order`; None when the point is
+// sound.
 ReadError checkPoint(const PointFields& point, energy_table::EnergyOrder& order);
 
 // The message for a refused file, naming its path and, when they are above 0, the point

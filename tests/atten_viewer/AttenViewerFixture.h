@@ -28,7 +28,7 @@ class AttenViewerTest : public ViewerTestBase<quilbo::atten_viewer::Module1> {
     folder.write("mu_mix/Water.muc3",
                  mutFile("Water, liquid", "01.000000", waterPoints(), {"02", "01 0.111900", "08 0.888100"}));
     folder.write("mu_mix/Air.muc3",
-                 mutFile("Air, dry", "00.001205", fallingPoints(kBase, 2), {"03", "06 0.000124", "07 0.755268", "08 0.231781"}));
+                 mutFile("Air, dry", "00.001205", fallingPoints(kBase, 2), {"03", "06 0.000126", "07 0.765082", "08 0.234793"}));
     folder.write("mu_mix/Muscle.mucm",
                  mutFile("Muscle", "01.060000", fallingPoints(kBase, 3), {"02", "01 0.100000", "20 0.900000"}));
   }

@@ -11,6 +11,7 @@
 #include "material_editor/ClickableLabel.h"
 #include "support/EditorControls.h"
 #include "gui/FileList.h"
+#include "gui/TypedNumber.h"
 #include "material_editor/Form6.h"
 #include "support/GlyphInk.h"
 #include "support/ScriptedModalBoxes.h"
@@ -424,6 +425,78 @@ TEST_P(Form6Test, TheSaveButtonRunsTheBuildersAction) {
   header("Water", "1.0", "2");
   QTest::mouseClick(form->saveButton(), Qt::LeftButton);
   EXPECT_EQ(runs, 1);
+}
+
+// A density or count typed with a decimal comma is refused with a box that asks for a
+// point; the typed text stays, nothing is kept and no row is shown.
+TEST_P(Form6Test, AHeaderNumberWithADecimalCommaAsksForAPoint) {
+  const struct {
+    const char* density;
+    const char* count;
+  } cases[] = {{"7,874", "2"}, {" 0 , 9 ", "2"}, {",5", "2"}, {"1.0", "2,5"}, {"1.0", "1,0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.density) + " / " + c.count);
+    form->newMaterialReset();
+    boxes.clear();
+    header("Water", c.density, c.count);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, quilbo::gui::kDecimalCommaMessage);
+    EXPECT_EQ(boxes.shown()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(form->densityBox()->text(), c.density);
+    EXPECT_EQ(form->countBox()->text(), c.count);
+    EXPECT_EQ(entries.elementCount, 0);
+    EXPECT_EQ(rowsShown(), firstRows(0));
+    EXPECT_FALSE(form->saveButton()->isEnabled());
+  }
+}
+
+TEST_P(Form6Test, AWeightWithADecimalCommaAsksForAPointAndIsNotTaken) {
+  header("Water", "1.0", "2");
+  select(GetParam().element1);
+  boxes.queueInput("12.5");
+  QTest::mouseClick(form->numberLabel(1), Qt::LeftButton);
+  ASSERT_EQ(entries.elementAmount[1], 12.5);
+  for (const char* typed : {"87,5", "0,5", " 1 , 5 "}) {
+    boxes.clear();
+    boxes.queueInput(typed);
+    QTest::mouseClick(form->amountBox(1), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 2u) << typed;  // the input box, then the refusal
+    EXPECT_EQ(boxes.shown()[1].text, quilbo::gui::kDecimalCommaMessage);
+    EXPECT_EQ(boxes.shown()[1].icon, Icon::Exclamation);
+    EXPECT_EQ(form->amountBox(1)->text(), typed);
+    EXPECT_EQ(entries.elementAmount[1], 12.5) << typed;
+  }
+}
+
+// The builders read the density and count boxes at the save and the amounts the rows
+// took: a decimal comma typed since the header step stops the save before the build.
+TEST_P(Form6Test, ASaveWithADecimalCommaInItsBoxesAsksForAPointAndBuildsNothing) {
+  enum class Box { Density, Count, Amount };
+  for (const Box changed : {Box::Density, Box::Count, Box::Amount}) {
+    SCOPED_TRACE(static_cast<int>(changed));
+    int runs = 0;
+    form->setSaveAction([&] { ++runs; });
+    form->newMaterialReset();
+    header("Water", "1.0", "2");
+    select(GetParam().element1);
+    for (int row : {1, 2}) {
+      boxes.queueInput("50");
+      QTest::mouseClick(form->numberLabel(row), Qt::LeftButton);
+    }
+    boxes.clear();
+    if (changed == Box::Density) form->densityBox()->setText("7,874");
+    if (changed == Box::Count) form->countBox()->setText("2,0");
+    if (changed == Box::Amount) {
+      boxes.queueInput("50,5");
+      QTest::mouseClick(form->amountBox(2), Qt::LeftButton);
+      boxes.clear();
+    }
+    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(runs, 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, quilbo::gui::kDecimalCommaMessage);
+    EXPECT_EQ(boxes.shown()[0].icon, Icon::Exclamation);
+  }
 }
 
 // An element box shows the whole underscore of a name such as "82_Pb.ele", in every row.

@@ -12,6 +12,7 @@
 #include "material_editor/ClickableLabel.h"
 #include "support/EditorControls.h"
 #include "core/xsec_builders/ElementFixtures.h"
+#include "gui/TypedNumber.h"
 #include "gui/FileList.h"
 #include "xsec_viewer/Form1.h"
 #include "xsec_viewer/Form10.h"
@@ -435,6 +436,26 @@ TEST_F(NewDataTest, ADensityThatWouldNotReadBackIsRefused) {
       EXPECT_TRUE(quilbo::test::filesIn("mix").empty()) << c.atSave;
       click(editor, kEditorCancel);
     }
+  }
+}
+
+// A German density typed into either editor once read as 7 and was written so: it is
+// refused with a box that asks for a point, and no file is written.
+TEST_F(NewDataTest, ADensityWithADecimalCommaAsksForAPointAndWritesNothing) {
+  for (int which = 0; which < 2; ++which) {
+    SlotEditorWindow* editor = which == 0 ? static_cast<SlotEditorWindow*>(openCompoundEditor())
+                                          : static_cast<SlotEditorWindow*>(openMixtureEditor());
+    header(editor, "Iron oxide", "5.24", "2");
+    fillRow(editor, 1, "01_H.ele", "2");
+    fillRow(editor, 2, "08_O.ele", "1");
+    editor->densityBox()->setText("7,874");
+    editor->fileNameBox()->setText("Oxide");
+    boxes.clear();
+    click(editor, kEditorSave);
+    EXPECT_EQ(boxes.messageTexts(), QStringList{quilbo::gui::kDecimalCommaMessage}) << "editor " << which;
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_TRUE(quilbo::test::filesIn("mix").empty()) << "editor " << which;
+    click(editor, kEditorCancel);
   }
 }
 

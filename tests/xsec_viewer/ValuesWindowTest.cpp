@@ -4,6 +4,7 @@
 
 #include "gui/FileList.h"
 #include "gui/FolderList.h"
+#include "gui/TypedNumber.h"
 #include "xsec_viewer/Form10.h"
 #include "xsec_viewer/Form2.h"
 #include "support/XsecViewerControls.h"
@@ -157,6 +158,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForwardRefused,
                                            RefusedEnergy{"BelowOneKeV", "0.0009"},
                                            RefusedEnergy{"AboveLastPoint", "150"},
                                            RefusedEnergy{"AboveHighest", "200000"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A number typed with a decimal comma is refused with a box that asks for a point, before
+// anything is looked up: the other boxes and the cursor lines keep what the row pick gave.
+struct CommaTyped {
+  const char* label;
+  int box;  // 3 energy, 4 total
+  const char* typed;
+};
+
+class CommaInLookUpBoxes : public ValuesWindow, public ::testing::WithParamInterface<CommaTyped> {};
+
+TEST_P(CommaInLookUpBoxes, AsksForAPointAndLooksNothingUp) {
+  values->selectRow(3);
+  QStringList before = boxTexts();
+  const float line1 = graph()->line1X();
+  typeAndEnter(GetParam().box, GetParam().typed);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, quilbo::gui::kDecimalCommaMessage);
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  before[GetParam().box - 3] = GetParam().typed;  // the typed text stays for mending
+  EXPECT_EQ(boxTexts(), before);
+  EXPECT_EQ(graph()->line1X(), line1);
+  EXPECT_FALSE(graph()->lineVisible(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, CommaInLookUpBoxes,
+                         ::testing::Values(CommaTyped{"EnergyReadAsZero", 3, "0,1"},
+                                           CommaTyped{"EnergyReadShort", 3, "1,5"},
+                                           CommaTyped{"EnergyWithBlanks", 3, " 2 , 5 "},
+                                           CommaTyped{"TotalReadAsZero", 4, "0,05"},
+                                           CommaTyped{"TotalReadShort", 4, "1001,5"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ValuesWindow, InverseLookUpFindsTheEnergy) {

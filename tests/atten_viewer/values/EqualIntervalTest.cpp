@@ -12,6 +12,7 @@
 #include "gui/FileList.h"
 #include "support/FolderSyncFault.h"
 #include "gui/FolderList.h"
+#include "gui/TypedNumber.h"
 #include "atten_viewer/Form5.h"
 #include "atten_viewer/Form7.h"
 #include "atten_viewer/values/ValuesFixture.h"
@@ -130,6 +131,41 @@ TEST_F(EqualInterval, BadRangeIsRefusedWithoutChange) {
   EXPECT_DOUBLE_EQ(window->IntervalPointCount(), 999);
   EXPECT_DOUBLE_EQ(window->IntervalStep(), 0.5);
 }
+
+// An energy or interval typed with a decimal comma is refused with a box that asks for a
+// point: no request is written and the accepted count and interval stay.
+struct CommaBoxes {
+  const char* label;
+  const char* upper;
+  const char* step;
+  const char* lower = "1.0";  // a box the user cannot edit, read all the same
+};
+
+class CommaInIntervalBoxes : public EqualInterval, public ::testing::WithParamInterface<CommaBoxes> {};
+
+TEST_P(CommaInIntervalBoxes, AsksForAPointAndWritesNoRequest) {
+  press(kTableOk);
+  ASSERT_DOUBLE_EQ(window->IntervalPointCount(), 999);
+  chooseSpline();
+  setBoxes(GetParam().upper, GetParam().step);
+  window->text(3)->setText(GetParam().lower);
+  boxes.clear();
+  press(kTableOk);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, quilbo::gui::kDecimalCommaMessage);
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_FALSE(folder.exists(kRequestFile));
+  EXPECT_DOUBLE_EQ(window->IntervalPointCount(), 999);
+  EXPECT_DOUBLE_EQ(window->IntervalStep(), 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, CommaInIntervalBoxes,
+                         ::testing::Values(CommaBoxes{"IntervalReadAsZero", "500.0", "0,5"},
+                                           CommaBoxes{"IntervalReadShort", "100", "2,5"},
+                                           CommaBoxes{"UpperEnergyReadShort", "20,5", "0.5"},
+                                           CommaBoxes{"UpperEnergyWithBlanks", " 1 0 , 5 ", "0.5"},
+                                           CommaBoxes{"LowerEnergyReadShort", "500.0", "0.5", "1,5"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(EqualInterval, TooManyPointsKeepsTheLastAcceptedCount) {
   setBoxes("1.2", "0.5");
@@ -363,7 +399,13 @@ INSTANTIATE_TEST_SUITE_P(
                             text.erase(text.size() - 5, 3);  // "...E+02\r\n" to "...E\r\n"
                             f.write(kResultFile, text);
                           },
-                          " The file F2B.dat has a field with characters after its number on line 39 "}),
+                          " The file F2B.dat has a field with characters after its number on line 39 "},
+        EndedWorkerResult{"SavedWithAByteOrderMark",
+                          [](const quilbo::test::TestFolder& f) {
+                            f.write(kResultFile, "\xEF\xBB\xBF" + result(39, 0.5f));
+                          },
+                          " The file F2B.dat starts with a byte-order mark (EF BB BF), characters that are not a "
+                          "number, on line 1 "}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The worker wrote its result, but the folder could not be synced after it: the table is

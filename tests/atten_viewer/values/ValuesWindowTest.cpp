@@ -6,6 +6,7 @@
 #include "support/AttenViewerControls.h"
 #include "atten_viewer/Form2.h"
 #include "gui/LineShape.h"
+#include "gui/TypedNumber.h"
 #include "atten_viewer/Form5.h"
 #include "atten_viewer/Form7.h"
 #include "atten_viewer/Form8.h"
@@ -147,6 +148,45 @@ TEST_F(ValuesWindow, ForwardLookUpOutOfRangeEmptiesEnergyBoxOnly) {
     EXPECT_EQ(box(4), attenuation);
   }
 }
+
+// A number typed with a decimal comma is refused with a box that asks for a point, before
+// anything is looked up: the other boxes, the ratio and the cursor lines keep what the row
+// pick gave.
+struct CommaTyped {
+  const char* label;
+  int box;  // 3 energy, 4 attenuation, 5 absorption, 6 transfer
+  const char* typed;
+};
+
+class CommaInLookUpBoxes : public ValuesWindow, public ::testing::WithParamInterface<CommaTyped> {};
+
+TEST_P(CommaInLookUpBoxes, AsksForAPointAndLooksNothingUp) {
+  values->list1()->setCurrentRow(3);
+  QStringList before;
+  for (int k = 3; k <= 6; ++k) before << box(k);
+  const QString ratio = ratioBox();
+  const float line1 = Module1::form2()->line(1)->x1();
+  const float line2 = Module1::form2()->line(2)->y1();
+  enter(GetParam().box, GetParam().typed);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, quilbo::gui::kDecimalCommaMessage);
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  before[GetParam().box - 3] = GetParam().typed;  // the typed text stays for mending
+  QStringList after;
+  for (int k = 3; k <= 6; ++k) after << box(k);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(ratioBox(), ratio);
+  EXPECT_EQ(Module1::form2()->line(1)->x1(), line1);
+  EXPECT_EQ(Module1::form2()->line(2)->y1(), line2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, CommaInLookUpBoxes,
+                         ::testing::Values(CommaTyped{"EnergyReadShort", 3, "0,5"},
+                                           CommaTyped{"EnergyWithBlanks", 3, " 1 , 5 "},
+                                           CommaTyped{"AttenuationReadAsZero", 4, "0,1"},
+                                           CommaTyped{"AbsorptionReadShort", 5, "1,5"},
+                                           CommaTyped{"TransferWithoutLeadingZero", 6, ",1"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ValuesWindow, InverseOnAttenuationOfFirstPointGivesLowestEnergy) {
   enter(4, "9085");

@@ -347,7 +347,7 @@ TEST_P(DamageMessageTest, FileIsRefusedWithTheMessageNamingItsLine) {
   TestFolder folder;
   folder.write(c.path, c.contents);
   const atten::FullReadResult r = atten::readCoefficientFile(c.path);
-  EXPECT_EQ(atten::readErrorText(r.error, c.path, r.badIndex, r.badLine), c.message);
+  EXPECT_EQ(atten::readErrorText(r, c.path), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -357,6 +357,26 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"LeadingBlankOnThe1MeVLine", "mu_ele/26_Fe.mut",
                     withReplaced(kIron, "\r\n1.00000E+00 5.995E-02", "\r\n 1.00000E+00 5.995E-02"),
                     "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at point 27 "
+                    "(line 30)."},
+        // mu/rho shifted one column left: only the blank column 12 tells, since the field
+        // from column 13 would read 0.00995 for 0.05995.
+        MessageCase{"AttenuationShiftedIntoColumn12", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "\r\n1.00000E+00 5.995E-02 2.638E-02", "\r\n1.00000E+005.995E-02  2.638E-02"),
+                    "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at point 27 "
+                    "(line 30)."},
+        // The same with mu_tr/rho and the blank column 22 (0.00638 for 0.02638).
+        MessageCase{"TransferShiftedIntoColumn22", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "\r\n1.00000E+00 5.995E-02 2.638E-02", "\r\n1.00000E+00 5.995E-022.638E-02 "),
+                    "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at point 27 "
+                    "(line 30)."},
+        MessageCase{"AttenuationZero", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "\r\n1.00000E+00 5.995E-02", "\r\n1.00000E+00 0.000E+00"),
+                    "The file \"mu_ele/26_Fe.mut\" has a coefficient that is not a positive number at point 27 "
+                    "(line 30)."},
+        // Too small for a double: it reads as 0 and is refused as 0.
+        MessageCase{"AbsorptionUnderflowsToZero", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "2.638E-02 2.603E-02\r\n", "2.638E-02  1.0E-400\r\n"),
+                    "The file \"mu_ele/26_Fe.mut\" has a coefficient that is not a positive number at point 27 "
                     "(line 30)."},
         MessageCase{"CutInsideItsLastField", "mu_ele/26_Fe.mut",
                     kIron.substr(0, kIron.find("2.869E-02 2.292E-") + 17),
@@ -405,6 +425,19 @@ INSTANTIATE_TEST_SUITE_P(
                     waterWith("004", kSoundRows, {"01", "26 1.500000"}),
                     "The file \"mu_mix/a.muc3\" has a fraction by weight below 0 or above 1 at element 1 "
                     "(line 9)."},
+        MessageCase{"FractionsAddingUpToSixTenths", "mu_mix/a.muc3",
+                    waterWith("004", kSoundRows, {"02", "01 0.111900", "08 0.488100"}),
+                    "The file \"mu_mix/a.muc3\" has fractions by weight that add up to 0.600000, not 1 "
+                    "(lines 9 to 10)."},
+        MessageCase{"FractionsAddingUpToOnePointNine", "mu_mix/a.muc3",
+                    waterWith("004", kSoundRows, {"03", "01 0.950000", "06 0.000000", "08 0.950000"}),
+                    "The file \"mu_mix/a.muc3\" has fractions by weight that add up to 1.900000, not 1 "
+                    "(lines 9 to 11)."},
+        // One constituent is the whole material: its fraction is written 1.000000.
+        MessageCase{"OneConstituentShortOfOne", "mu_mix/a.muc3",
+                    waterWith("004", kSoundRows, {"01", "26 0.999999"}),
+                    "The file \"mu_mix/a.muc3\" has fractions by weight that add up to 0.999999, not 1 "
+                    "(line 9)."},
         MessageCase{"ConstituentWithoutItsFraction", "mu_mix/a.muc3",
                     waterWith("004", kSoundRows, {"02", "26", "08 0.500000"}),
                     "The file \"mu_mix/a.muc3\" has a line with a field missing on line 9."},
@@ -425,6 +458,32 @@ TEST(CoefficientFileTest, FractionsFromZeroToOneAndACommaAfterTheAtomicNumberAre
   EXPECT_EQ(r.material.CompositionZ[2], 8);
   EXPECT_DOUBLE_EQ(r.material.CompositionWeight[2], 1.0);
   EXPECT_EQ(r.material.CompositionZ[3], 6);
+}
+
+// Each fraction written with six decimals lies within 5E-7 of its true share, so n of
+// them add up to 1 within n times that; a sum further off is refused.
+TEST(CoefficientFileTest, FractionSumIsHeldToTheRoundingOfItsFractions) {
+  const struct {
+    const char* label;
+    std::vector<std::string> trailer;
+    bool sound;
+  } cases[] = {
+      {"ThreeThirdsRoundedDown", {"03", "01 0.333333", "06 0.333333", "08 0.333333"}, true},
+      {"ThreeThirdsRoundedUp", {"03", "01 0.333334", "06 0.333334", "08 0.333334"}, false},
+      {"SevenSevenths", {"07", "01 0.142857", "05 0.142857", "06 0.142857", "07 0.142857", "08 0.142857",
+                         "09 0.142857", "10 0.142857"}, true},
+      // Shares of 0.5000005 and 0.4999995 are written so: a sum just on its limit.
+      {"TwoHalvesBothRoundedAway", {"02", "26 0.500001", "08 0.500000"}, true},
+      {"TwoHalvesOneTooMany", {"02", "26 0.500002", "08 0.500000"}, false},
+      {"TwoHalvesOneTooFew", {"02", "26 0.499998", "08 0.500000"}, false},
+  };
+  TestFolder folder;
+  for (const auto& c : cases) {
+    folder.write("mu_mix/a.muc3", waterWith("004", kSoundRows, c.trailer));
+    const atten::FullReadResult r = atten::readCoefficientFile("mu_mix/a.muc3");
+    EXPECT_EQ(r.error, c.sound ? ReadError::None : ReadError::FractionSum)
+        << c.label << ": " << atten::readErrorText(r, "mu_mix/a.muc3");
+  }
 }
 
 TEST(CoefficientFileTest, HeaderReadRefusesADensityThatIsNotPositive) {
@@ -517,6 +576,7 @@ TEST(SuppliedDataTest, EveryElementFileReadsInFullWithinItsInvariants) {
 struct ConstituentCase {
   const char* line;
   int atomicNumber;  // what the line must read as; 0: refused
+  const char* rest = "01 0.000000";  // the second constituent, so that the fractions add up to 1
 };
 void PrintTo(const ConstituentCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
@@ -524,22 +584,23 @@ class ConstituentLine : public ::testing::TestWithParam<ConstituentCase> {};
 
 TEST_P(ConstituentLine, ReadsAsAtomicNumberAndFraction) {
   const std::string text = std::string("Mixture\r\n001\r\n01.000000\r\n") +
-                           "1.00000E-03 4.078E+03 4.065E+03 4.065E+03\r\n01\r\n" + GetParam().line + "\r\n";
+                           "1.00000E-03 4.078E+03 4.065E+03 4.065E+03\r\n02\r\n" + GetParam().line + "\r\n" +
+                           GetParam().rest + "\r\n";
   const atten::FullReadResult read = atten::readCoefficientText(text, "mu_mix/Mixture.muc3");
   if (GetParam().atomicNumber == 0) {
     EXPECT_NE(read.error, ReadError::None);
     EXPECT_EQ(read.badLine, 6);
   } else {
     ASSERT_EQ(read.error, ReadError::None);
-    ASSERT_EQ(read.material.CompositionCount, 1);
+    ASSERT_EQ(read.material.CompositionCount, 2);
     EXPECT_EQ(read.material.CompositionZ[1], GetParam().atomicNumber);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ConstituentLine,
-    ::testing::Values(ConstituentCase{"08 0.888100", 8}, ConstituentCase{"20 1.000000", 20},
-                      ConstituentCase{"20 0.000000", 20}, ConstituentCase{"26-0.500000", 0},
+    ::testing::Values(ConstituentCase{"08 0.888100", 8, "01 0.111900"}, ConstituentCase{"20 1.000000", 20},
+                      ConstituentCase{"20 0.000000", 20, "01 1.000000"}, ConstituentCase{"26-0.500000", 0},
                       ConstituentCase{"26 -0.500000", 0}, ConstituentCase{"26 1.000001", 0},
                       ConstituentCase{"26", 0}, ConstituentCase{"26 0.5 0.5", 0},
                       ConstituentCase{"26 0.5x", 0}, ConstituentCase{"26 NaN", 0}));

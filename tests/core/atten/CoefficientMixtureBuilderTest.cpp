@@ -185,6 +185,37 @@ TEST(SuppliedMixtureTest, SodiumIodideBuildsAndReadsBack) {
   EXPECT_EQ(std::count(out.gridEnergy.begin(), out.gridEnergy.end(), 1.0721e-3), 2);
 }
 
+// Whatever the weights, the fractions the builder writes (each rounded to six decimals)
+// add up to 1 within their rounding, so the viewer reads every such mixture back.
+TEST_F(MixtureBuilderTest, WrittenFractionsAlwaysPassTheViewersSumCheck) {
+  const std::vector<std::string> files = {"01_H.mut", "08_O.mut", "20_Ca.mut", "13_Al.mut"};
+  const struct {
+    const char* label;
+    std::vector<double> weights;  // slot i takes files[i % 4]
+  } cases[] = {
+      {"Thirds", {1, 1, 1}},
+      {"FifteenEqual", std::vector<double>(15, 1.0)},
+      {"FifteenRising", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {"Sevenths", std::vector<double>(7, 2.0)},
+      {"EachRoundedUp", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}},
+      {"TinyBesideLarge", {1e-9, 1, 1e9}},
+      {"OddShares", {0.1119, 0.8881, 0.3333, 1.0 / 3.0, 2.0 / 3.0}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::pair<std::string, double>> slots;
+    for (std::size_t i = 0; i < c.weights.size(); ++i) slots.emplace_back(files[i % files.size()], c.weights[i]);
+    const MixtureOutcome out = CoefficientMixtureBuilder::build(request(slots, "Sum"));
+    ASSERT_TRUE(out.saved()) << c.label << ": " << out.message.shownText();
+    const atten::FullReadResult read = atten::readCoefficientFile(out.dataPath);
+    ASSERT_EQ(read.error, atten::ReadError::None) << c.label << ": " << atten::readErrorText(read, out.dataPath);
+    const int n = read.material.CompositionCount;
+    ASSERT_EQ(n, static_cast<int>(c.weights.size())) << c.label;
+    double sum = 0;
+    for (int k = 1; k <= n; ++k) sum += read.material.CompositionWeight[k];
+    EXPECT_LE(std::fabs(sum - 1), n * atten::kFractionRounding + 1e-12) << c.label;
+  }
+}
+
 TEST_F(MixtureBuilderTest, EdgeOnABaseEnergyTakesTheValueBelowAndAddsNoRow) {
   const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"13_Al.mut", 1}}, "Al"));
   ASSERT_TRUE(out.saved());

@@ -164,9 +164,31 @@ INSTANTIATE_TEST_SUITE_P(
         ResultDamageCase{"RecordCutByALoneCr", " .20000E+01  .1358E+04\r .4070E+03  .4069E-01",
                          ResultReadStatus::ShortRecord},
         ResultDamageCase{"EmptyLine", "", ResultReadStatus::ShortRecord},
+        // Only the file's start is told as a byte-order mark; inside it, it is one more item.
+        ResultDamageCase{"ByteOrderMarkInsideTheFile", "\xEF\xBB\xBF .20000E+01  .1358E+04  .4070E+03  .4069E-01",
+                         ResultReadStatus::ExtraText},
         ResultDamageCase{"FifthNumber", " .20000E+01  .1358E+04  .4070E+03  .4069E-01  .1E+01",
                          ResultReadStatus::ExtraText}),
     [](const ::testing::TestParamInfo<ResultDamageCase>& info) { return info.param.name; });
+
+// An editor that saves the result as UTF-8 may put a byte-order mark before the first
+// record: told as such, whether a blank follows it or the energy does.
+TEST(ResampleResultFile, ByteOrderMarkIsToldAsWhatItIs) {
+  for (const std::string& after : {std::string(), std::string(" ")}) {
+    TestFolder folder;
+    std::string text = records(4, 0.5f);
+    text.erase(0, text.find_first_not_of(' '));
+    folder.write(kResultFile, "\xEF\xBB\xBF" + after + text);
+    auto table = std::make_unique<IntervalTable>();
+    table->at(1, 1) = 42;
+    const ResultRead r = readResampleResult(kResultFile, 4, 0.5, *table);
+    EXPECT_EQ(r.status, ResultReadStatus::ByteOrderMark) << '"' << after << '"';
+    EXPECT_EQ(resultDamageText(r, kResultFile),
+              " The file F2B.dat starts with a byte-order mark (EF BB BF), characters that are not a number, "
+              "on line 1 ");
+    EXPECT_EQ(table->at(1, 1), 42);
+  }
+}
 
 TEST(ResampleResultFile, SoundAndMissingResultsHaveNoDamageText) {
   ResultRead r;

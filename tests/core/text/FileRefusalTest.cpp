@@ -38,7 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"OnALine", [](FileRefusal& r) { return r.onLine(41).says(FileRefusal::kReadFailed); },
                     "The file \"ele/26_Fe.ele\" could not be read on line 41."},
         RefusalCase{"LineAfterWhatIsSaid", [](FileRefusal& r) { return r.withLine(3).says("does not give a count"); },
-                    "The file \"ele/26_Fe.ele\" does not give a count (line 3)."}),
+                    "The file \"ele/26_Fe.ele\" does not give a count (line 3)."},
+        RefusalCase{"LinesAfterWhatIsSaid", [](FileRefusal& r) { return r.withLines(9, 12).has("a bad sum"); },
+                    "The file \"ele/26_Fe.ele\" has a bad sum (lines 9 to 12)."},
+        RefusalCase{"LinesThatAreOne", [](FileRefusal& r) { return r.withLines(9, 9).has("a bad sum"); },
+                    "The file \"ele/26_Fe.ele\" has a bad sum (line 9)."},
+        RefusalCase{"LinesWithoutAFirst", [](FileRefusal& r) { return r.withLines(0, 9).has("a bad sum"); },
+                    "The file \"ele/26_Fe.ele\" has a bad sum (line 9)."}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

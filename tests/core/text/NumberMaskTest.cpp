@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{1.2345678, "#0.000####", "1.2345678"}, MaskCase{1.23456789, "#0.000####", "1.2345679"},
         // Negatives carry their sign before the digits.
         MaskCase{-1.5, "0.000", "-1.500"}, MaskCase{-0.001, "0.000E+00", "-1.000E-03"},
-        MaskCase{-0.0001, "0.000", "0.000"}));
+        MaskCase{-0.0001, "0.000", "0.000"},
+        // More places than the 15 significant digits kept: zeros fill the rest.
+        MaskCase{0.0, "0000000000000000.0E+00", "0000000000000000.0E+00"},
+        MaskCase{1.5, "0000000000000000.0E+00", "1500000000000000.0E-15"},
+        MaskCase{1.5, "0.0000000000000000E+00", "1.5000000000000000E+00"},
+        MaskCase{-0.001, "0.0000000000000000E+00", "-1.0000000000000000E-03"}));
 
 TEST(TextMask, WritesUpToThirtyCharactersWithoutFill) {
   EXPECT_EQ(formatText("Water"), "Water");
@@ -102,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{kNaN, " 0.000E+00", false}, FitCase{kInfinity, " 0.000E+00", false},
                       FitCase{-kInfinity, "0.000E+00", false}, FitCase{kNaN, "##.######", false},
                       FitCase{kInfinity, "000.0", false}, FitCase{kNaN, "000", false},
-                      FitCase{1.0e120, "000.0", true}, FitCase{1.06, "##.######", true}));
+                      FitCase{1.0e120, "000.0", true}, FitCase{1.06, "##.######", true},
+                      FitCase{0.0, "0000000000000000.0E+00", true}, FitCase{4.075e3, "0000000000000000.0E+00", true},
+                      FitCase{1.0e-99, "0000000000000000.0E+00", false}));
 
 TEST(NumberMask, NaNAndInfinityAreWrittenAsSuchNeverAsDigits) {
   EXPECT_EQ(formatNumber(kNaN, " 0.000E+00"), " NaN");

@@ -208,10 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"CountNotANumber", "Name\r\n1.0\r\nmany\r\n", false, ReadError::BadPointCount, 0},
         BadFileCase{"ShortFile", "Name\r\n1.0\r\n3\r\n" + kLine + "\r\n" + kLine2 + "\r\n", false,
                     ReadError::ShortFile, 3},
-        BadFileCase{"ZeroTotal",
+        BadFileCase{"AllZeroPoint",
                     "Name\r\n1.0\r\n2\r\n" + kLine + "\r\n" +
                         quilbo::test::xsecPointLine({0.002, 0, 0, 0, 0, 0}) + "\r\n",
-                    false, ReadError::ZeroTotal, 2},
+                    false, ReadError::ZeroValue, 2},
         BadFileCase{"BlankPointLine", "Name\r\n1.0\r\n2\r\n" + kLine + "\r\n\r\n", false,
                     ReadError::FieldMissing, 2},
         BadFileCase{"ZeroEnergy",
@@ -299,6 +299,20 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NegativePairProduction",
                    fileOf(withPoint(4, "1.000E-02 1.000E+00 1.000E+00 2.000E+01 -1.00E-03 0.000E+00")),
                    ReadError::NegativeValue, 4, 7},
+        // Only the pair-production fields may be 0; the total stays positive in each row.
+        DamageCase{"CoherentZero",
+                   fileOf(withPoint(2, "2.000E-03 0.000E+00 1.000E+00 2.000E+02 0.000E+00 0.000E+00")),
+                   ReadError::ZeroValue, 2, 5},
+        DamageCase{"IncoherentZero",
+                   fileOf(withPoint(1, "1.000E-03 1.000E+00 0.000E+00 1.000E+03 0.000E+00 0.000E+00")),
+                   ReadError::ZeroValue, 1, 4},
+        DamageCase{"PhotoElectricZeroWithPairProduction",
+                   fileOf(withPoint(4, "1.000E-02 1.000E+00 1.000E+00 0.000E+00 1.000E-03 1.000E-04")),
+                   ReadError::ZeroValue, 4, 7},
+        // Too small for a double: it reads as 0 and is refused as 0.
+        DamageCase{"CoherentUnderflowsToZero",
+                   fileOf(withPoint(3, "2.000E-03  1.0E-400 1.000E+00 8.000E+02 0.000E+00 0.000E+00")),
+                   ReadError::ZeroValue, 3, 6},
         DamageCase{"TwoRecordsSwapped",
                    fileOf({kSoundLines[0], kSoundLines[3], kSoundLines[1], kSoundLines[2]}),
                    ReadError::EnergyDescends, 3, 6},
@@ -331,15 +345,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "The file \"ele/26_Fe.ele\" has a number too large to use on line 2."},
         MessageCase{ReadError::NegativeValue, 2, 5,
                     "The file \"ele/26_Fe.ele\" has a negative cross section at point 2 (line 5)."},
+        MessageCase{ReadError::ZeroValue, 27, 30,
+                    "The file \"ele/26_Fe.ele\" has a coherent, incoherent or photo-electric cross section "
+                    "of 0 at point 27 (line 30)."},
         MessageCase{ReadError::EnergyDescends, 19, 22,
                     "The file \"ele/26_Fe.ele\" has an energy below the one before it at point 19 "
                     "(line 22)."},
         MessageCase{ReadError::ThirdEqualEnergy, 4, 7,
                     "The file \"ele/26_Fe.ele\" has a third point at the same energy at point 4 (line 7)."},
         MessageCase{ReadError::NoAtomicWeight, 0, 86,
-                    "The file \"ele/26_Fe.ele\" has no positive atomic weight on line 86."},
-        MessageCase{ReadError::ZeroTotal, 3, 0,
-                    "The file \"ele/26_Fe.ele\" has a total cross section of 0 at point 3."}));
+                    "The file \"ele/26_Fe.ele\" has no positive atomic weight on line 86."}));
 
 TEST(CrossSectionFile, EdgePairsAndBlankPairFieldsAreSound) {
   TestFolder folder;
@@ -433,6 +448,15 @@ INSTANTIATE_TEST_SUITE_P(
                            withReplaced(kIron, "\r\n1.000E+00 4.381E-04", "\r\n 1.000E+00 4.381E-04"),
                            "The file \"ele/26_Fe.ele\" has a field with characters after its number at "
                            "point 27 (line 30)."},
+        // The coherent curve of the 1 MeV point would dive off the chart.
+        SuppliedDamageCase{"CoherentZeroOnThe1MeVLine",
+                           withReplaced(kIron, "1.000E+00 4.381E-04", "1.000E+00 0.000E+00"),
+                           "The file \"ele/26_Fe.ele\" has a coherent, incoherent or photo-electric cross "
+                           "section of 0 at point 27 (line 30)."},
+        SuppliedDamageCase{"CoherentUnderflowingOnThe1MeVLine",
+                           withReplaced(kIron, "1.000E+00 4.381E-04", "1.000E+00  1.0E-400"),
+                           "The file \"ele/26_Fe.ele\" has a coherent, incoherent or photo-electric cross "
+                           "section of 0 at point 27 (line 30)."},
         SuppliedDamageCase{"CutInsideItsLastRecord", ironCutAfter("4.396E-14 5.006E-"),
                            "The file \"ele/26_Fe.ele\" has a field with characters after its number at "
                            "point 82 (line 85)."},
