@@ -6,14 +6,18 @@
 
 namespace quilbo::text {
 
-double parseLenient(std::string_view text) {
+std::string withoutBlanks(std::string_view text) {
   std::string s;
   s.reserve(text.size());
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
   }
+  return s;
+}
+
+double parseLenient(std::string_view text) {
   // Whatever follows the longest leading number is ignored.
-  return scanNumber(s).value();
+  return scanNumber(withoutBlanks(text)).value();
 }
 
 }  // namespace quilbo::text

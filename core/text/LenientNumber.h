@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace quilbo::text {
@@ -7,5 +8,9 @@ namespace quilbo::text {
 // ignored, then the longest leading decimal number (sign, digits, point, exponent with
 // E or D) is taken. A text without a leading number reads as 0.
 double parseLenient(std::string_view text);
+
+// The typed text as the lenient reading sees it: blanks, tabs and line breaks dropped
+// wherever they stand.
+std::string withoutBlanks(std::string_view text);
 
 }  // namespace quilbo::text
