@@ -110,7 +110,12 @@ TYPED_TEST(MainWindowTwins, ElementFolderGoneBeforeTheFirstPaintShowsTheNotice) 
   ASSERT_TRUE(quilbo::test::runLoopUntil([f] { return f->hiddenWindowsPrepared(); }));
   EXPECT_FALSE(f->isVisible());
   EXPECT_TRUE(TypeParam::startNotice()->isVisible());
-  EXPECT_EQ(f->prepareHiddenWindows(), true);  // runs once: a second call changes nothing
+  // A failed preparation stays failed: a second call says so again and runs nothing, even
+  // with the folder back.
+  EXPECT_FALSE(f->prepareHiddenWindows());
+  std::filesystem::create_directory(std::filesystem::path(this->folder.path()) / TypeParam::kElementFolder);
+  EXPECT_FALSE(f->prepareHiddenWindows());
+  EXPECT_FALSE(f->isVisible());
   EXPECT_TRUE(TypeParam::startNotice()->isVisible());
 }
 
