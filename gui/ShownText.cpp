@@ -19,4 +19,20 @@ QString shownText(const QString& text) {
   return shownText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+namespace {
+
+QString fromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QString shownCaption(const QString& before, std::string_view name, const QString& after) {
+  return fromUtf8(text::shownCaption(before.toStdString(), name, after.toStdString()));
+}
+
+QString joinedCaption(const QString& present, const QString& separator, const QString& added) {
+  return fromUtf8(text::joinedCaption(present.toStdString(), separator.toStdString(), added.toStdString()));
+}
+
 }  // namespace quilbo::gui

@@ -36,12 +36,9 @@ void ComparisonView::ResetEnlargedView() {
 
 void ComparisonView::AddToEnlargedView() {
   if (!drawCurves(*picture1(), *links_.used == 1)) return;  // the view stays as it is
-  const QString graphTitle = links_.graph()->windowTitle();
-  if (*links_.used == 0) {
-    setWindowTitle(graphTitle);
-  } else {
-    setWindowTitle(gui::shownText(windowTitle() + QStringLiteral("  & ") + graphTitle));
-  }
+  // The caption lists the materials' titles; one that no longer fits whole is left out.
+  const QString present = *links_.used == 0 ? QString() : windowTitle();
+  setWindowTitle(gui::joinedCaption(present, QStringLiteral("  & "), links_.graph()->windowTitle()));
   *links_.used = 1;
   gui::bringForward(this);
 }
