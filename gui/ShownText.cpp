@@ -6,6 +6,14 @@
 
 namespace quilbo::gui {
 
+namespace {
+
+QString fromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
 QString shownText(std::string_view fromFile) {
   const std::string_view shown = text::shownPart(fromFile);
   return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
@@ -18,14 +26,6 @@ QString shownText(const QString& text) {
   const QByteArray bytes = head.toUtf8();
   return shownText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
-
-namespace {
-
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QString shownCaption(const QString& before, std::string_view name, const QString& after) {
   return fromUtf8(text::shownCaption(before.toStdString(), name, after.toStdString()));
