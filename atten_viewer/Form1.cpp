@@ -21,7 +21,6 @@
 #include "atten/CoefficientFile.h"
 #include "atten/MaterialCaption.h"
 #include "atten/MaterialCategory.h"
-#include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 #include "viewer_windows/StartNotice.h"
 
@@ -162,15 +161,14 @@ void Form1::Form1_Command2_Click() {
   if (read.compositionRead) command4_->setEnabled(true);
   values->fillList(m);
 
-  // The captions show as much of the name as a window shows of any text of a file.
-  const std::string shownName(text::shownPart(m.MaterialName));
-  const QString caption = QString::fromStdString(atten::materialCaption(shownName, m.Density));
+  // A window shows all of each caption: a long name gives up its end, the density stays whole.
+  const QString caption = QString::fromStdString(atten::materialCaption(m.MaterialName, m.Density));
   values->setWindowTitle(caption);
   atten::scanExtremes(m);
   Form2* graph = Module1::form2();
   graph->setWindowTitle(caption);
 
-  m.CompositionCaption = atten::compositionCaption(shownName, m.Density);
+  m.CompositionCaption = atten::compositionCaption(m.MaterialName, m.Density);
   composition->setWindowTitle(QString::fromStdString(m.CompositionCaption));
   composition->ClearTable();
 

@@ -58,10 +58,26 @@ QPixmap ratioTitlePicture(const QSize& size) {
   return picture;
 }
 
+
+// The button stands inside the coefficient chart.
+viewer_windows::GraphWindow::Look graphLook() {
+  viewer_windows::GraphWindow::Look look;
+  look.clientWidthTwips = 10830;
+  look.leftTwips = 12990;
+  look.picture1 = gui::twipsRect(120, 120, 10575, 10215);
+  look.picture1Scale = {-1.5, 16.6, 13.5, -18.5};
+  look.picture2 = gui::twipsRect(120, 10440, 10575, 3855);
+  look.picture2Scale = {-1.5, 1.02, 13.5, -1.1};
+  look.command1 = gui::twipsRect(0, 9720, 2775, 375);
+  look.command1Points = 12.0;
+  look.command1OnChart = true;
+  return look;
+}
+
 }  // namespace
 
 Form2::Form2(QWidget* parent)
-    : GraphWindow(Viewer::Attenuation, [] { Module1::AddToEnlargedView(); }, parent) {
+    : GraphWindow(graphLook(), [] { Module1::AddToEnlargedView(); }, parent) {
   const QRect titleRect = gui::twipsRect(0, 720, 735, 690);
   picture3_ = new QLabel(picture2());
   picture3_->setObjectName(QStringLiteral("Picture3"));

@@ -10,6 +10,7 @@
 #include "atten_viewer/Form8.h"
 #include "atten_viewer/MixtureBuild.h"
 #include "gui/ViewerStart.h"
+#include "atten_viewer/SharedWindowLooks.h"
 #include "gui/WindowSlot.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "viewer_windows/StartNotice.h"
@@ -52,13 +53,11 @@ Form7* Module1::form7() { return gui::windowIn(form7_); }
 Form8* Module1::form8() { return gui::windowIn(form8_); }
 Form9* Module1::form9() {
   return gui::windowIn(form9_, [] {
-    return new Form9(Form9::Viewer::Attenuation, [] { return form3()->image(); });
+    return new Form9(bitmapSaveLook(), [] { return form3()->image(); });
   });
 }
 Form10* Module1::form10() {
-  return gui::windowIn(form10_, [] {
-    return new Form10(Form10::Viewer::Attenuation);
-  });
+  return gui::windowIn(form10_, [] { return new Form10(startNoticeLook()); });
 }
 
 void Module1::ResetEnlargedView() { form3()->ResetEnlargedView(); }

@@ -14,4 +14,12 @@ QString shownText(std::string_view fromFile);
 // A caption or label as a window shows it.
 QString shownText(const QString& text);
 
+// A caption of a name from a file (UTF-8) between two fixed texts, as a window shows it: the
+// name gives up its end so that the texts around it show whole (text::shownCaption).
+QString shownCaption(const QString& before, std::string_view name, const QString& after);
+
+// A caption that lists captions, `added` joined after `separator` only when all of it fits
+// (text::joinedCaption).
+QString joinedCaption(const QString& present, const QString& separator, const QString& added);
+
 }  // namespace quilbo::gui

@@ -7,15 +7,19 @@
 namespace quilbo::viewer_windows {
 
 // The bitmap save dialog: a drive, folder and file list above a name box; "OK" writes
-// the enlarged view's picture as "<folder>/<name>.bmp". One class serves both viewers:
-// the cross-section viewer's Form7 ("Image Save") and the attenuation viewer's Form9
-// ("Image save"), each saving the picture its image source gives; the handlers keep the
-// cross-section viewer's names. The enlarged view opens it with prepareAndShow().
+// the enlarged view's picture as "<folder>/<name>.bmp". One class serves both viewers,
+// each handing in its look (name, caption, size and places, over sharedLook()) and
+// saving the picture its image source gives; the messages are the same in both. The
+// handlers keep the names the first viewer gave them. The enlarged view opens it with
+// prepareAndShow().
 class BitmapSaveDialog : public gui::SaveDialog {
   Q_OBJECT
  public:
-  enum class Viewer { CrossSection, Attenuation };
-  BitmapSaveDialog(Viewer viewer, std::function<QImage()> imageSource,
+  // What the dialog shows in every viewer: the heading, the name label, the pattern; the
+  // viewer adds its name, caption, size and places.
+  static gui::SaveDialog::Look sharedLook();
+
+  BitmapSaveDialog(const gui::SaveDialog::Look& look, std::function<QImage()> imageSource,
                    QWidget* parent = nullptr);
 
   void Form7_Drive1_Change();

@@ -12,8 +12,8 @@ class GraphWindow;
 // The enlarged comparison view both viewers show as Form3: a large copy of the viewer's
 // main chart on which the curves of several materials pile up, those of the second
 // material on marked at their points; the caption lists the materials' graph titles.
-// The viewer's Form3 draws the axes and the curves; this class keeps the look, the
-// caption, the viewer's flag and the two buttons.
+// The viewer's Form3 hands in its look and draws the axes and the curves; this class keeps
+// the caption, the viewer's flag and the two buttons.
 class ComparisonView : public gui::EnlargedView {
   Q_OBJECT
  public:
@@ -24,8 +24,11 @@ class ComparisonView : public gui::EnlargedView {
     std::function<BitmapSaveDialog*()> saveDialog;
   };
 
-  enum class Viewer { CrossSection, Attenuation };
-  ComparisonView(Viewer viewer, Links links, QWidget* parent = nullptr);
+  // What the view looks like in every viewer: white on navy, the chart's scale from -1.5
+  // across 13.5; the viewer adds its size, places and vertical scale.
+  static gui::EnlargedView::Look sharedLook();
+
+  ComparisonView(const gui::EnlargedView::Look& look, Links links, QWidget* parent = nullptr);
 
   // Empties the view and draws its axes; empty caption; the flag 0.
   void ResetEnlargedView();

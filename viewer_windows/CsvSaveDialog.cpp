@@ -3,52 +3,29 @@
 #include <QLineEdit>
 
 #include "gui/ModalBoxes.h"
-#include "gui/WindowLook.h"
 
 namespace quilbo::viewer_windows {
 
 using namespace quilbo::gui;
 
-namespace {
-
-SaveDialog::Look dialogLook(CsvSaveDialog::Viewer viewer) {
-  const bool xs = viewer == CsvSaveDialog::Viewer::CrossSection;
+SaveDialog::Look CsvSaveDialog::sharedLook() {
   SaveDialog::Look look;
-  look.objectName = QStringLiteral("Form8");
-  look.title = xs ? QStringLiteral("Save  in CSV format") : QStringLiteral("Save  in the CSV format");
-  look.widthTwips = xs ? 6390 : 5910;
-  look.heightTwips = xs ? 9615 : 9195;
   look.heading = QStringLiteral("Save in the Excel csv format");
-  look.headingRect = xs ? twipsRect(600, 120, 4125, 405) : twipsRect(480, 120, 4125, 405);
   look.headingPoints = 18;
   look.pattern = QStringLiteral("*.csv");
-  if (xs) {
-    look.lists = {twipsRect(240, 600, 5655, 360), twipsRect(240, 960, 5655, 2250),
-                  twipsRect(240, 3240, 5775, 4170)};
-  } else {
-    look.lists = {twipsRect(360, 720, 4935, 360), twipsRect(360, 1080, 4935, 1980),
-                  twipsRect(360, 3120, 5055, 3930)};
-  }
-  look.nameLabel = xs ? QStringLiteral("Input the File name without the extension")
-                      : QStringLiteral("Input the file name without the extension");
-  look.nameLabelRect = xs ? twipsRect(240, 7680, 5160, 345) : twipsRect(240, 7200, 5085, 345);
-  look.nameBox = xs ? twipsRect(240, 8280, 5775, 330) : twipsRect(360, 7800, 5055, 330);
-  look.ok = xs ? twipsRect(1800, 8880, 1095, 495) : twipsRect(1440, 8400, 1095, 495);
-  look.cancel = xs ? twipsRect(3720, 8880, 1095, 495) : twipsRect(3240, 8400, 1095, 495);
   look.tabDownwards = false;
   return look;
 }
 
-}  // namespace
-
-CsvSaveDialog::CsvSaveDialog(Viewer viewer, std::function<Reading()> readSelected,
+CsvSaveDialog::CsvSaveDialog(const Settings& settings, std::function<Reading()> readSelected,
                              QWidget* parent)
-    : SaveDialog(dialogLook(viewer),
+    : SaveDialog(settings.look,
                  {[this] { Form8_Drive1_Change(); }, [this] { Form8_Dir1_Change(); },
                   [this] { Form8_File1_Click(); }, [this] { Form8_Command1_Click(); },
                   [this] { Form8_Command2_Click(); }},
                  parent),
-      viewer_(viewer),
+      emptyNameText_(settings.emptyNameText),
+      doneText_(settings.doneText),
       readSelected_(std::move(readSelected)) {
   chain().startAtWorkingFolder();
 }
@@ -60,9 +37,7 @@ void CsvSaveDialog::Form8_Dir1_Change() { chain().followFolder(); }
 void CsvSaveDialog::Form8_File1_Click() { chain().takePickedName(text1()); }
 
 void CsvSaveDialog::Form8_Command1_Click() {
-  const bool xs = viewer_ == Viewer::CrossSection;
-  // The attenuation viewer's dialog lets an empty name through: it writes "<folder>/.csv".
-  if (!nameIsUsable(xs ? QStringLiteral(" Input the File name ") : QString())) return;
+  if (!nameIsUsable(emptyNameText_)) return;
   const Reading read = readSelected_();
   if (!read.refusal.empty()) {
     modalBoxes().message(QString::fromStdString(read.refusal), ModalBoxes::Icon::Exclamation);
@@ -76,8 +51,7 @@ void CsvSaveDialog::Form8_Command1_Click() {
     return;
   }
   if (read.keep) read.keep();
-  finish(xs ? QStringLiteral("  Data saved in the Excel csv format ")
-            : QStringLiteral(" Data saved in Excel csv format "));
+  finish(doneText_);
 }
 
 void CsvSaveDialog::Form8_Command2_Click() { hide(); }

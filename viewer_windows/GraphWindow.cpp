@@ -15,44 +15,32 @@ gui::DrawingSurface* makeChart(QWidget* parent, const QString& name, const QRect
   return gui::makeChartSurface(parent, name, rect, gui::paletteColor(1), gui::paletteColor(15));
 }
 
+void setScale(gui::DrawingSurface* chart, const GraphWindow::Scale& scale) {
+  chart->setScale(scale.left, scale.top, scale.width, scale.height);
+}
+
 }  // namespace
 
-GraphWindow::GraphWindow(Viewer viewer, std::function<void()> addToEnlargedView, QWidget* parent)
+GraphWindow::GraphWindow(const Look& look, std::function<void()> addToEnlargedView,
+                         QWidget* parent)
     : QWidget(parent), addToEnlargedView_(std::move(addToEnlargedView)) {
-  const bool xs = viewer == Viewer::CrossSection;
   setObjectName(QStringLiteral("Form2"));
-  gui::setFixedClientSize(this, xs ? 10230 : 10830, 14400);
+  gui::setFixedClientSize(this, look.clientWidthTwips, 14400);
   // Level with, and right of, the values-at-one-energy window.
-  move(gui::twips(xs ? 14040 : 12990), gui::twips(390));
+  move(gui::twips(look.leftTwips), gui::twips(390));
 
-  picture1_ = makeChart(this, QStringLiteral("Picture1"),
-                        xs ? gui::twipsRect(120, 0, 9975, 9495)
-                           : gui::twipsRect(120, 120, 10575, 10215));
-  picture2_ = makeChart(this, QStringLiteral("Picture2"),
-                        xs ? gui::twipsRect(120, 10080, 9975, 4215)
-                           : gui::twipsRect(120, 10440, 10575, 3855));
-  if (xs) {
-    picture1_->setScale(-1.5, 19.1, 13.5, -21.0);
-    picture2_->setScale(-1.5, 10.5, 13.5, -11.0);
-  } else {
-    picture1_->setScale(-1.5, 16.6, 13.5, -18.5);
-    picture2_->setScale(-1.5, 1.02, 13.5, -1.1);
-  }
+  picture1_ = makeChart(this, QStringLiteral("Picture1"), look.picture1);
+  picture2_ = makeChart(this, QStringLiteral("Picture2"), look.picture2);
+  setScale(picture1_, look.picture1Scale);
+  setScale(picture2_, look.picture2Scale);
   picture2_->setFontSize(kSecondChartPoints);
 
-  // The cross-section viewer's button stands on the window over the chart's lower edge,
-  // the attenuation viewer's inside the chart.
-  if (xs) {
-    command1_ = gui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Enlarged View"),
-                                gui::twipsRect(240, 9480, 2655, 450), gui::windowFont(14.25),
-                                gui::buttonFace());
-    command1_->raise();
-  } else {
-    command1_ = gui::makeButton(picture1_, QStringLiteral("Command1"),
-                                QStringLiteral("Enlarged View"),
-                                gui::twipsRect(0, 9720, 2775, 375), gui::windowFont(12.0),
-                                gui::buttonFace());
-  }
+  command1_ = gui::makeButton(look.command1OnChart ? static_cast<QWidget*>(picture1_) : this,
+                              QStringLiteral("Command1"), QStringLiteral("Enlarged View"),
+                              look.command1, gui::windowFont(look.command1Points),
+                              gui::buttonFace());
+  // On the window the button stands over the chart's lower edge.
+  if (!look.command1OnChart) command1_->raise();
 
   connect(picture1_, &gui::DrawingSurface::mouseMoved, this,
           [this](float x, float y) { Form2_Picture1_MouseMove(x, y); });

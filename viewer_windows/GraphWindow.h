@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -16,12 +17,30 @@ namespace quilbo::viewer_windows {
 // The skeleton of both viewers' graph window (Form2): the main chart (Picture1) above the
 // second chart (Picture2), white on navy, the cursor lines the viewer's Form2 adds, and
 // the button (Command1) that adds the displayed material to the enlarged view. What
-// differs between the viewers (sizes, scales, the button's place) is chosen by Viewer;
-// the charts' drawing and the mouse read-outs are the viewer's own.
+// differs between the viewers (sizes, scales, the button's place) the viewer hands in as
+// its Look; the charts' drawing and the mouse read-outs are the viewer's own.
 class GraphWindow : public QWidget {
   Q_OBJECT
  public:
-  enum class Viewer { CrossSection, Attenuation };
+  // A chart's user scale: the x at its left edge and the y at its top edge, its width and
+  // its height (negative: y grows upwards).
+  struct Scale {
+    double left = 0, top = 0, width = 0, height = 0;
+  };
+  // What differs between the viewers' graph windows; places in pixels (gui::twipsRect).
+  struct Look {
+    int clientWidthTwips = 0;  // the height is the same in both
+    int leftTwips = 0;         // from the screen's left edge
+    QRect picture1;
+    Scale picture1Scale;
+    QRect picture2;
+    Scale picture2Scale;
+    QRect command1;  // on the window, or on the main chart when command1OnChart
+    double command1Points = 0;
+    // Command1 stands inside the main chart rather than on the window over its lower edge.
+    bool command1OnChart = false;
+  };
+
   // The design sizes (points) of the chart texts: the main chart's, the raised exponents
   // of its powers of ten, the second chart's.
   static constexpr double kMainChartPoints = 16.0;
@@ -29,7 +48,8 @@ class GraphWindow : public QWidget {
   static constexpr double kSecondChartPoints = 15.75;
 
   // `addToEnlargedView` is what the button does before disabling itself.
-  GraphWindow(Viewer viewer, std::function<void()> addToEnlargedView, QWidget* parent = nullptr);
+  GraphWindow(const Look& look, std::function<void()> addToEnlargedView,
+              QWidget* parent = nullptr);
 
   // Hides every cursor line.
   void HideCursorLines();

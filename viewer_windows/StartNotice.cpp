@@ -13,19 +13,14 @@ namespace quilbo::viewer_windows {
 
 using namespace quilbo::gui;
 
-StartNotice::StartNotice(Viewer viewer, QWidget* parent) : QWidget(parent) {
-  setObjectName(viewer == Viewer::CrossSection ? QStringLiteral("Form9")
-                                               : QStringLiteral("Form10"));
+StartNotice::StartNotice(const Look& look, QWidget* parent) : QWidget(parent) {
+  setObjectName(look.objectName);
   setWindowTitle(programTitle());
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
-  if (viewer == Viewer::CrossSection) {
-    setFixedClientSize(this, 6450, 2265);
-  } else {
-    setFixedClientSize(this, 6885, 2355);
-  }
+  setFixedClientSize(this, look.clientWidthTwips, look.clientHeightTwips);
   makeLabel(this, QStringLiteral("Label1"),
             QStringLiteral("Please start from \"Quilbo_V7L\""),
             twipsRect(480, 420, 5535, 495), windowFont(18))

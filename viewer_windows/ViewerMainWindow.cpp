@@ -51,12 +51,14 @@ bool ViewerMainWindow::loadMainWindow() {
 }
 
 bool ViewerMainWindow::prepareHiddenWindows() {
-  if (hiddenWindowsPrepared_) return true;
-  hiddenWindowsPrepared_ = true;
-  // The element folder the start-up found may have gone before the main window was painted:
-  // the editors list it, so the start fails as it would have at the first check.
-  if (!QDir(folders_.elementFolder).exists()) return startUpFailed();
-  return prepareViewerWindows();
+  if (preparation_ == Preparation::NotRun) {
+    // The element folder the start-up found may have gone before the main window was
+    // painted: the editors list it, so the start fails as it would have at the first check.
+    const bool prepared =
+        QDir(folders_.elementFolder).exists() ? prepareViewerWindows() : startUpFailed();
+    preparation_ = prepared ? Preparation::Prepared : Preparation::Failed;
+  }
+  return preparation_ == Preparation::Prepared;
 }
 
 bool ViewerMainWindow::startUpFailed() {

@@ -62,10 +62,12 @@ class ViewerMainWindow : public QWidget {
   bool loadMainWindow();
   // The start-up steps on the hidden windows: the element folder checked again, then the
   // viewer's own steps. Runs once; every handler that reaches those windows runs it first,
-  // so they never miss it. False, after the failure path, when a step fails.
+  // so they never miss it. False, after the failure path, when a step fails; every later
+  // call then gives false again without running anything, so no handler goes on after a
+  // failed start.
   bool prepareHiddenWindows();
-  // True once prepareHiddenWindows() has run.
-  bool hiddenWindowsPrepared() const { return hiddenWindowsPrepared_; }
+  // True once prepareHiddenWindows() has run, whether it succeeded or failed.
+  bool hiddenWindowsPrepared() const { return preparation_ != Preparation::NotRun; }
 
   // A list click with no file selected chooses nothing.
   void Form1_File1_Click();
@@ -130,7 +132,8 @@ class ViewerMainWindow : public QWidget {
   QLineEdit* text1_ = nullptr;
   QLineEdit* text2_ = nullptr;
   QPushButton* ok_ = nullptr;
-  bool hiddenWindowsPrepared_ = false;
+  enum class Preparation { NotRun, Prepared, Failed };
+  Preparation preparation_ = Preparation::NotRun;
 };
 
 }  // namespace quilbo::viewer_windows

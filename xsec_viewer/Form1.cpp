@@ -142,9 +142,10 @@ void Form1::Form1_Command2_Click() {
   xsec::applyLoadedMaterial(read.material, Module1::Material, true);
   values->fillList(Module1::Material);
 
-  const QString title = QStringLiteral(" ") + gui::shownText(Module1::Material.MaterialName) +
-                        QStringLiteral("   Density = ") + densityText(read.densityGcm3) +
-                        QStringLiteral(" [g/cm3]");
+  // A window shows all of the title: a long name gives up its end, the density stays whole.
+  const QString title = gui::shownCaption(
+      QStringLiteral(" "), Module1::Material.MaterialName,
+      QStringLiteral("   Density = ") + densityText(read.densityGcm3) + QStringLiteral(" [g/cm3]"));
   values->setWindowTitle(title);
   QCoreApplication::processEvents();
   Form2* graph = Module1::form2();

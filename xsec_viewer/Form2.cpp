@@ -23,10 +23,25 @@ namespace {
 
 const QColor kCursorColour(255, 255, 0);
 
+// The button stands on the window over the cross-section chart's lower edge.
+viewer_windows::GraphWindow::Look graphLook() {
+  viewer_windows::GraphWindow::Look look;
+  look.clientWidthTwips = 10230;
+  look.leftTwips = 14040;
+  look.picture1 = gui::twipsRect(120, 0, 9975, 9495);
+  look.picture1Scale = {-1.5, 19.1, 13.5, -21.0};
+  look.picture2 = gui::twipsRect(120, 10080, 9975, 4215);
+  look.picture2Scale = {-1.5, 10.5, 13.5, -11.0};
+  look.command1 = gui::twipsRect(240, 9480, 2655, 450);
+  look.command1Points = 14.25;
+  look.command1OnChart = false;
+  return look;
+}
+
 }  // namespace
 
 Form2::Form2(QWidget* parent)
-    : GraphWindow(Viewer::CrossSection, [] { Module1::AddToEnlargedView(); }, parent) {
+    : GraphWindow(graphLook(), [] { Module1::AddToEnlargedView(); }, parent) {
   line1_ = addCursorLine(picture1(), kCursorColour, 0.0f, 0.0f, 0.0f,
                          static_cast<float>(charts::kCrossSectionTop));
   line2_ = addCursorLine(picture1(), kCursorColour, 0.0f, 0.0f,

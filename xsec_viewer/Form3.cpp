@@ -18,10 +18,22 @@ namespace {
 constexpr double kTextPoints = 20.0;
 constexpr double kExponentPoints = 10.0;
 
+gui::EnlargedView::Look viewLook() {
+  gui::EnlargedView::Look look = viewer_windows::ComparisonView::sharedLook();
+  look.widthTwips = 13710;
+  look.heightTwips = 12930;
+  look.picture = gui::twipsRect(0, 0, 13695, 12975);
+  look.scaleTop = 19.1;
+  look.scaleHeight = -21.0;
+  look.saveButton = gui::twipsRect(120, 12360, 3255, 450);
+  look.closeButton = gui::twipsRect(12120, 12360, 1455, 450);
+  return look;
+}
+
 }  // namespace
 
 Form3::Form3(QWidget* parent)
-    : ComparisonView(Viewer::CrossSection,
+    : ComparisonView(viewLook(),
                      {&Module1::EnlargedViewUsed, [] { return Module1::form2(); },
                       [] { return Module1::form7(); }},
                      parent) {}

@@ -2,6 +2,7 @@
 
 #include "material_editor/Form6.h"
 #include "gui/ViewerStart.h"
+#include "xsec_viewer/SharedWindowLooks.h"
 #include "gui/WindowSlot.h"
 #include "viewer_windows/BitmapSaveDialog.h"
 #include "viewer_windows/StartNotice.h"
@@ -68,12 +69,12 @@ material_editor::Form6* Module1::form6() {
 }
 Form7* Module1::form7() {
   return gui::windowIn(form7_, [] {
-    return new Form7(Form7::Viewer::CrossSection, [] { return form3()->image(); });
+    return new Form7(bitmapSaveLook(), [] { return form3()->image(); });
   });
 }
 Form8* Module1::form8() { return gui::windowIn(form8_); }
 Form9* Module1::form9() {
-  return gui::windowIn(form9_, [] { return new Form9(Form9::Viewer::CrossSection); });
+  return gui::windowIn(form9_, [] { return new Form9(startNoticeLook()); });
 }
 Form10* Module1::form10() { return gui::windowIn(form10_); }
 

@@ -28,4 +28,32 @@ std::string_view shownPart(std::string_view text) {
   return wholeCharacters(text.substr(0, kMaxShownBytes));
 }
 
+std::string shownCaption(std::string_view before, std::string_view name, std::string_view after) {
+  const std::size_t around = before.size() + after.size();
+  if (around >= kMaxShownBytes) {
+    // No room for the name: the whole caption is cut at the bound.
+    std::string whole;
+    whole.append(before).append(name).append(after);
+    return std::string(shownPart(whole));
+  }
+  const std::string_view shownName =
+      name.size() <= kMaxShownBytes - around ? name : wholeCharacters(name.substr(0, kMaxShownBytes - around));
+  std::string caption;
+  caption.reserve(around + shownName.size());
+  caption.append(before).append(shownName).append(after);
+  return caption;
+}
+
+std::string joinedCaption(std::string_view present, std::string_view separator,
+                          std::string_view added) {
+  if (present.empty()) return std::string(shownPart(added));
+  if (present.size() + separator.size() + added.size() > kMaxShownBytes) {
+    return std::string(shownPart(present));
+  }
+  std::string caption;
+  caption.reserve(present.size() + separator.size() + added.size());
+  caption.append(present).append(separator).append(added);
+  return caption;
+}
+
 }  // namespace quilbo::text

@@ -253,10 +253,15 @@ TEST_F(MainWindow, LongNameLineIsShownBoundedEverywhere) {
   chooseAndDraw(f, "File2", "Long.muc3");
   EXPECT_TRUE(boxes.shown().empty());
   EXPECT_EQ(box(f, "Text1")->text(), shownName);
-  const QString caption = " " + shownName + "  Density = 1.000 [g/cm3]";
+  // The captions keep the density whole after as much of the name as fits.
+  const auto withName = [](const QString& after) {
+    const auto room = static_cast<qsizetype>(quilbo::text::kMaxShownBytes) - 1 - after.toUtf8().size();
+    return " " + QString(room, QLatin1Char('W')) + after;
+  };
+  const QString caption = withName("  Density = 1.000 [g/cm3]");
   EXPECT_EQ(Module1::form7()->windowTitle(), caption);
   EXPECT_EQ(Module1::form2()->windowTitle(), caption);
-  EXPECT_EQ(Module1::form4()->windowTitle(), " " + shownName + QString::fromUtf8("  ρ=1.000 [g/cm3]"));
+  EXPECT_EQ(Module1::form4()->windowTitle(), withName(QString::fromUtf8("  ρ=1.000 [g/cm3]")));
   QTest::mouseClick(button(f, kMainComposition), Qt::LeftButton);
   EXPECT_EQ(Module1::form4()->findChild<QLabel*>("Label2")->text(), shownName);
 
@@ -266,13 +271,14 @@ TEST_F(MainWindow, LongNameLineIsShownBoundedEverywhere) {
   EXPECT_EQ(Module1::form4()->findChild<QLabel*>("Label2")->text(),
             QString(static_cast<qsizetype>(quilbo::text::kMaxShownBytes), QLatin1Char('t')));
 
-  // Each addition to the enlarged view lengthens its caption: it stays within the bound.
+  // Each addition to the enlarged view lengthens its caption: it keeps the titles that fit
+  // whole within the bound.
   QWidget* graph = Module1::form2();
   for (int k = 0; k < 3; ++k) {
     chooseAndDraw(f, "File2", "Long.muc3");
     QTest::mouseClick(button(graph, kGraphEnlargedView), Qt::LeftButton);
   }
-  EXPECT_EQ(Module1::form3()->windowTitle(), caption.left(static_cast<qsizetype>(quilbo::text::kMaxShownBytes)));
+  EXPECT_EQ(Module1::form3()->windowTitle(), caption);
 }
 
 TEST_F(MainWindow, LongUserNameLineIsShownBoundedInTheCaption) {

@@ -248,7 +248,8 @@ TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
 }
 
 // A name line of tens of kilobytes, which the reader cuts: the name box, the captions
-// and the enlarged view's caption show at most the bound of a text from a file.
+// and the enlarged view's caption show at most the bound of a text from a file, the
+// captions with the density whole after as much of the name as fits.
 TEST_F(MainWindow, LongNameLineIsShownBoundedEverywhere) {
   const std::string longName(quilbo::text::kNameLineLimit / 2, 'L');
   folder.write("mix/Long.mix3", xsecFile(longName, " 1.", waterPoints()));
@@ -258,18 +259,21 @@ TEST_F(MainWindow, LongNameLineIsShownBoundedEverywhere) {
   EXPECT_EQ(text1(f), shownName);
   QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
   EXPECT_TRUE(boxes.shown().empty());
-  const QString title = " " + shownName + "   Density = 1.000 [g/cm3]";
+  const QString density = "   Density = 1.000 [g/cm3]";
+  const QString title =
+      " " + QString(static_cast<qsizetype>(quilbo::text::kMaxShownBytes) - 1 - density.size(), QLatin1Char('L')) + density;
   EXPECT_EQ(Module1::form10()->windowTitle(), title);
   EXPECT_EQ(Module1::form2()->windowTitle(), title);
 
-  // Each addition to the enlarged view lengthens its caption: it stays within the bound.
+  // Each addition to the enlarged view lengthens its caption: it keeps the titles that fit
+  // whole within the bound.
   QPushButton* enlarge = Module1::form2()->command1();
   for (int k = 0; k < 3; ++k) {
     QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
     QTest::mouseClick(enlarge, Qt::LeftButton);
   }
   const QString viewTitle = Module1::form3()->windowTitle();
-  EXPECT_EQ(viewTitle, title.left(static_cast<qsizetype>(quilbo::text::kMaxShownBytes)));
+  EXPECT_EQ(viewTitle, title);
 }
 
 TEST_F(MainWindow, LongUserNameLineIsShownBoundedInTheCaption) {

@@ -11,6 +11,8 @@
 #include "support/FolderSyncFault.h"
 #include "xsec_viewer/Form10.h"
 #include "viewer_windows/BitmapSaveDialog.h"
+#include "xsec_viewer/SharedWindowLooks.h"
+#include "atten_viewer/SharedWindowLooks.h"
 #include "xsec_viewer/Form8.h"
 #include "gui/SavePath.h"
 #include "xsec_viewer/ViewerFixture.h"
@@ -248,7 +250,7 @@ class BitmapDialog : public quilbo::test::ViewerTest {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(QColor(0, 0, 128));
     picture.setPixelColor(5, 7, QColor(255, 255, 0));
-    dialog = std::make_unique<BitmapSaveDialog>(BitmapSaveDialog::Viewer::CrossSection,
+    dialog = std::make_unique<BitmapSaveDialog>(quilbo::xsec_viewer::bitmapSaveLook(),
                                                 [picture] { return picture; });
     ASSERT_TRUE(dialog->dir1()->setPath(QString::fromStdString(folder.path() + "/pictures")));
     dialog->prepareAndShow();
@@ -308,7 +310,7 @@ TEST_F(BitmapDialog, UnwritableFolderLeavesNoFileAndTheDialogStays) {
 }
 
 TEST_F(BitmapDialog, AttenuationViewersCopyHasItsOwnCaption) {
-  BitmapSaveDialog other(BitmapSaveDialog::Viewer::Attenuation, [] { return QImage(); });
+  BitmapSaveDialog other(quilbo::atten_viewer::bitmapSaveLook(), [] { return QImage(); });
   EXPECT_EQ(other.windowTitle(), "Image save");
   EXPECT_EQ(other.objectName(), "Form9");
   // No picture to write: a message, no file.

@@ -3,6 +3,7 @@
 #include "atten/ElementSymbol.h"
 #include "atten/MaterialCaption.h"
 #include "atten/MaterialCategory.h"
+#include "text/ShownText.h"
 
 namespace quilbo::test {
 namespace {
@@ -22,6 +23,20 @@ TEST_P(DensityTextTest, BoxShowsUpToSevenDecimalsCaptionsUpToSix) {
             std::string(" Air, dry  Density = ") + c.caption + " [g/cm3]");
   EXPECT_EQ(atten::compositionCaption("Air, dry", c.density),
             std::string(" Air, dry  \xCF\x81=") + c.caption + " [g/cm3]");
+}
+
+// A name longer than a window shows: it gives up its end, and the density after it shows
+// whole, as with a short name.
+TEST_P(DensityTextTest, LongNameGivesUpItsEndTheDensityStaysWhole) {
+  const DensityCase& c = GetParam();
+  const std::string longName(2 * text::kMaxShownBytes, 'W');
+  const std::string materialTail = atten::materialCaption("", c.density).substr(1);
+  const std::string compositionTail = atten::compositionCaption("", c.density).substr(1);
+  const std::string material = atten::materialCaption(longName, c.density);
+  const std::string composition = atten::compositionCaption(longName, c.density);
+  EXPECT_EQ(material, " " + std::string(text::kMaxShownBytes - 1 - materialTail.size(), 'W') + materialTail);
+  EXPECT_EQ(composition,
+            " " + std::string(text::kMaxShownBytes - 1 - compositionTail.size(), 'W') + compositionTail);
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, DensityTextTest,
