@@ -18,13 +18,18 @@ namespace {
 
 using Partials = std::array<double, MaterialBuilder::kPartials>;
 
-// Slot values at energy E on the log-log line through the bracketing records, drawn from
-// the lower one; a partial that is 0 at either end of the bracket is 0. Nothing when E
-// lies above the last record.
+// Slot values at grid energy E. An energy the slot tabulates takes that record's values
+// exactly; after the edge shift the two lines of an edge are two energies, the first
+// taking the values below the edge, the second those above. Any other energy lies on the
+// log-log line through the bracketing records (the first from the second on whose energy
+// is above E, and the one before it); a partial that is 0 at either end of that bracket is
+// 0 there. Nothing when E lies above the last record.
 std::optional<Partials> interpolate(const ElementTable& t, double E) {
   std::size_t m = 1;  // 0-based: the second record
   while (m < t.energyMeV.size() && t.energyMeV[m] < E) ++m;
   if (m >= t.energyMeV.size()) return std::nullopt;
+  if (t.energyMeV[m] == E) return t.valueCm2PerG[m];
+  if (t.energyMeV[m - 1] == E) return t.valueCm2PerG[m - 1];
   const double E1 = t.energyMeV[m - 1];
   const double E2 = t.energyMeV[m];
   Partials out{};
