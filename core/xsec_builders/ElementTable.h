@@ -13,6 +13,7 @@ struct ElementTable {
   static constexpr int kMinRecords = 2;    // below two, no line to interpolate along
   static constexpr int kMaxRecords = 120;  // the builders' capacity
   static constexpr int kPartials = 5;
+  static constexpr int kFirstRecordLine = 4;  // after the name, density and count lines
 
   std::vector<double> energyMeV;                            // after the edge shift
   std::vector<std::array<double, kPartials>> valueCm2PerG;  // in the file's column order

@@ -151,7 +151,8 @@ TEST_F(NewMixture, MixtureBuiltIntoAnotherCategoryShowsWhenThatCategoryIsChosen)
 }
 
 // A density that "00.000000" writes as 0, which the viewer would not read back as a
-// density: the error box, no file, and the editor stays open.
+// density: the error box saying what the box held and why, no file, and the editor stays
+// open.
 TEST_F(NewMixture, ADensityThatWouldNotReadBackIsRefused) {
   Form1* f = startViewer();
   QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
@@ -160,7 +161,12 @@ TEST_F(NewMixture, ADensityThatWouldNotReadBackIsRefused) {
     describe(editor, "Thin", {{"08_O.mut", "40"}, {"20_Ca.mut", "60"}}, QString::fromLatin1(density));
     ASSERT_TRUE(editor->saveButton()->isEnabled()) << density;
     QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
-    EXPECT_EQ(boxes.messageTexts(), QStringList{" There is an error in the input data ! "}) << density;
+    EXPECT_EQ(boxes.messageTexts(),
+              QStringList{" There is an error in the input data ! \n\nThe density box holds \"" +
+                          QString::fromLatin1(density) +
+                          "\": the density must be a positive number that the number form 00.000000 of the "
+                          "data file holds."})
+        << density;
     EXPECT_FALSE(folder.exists("mu_mix/Thin.muc3")) << density;
     EXPECT_TRUE(editor->isVisible());
   }

@@ -462,7 +462,8 @@ TEST_F(NewDataTest, AnElementFileTheViewerRefusesIsNamedBelowTheErrorBox) {
 }
 
 // A density that the file would not give back as a positive number ("##.######" writes
-// a cleared box and 1E-7 as a bare "."): the error box, and no file.
+// a cleared box and 1E-7 as a bare "."): the error box saying what the box held and why,
+// and no file.
 TEST_F(NewDataTest, ADensityThatWouldNotReadBackIsRefused) {
   const struct {
     const char* header;  // typed before the header step
@@ -480,7 +481,12 @@ TEST_F(NewDataTest, ADensityThatWouldNotReadBackIsRefused) {
       editor->fileNameBox()->setText("Water");
       boxes.clear();
       click(editor, kEditorSave);
-      EXPECT_EQ(boxes.messageTexts(), QStringList{" There is an error in the entered data "})
+      const QString held = *c.atSave == 0 ? QStringLiteral("The density box is empty")
+                                          : QStringLiteral("The density box holds \"%1\"").arg(c.atSave);
+      EXPECT_EQ(boxes.messageTexts(),
+                QStringList{" There is an error in the entered data \n\n" + held +
+                            ": the density must be a positive number that the number form ##.###### of the "
+                            "data file holds."})
           << '"' << c.atSave << "\" editor " << which;
       EXPECT_FALSE(editor->isHidden());
       EXPECT_TRUE(quilbo::test::filesIn("mix").empty()) << c.atSave;
