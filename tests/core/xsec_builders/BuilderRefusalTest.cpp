@@ -324,6 +324,26 @@ INSTANTIATE_TEST_SUITE_P(Files, ValueWithAThreeDigitExponent,
                            return std::string(exponentCases()[info.param].name);
                          });
 
+// A new material that the viewer would refuse as written (a grid point inside a bracket
+// where every partial of the only weighted slot takes the zero rule: a total of 0) is not
+// written, and the box gives the viewer's reason.
+TEST_F(BuilderRefusal, ABuiltFileTheViewerWouldRefuseIsNotWrittenAndSaysWhy) {
+  folder.write("ele/Z.ele", elementFileText("Z", {{1.0e-3, {0, 0, 1.0, 0, 0}}, {1.0e-1, {1.0, 1.0, 0, 0, 0}},
+                                                  {1.0e1, {1.0, 1.0, 1.0, 1.0e-1, 1.0e-2}}},
+                                            10));
+  for (int builder = 0; builder < 2; ++builder) {
+    const BuildOutcome out = buildWith(builder, requestFor("Zero", {"Z.ele", "01_H.ele"}, {1, 0}));
+    EXPECT_EQ(out.status, BuildOutcome::Status::Failed) << builder;
+    EXPECT_EQ(out.message.text, kErrorText);
+    // 10 keV, from hydrogen, is the second point of the grid, on line 5.
+    EXPECT_EQ(out.message.detail,
+              "The new file is not written, as the viewer would refuse it: " +
+                  quilbo::xsec::readErrorText(quilbo::xsec::ReadError::ZeroTotal, "mix/Zero.mix3", 2, 5))
+        << builder;
+    EXPECT_TRUE(filesIn("mix").empty());
+  }
+}
+
 // A target that cannot be written: the error box, then the file and the writer's reason.
 TEST_F(BuilderRefusal, AReadOnlyTargetIsNamedWithTheWritersReason) {
   folder.write("mix/Water.mix3", "earlier\r\n");
