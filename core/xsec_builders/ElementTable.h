@@ -30,7 +30,8 @@ struct ElementTableRead {
 // Reads the element file at `path`. Refused: whatever the viewer refuses, with the
 // viewer's message; a name line holding a comma (the builders' item reading would end
 // the name there); a record count outside kMinRecords to kMaxRecords; an atomic-weight
-// line (line 4 + N) that is not one positive number alone. A record at the same energy as
+// line (line 4 + N) that is not one positive number alone; a read of the file that fails,
+// named on the line where it failed. A record at the same energy as
 // the one before it (as stored) is stored at e + shiftFactor * e.
 ElementTableRead readElementTable(const std::string& path, double shiftFactor);
 
