@@ -502,23 +502,31 @@ INSTANTIATE_TEST_SUITE_P(Typed, MixtureDensityTest,
 // large, and the element file and line that hold it.
 TEST_F(MixtureBuilderTest, AValueWithAThreeDigitExponentIsNamedWithItsFileAndLine) {
   const struct {
-    bool last;            // the last coefficient of the file, else the first
-    const char* written;  // in its place, 9 characters as the viewer reads them
+    bool tinyFirstRow;    // a first row at 1E-99 MeV
+    const char* from;     // the text replaced: its last occurrence, or its first
+    bool last;
+    const char* written;  // in its place, as many characters as the viewer reads there
     const char* detail;
   } cases[] = {
-      {true, "1.00E-120",
+      {false, "1.000E+00", true, "1.00E-120",
        "The mass energy-absorption coefficient of the mixture at 2.00000E+01 MeV, 1.000E-120 cm2/g, is too small "
        "for the number form 0.000E+00 of the data file: the file \"mu_ele/08_O.mut\" holds it at point 5 (line 8)."},
-      {false, "9.90E+120",
+      {false, "1.000E+00", false, "9.90E+120",
        "The mass attenuation coefficient of the mixture at 1.00000E-03 MeV, 9.900E+120 cm2/g, is too large for the "
        "number form 0.000E+00 of the data file: the file \"mu_ele/08_O.mut\" holds it at point 1 (line 4)."},
+      {true, "1.00000E-99", false, "1.0000E-100",
+       "The energy 1.00000E-100 MeV is too small for the number form 0.00000E+00 of the data file: the file "
+       "\"mu_ele/08_O.mut\" holds it at point 1 (line 4)."},
   };
   for (const auto& c : cases) {
-    folder.write("mu_ele/08_O.mut",
-                 mutFile("O", "01.0", {{0.001, 1, 1, 1}, {0.01, 1, 1, 1}, {0.1, 1, 1, 1}, {1, 1, 1, 1}, {20, 1, 1, 1}}));
+    std::vector<MutPoint> rows = {{0.001, 1, 1, 1}, {0.01, 1, 1, 1}, {0.1, 1, 1, 1}, {1, 1, 1, 1}, {20, 1, 1, 1}};
+    if (c.tinyFirstRow) rows.insert(rows.begin(), MutPoint{1e-99, 1, 1, 1});
+    folder.write("mu_ele/08_O.mut", mutFile("O", "01.0", rows));
     const std::string text = folder.read("mu_ele/08_O.mut");
-    const std::size_t at = c.last ? text.rfind("1.000E+00") : text.find("1.000E+00");
-    folder.write("mu_ele/08_O.mut", text.substr(0, at) + c.written + text.substr(at + 9));
+    const std::string from = c.from;
+    const std::size_t at = c.last ? text.rfind(from) : text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    folder.write("mu_ele/08_O.mut", text.substr(0, at) + c.written + text.substr(at + from.size()));
     const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"08_O.mut", 1}}, "Bad"));
     EXPECT_EQ(out.status, MixtureOutcome::Status::Failed) << c.written;
     EXPECT_EQ(out.message.text, " There is an error in the input data ! ");

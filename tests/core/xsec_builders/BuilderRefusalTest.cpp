@@ -285,6 +285,11 @@ const std::vector<ExponentCase>& exponentCases() {
        "The coherent scattering of the new material at 1.000E-03 MeV, ",
        " cm2/g, is too large for the number form 0.000E+00 of the data file: it comes from the file "
        "\"ele/01_H.ele\" at point 1 (line 4)."},
+      // An energy of the element itself.
+      {"TabulatedEnergyTooSmall", {"01_H.ele"},
+       hydrogenWithLine(4, "1.00E-100 9.900E-03 1.100E-02 6.800E+00 0.000E+00 0.000E+00"), "The energy ",
+       " MeV is too small for the number form 0.000E+00 of the data file: it comes from the file "
+       "\"ele/01_H.ele\" at point 1 (line 4)."},
       // Steep at its start, the second slot reaches 1E+132 when continued down to 1 keV.
       {"ExtrapolatedValueTooLarge", {"01_H.ele", "T.ele"}, elementFileText("Hydrogen", kHydrogen, 1.008),
        "The coherent scattering of the new material at 1.000E-03 MeV, ",
