@@ -3,8 +3,10 @@
 #include <QLineEdit>
 
 #include "atten_viewer/Form1.h"
+#include "material_editor/BuilderMessageBox.h"
 #include "material_editor/Form6.h"
-#include "gui/ModalBoxes.h"
+#include "editor/MissingAmount.h"
+#include "text/LenientNumber.h"
 #include "atten_viewer/Module1.h"
 #include "atten/CoefficientMixtureBuilder.h"
 
@@ -32,11 +34,15 @@ atten::MixtureRequest requestFrom(const material_editor::Form6& editor) {
 
 void MixtureBuild::Form6_Command1_Click() {
   material_editor::Form6* editor = Module1::form6();
-  const atten::MixtureOutcome outcome = atten::CoefficientMixtureBuilder::build(requestFrom(*editor));
-  const editor::BuilderMessage& m = outcome.message;
-  gui::modalBoxes().message(QString::fromStdString(m.shownText()),
-                            m.exclamation ? gui::ModalBoxes::Icon::Exclamation : gui::ModalBoxes::Icon::None,
-                            gui::ModalBoxes::Buttons::Ok, QString::fromStdString(m.title));
+  const atten::MixtureRequest request = requestFrom(*editor);
+  // The builder reads the count box again; the slots it will use must each hold a weight.
+  if (const std::optional<editor::BuilderMessage> refusal =
+          editor::missingAmount(request.elements, text::parseLenient(request.countText))) {
+    material_editor::showBuilderMessage(*refusal);
+    return;
+  }
+  const atten::MixtureOutcome outcome = atten::CoefficientMixtureBuilder::build(request);
+  material_editor::showBuilderMessage(outcome.message);
   if (!outcome.saved()) return;
   editor->hideSlotControls();
   editor->hide();

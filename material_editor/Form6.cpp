@@ -8,6 +8,7 @@
 
 #include "material_editor/ArrowPicture.h"
 #include "material_editor/ClickableLabel.h"
+#include "material_editor/EditorLook.h"
 #include "gui/FileList.h"
 #include "material_editor/LabelFit.h"
 #include "gui/WindowLook.h"
@@ -30,20 +31,8 @@ constexpr RowNames kRowNames[editor::kMaxSlots] = {
     {"Label21", "Text27", "Text32"}, {"Label22", "Text28", "Text33"}, {"Label23", "Text29", "Text34"},
 };
 
-const QColor kLightCyan(192, 255, 255);
-const QColor kBlue(0, 0, 255);
-
-QString groundStyle(const QColor& c) { return QStringLiteral("background-color: %1;").arg(c.name()); }
-
-QLineEdit* makeBox(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                   const QColor& ground = QColor()) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setGeometry(rect);
-  box->setFont(font);
-  if (ground.isValid()) box->setStyleSheet(groundStyle(ground));
-  return box;
-}
+const QColor kLightCyan = fieldGround();
+const QColor kBlue = captionBlue();
 
 QLabel* fieldLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
                    const QFont& font) {

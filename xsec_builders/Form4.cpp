@@ -8,6 +8,7 @@
 
 #include "material_editor/ArrowPicture.h"
 #include "material_editor/ClickableLabel.h"
+#include "material_editor/EditorLook.h"
 #include "gui/FileList.h"
 #include "material_editor/LabelFit.h"
 #include "workfolder/WorkingFolder.h"
@@ -17,11 +18,11 @@ namespace quilbo::xsec_builders {
 namespace {
 
 using gui::twipsRect;
+using material_editor::groundStyle;
+using material_editor::makeBox;
 
-const QColor kLightCyan(192, 255, 255);
-const QColor kBlue(0, 0, 255);
-
-QString groundStyle(const QColor& c) { return QStringLiteral("background-color: %1;").arg(c.name()); }
+const QColor kLightCyan = material_editor::fieldGround();
+const QColor kBlue = material_editor::captionBlue();
 
 material_editor::SlotEditorBehaviour compoundBehaviour() {
   material_editor::SlotEditorBehaviour b;
@@ -36,16 +37,6 @@ material_editor::SlotEditorBehaviour compoundBehaviour() {
   b.incorrectAmountMessage = QStringLiteral(" Incorrect input value ");
   b.elementBoxClickIsSlotClick = true;
   return b;
-}
-
-QLineEdit* makeBox(QWidget* parent, const QString& name, const QRect& rect, const QFont& font,
-                   const QColor& ground = QColor()) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setGeometry(rect);
-  box->setFont(font);
-  if (ground.isValid()) box->setStyleSheet(groundStyle(ground));
-  return box;
 }
 
 QLabel* groundLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,

@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "material_editor/BuilderMessageBox.h"
 #include "material_editor/Form6.h"
-#include "gui/ModalBoxes.h"
+#include "editor/MissingAmount.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/Form4.h"
 #include "xsec_builders/MixtureBuilder.h"
@@ -32,21 +33,27 @@ BuildRequest requestFrom(const material_editor::SlotEditorWindow& editor, const 
   return request;
 }
 
-void show(const editor::BuilderMessage& m) {
-  gui::modalBoxes().message(QString::fromStdString(m.shownText()),
-                            m.exclamation ? gui::ModalBoxes::Icon::Exclamation : gui::ModalBoxes::Icon::None,
-                            gui::ModalBoxes::Buttons::Ok, QString::fromStdString(m.title));
-}
-
 // The builder's outcome on the screen: its box, and after a save the way back to the
 // main window with the material list re-read in its current category.
 void finish(const BuildOutcome& outcome, material_editor::SlotEditorWindow& editor, NewDataHost& host) {
-  show(outcome.message);
+  material_editor::showBuilderMessage(outcome.message);
   if (!outcome.saved()) return;
   editor.hideSlotControls();
   editor.hide();
   host.refreshMaterialList();
   host.showMainWindow();
+}
+
+// Runs `build` on the window's description unless a slot it hands over holds no positive
+// amount, which the box names instead; the window then stays as it is.
+void buildFrom(material_editor::SlotEditorWindow& window, const editor::ElementSlots& elementSlots,
+               NewDataHost& host, BuildOutcome (*build)(const BuildRequest&)) {
+  if (const std::optional<editor::BuilderMessage> refusal =
+          editor::missingAmount(elementSlots, elementSlots.elementCount)) {
+    material_editor::showBuilderMessage(*refusal);
+    return;
+  }
+  finish(build(requestFrom(window, elementSlots)), window, host);
 }
 
 }  // namespace
@@ -59,12 +66,12 @@ bool NewDataBuild::prepareEditors(Form4& compoundEditor, material_editor::Form6&
 }
 
 void NewDataBuild::Form4_Command1_Click(Form4& editor, const editor::ElementSlots& elementSlots, NewDataHost& host) {
-  finish(CompoundBuilder::build(requestFrom(editor, elementSlots)), editor, host);
+  buildFrom(editor, elementSlots, host, &CompoundBuilder::build);
 }
 
 void NewDataBuild::Form6_Command1_Click(material_editor::Form6& editor, const editor::ElementSlots& elementSlots,
                                         NewDataHost& host) {
-  finish(MixtureBuilder::build(requestFrom(editor, elementSlots)), editor, host);
+  buildFrom(editor, elementSlots, host, &MixtureBuilder::build);
 }
 
 }  // namespace quilbo::xsec_builders

@@ -22,6 +22,7 @@ constexpr int kHighestAtomicNumber = 92;
 
 // The rows of one element data file as the builder reads them: no edge shift.
 struct ElementTable {
+  std::string path;
   std::vector<double> energy;  // MeV
   std::vector<Values> value;   // cm2/g, in the file's column order
 };
@@ -45,6 +46,7 @@ std::optional<ElementTable> readElement(const std::string& path, int maxRows, st
     return std::nullopt;
   }
   ElementTable table;
+  table.path = path;
   for (int j = 1; j <= m.PointCount; ++j) {
     table.energy.push_back(m.Energy[j]);
     table.value.push_back({m.MassAttenuation[j], m.MassEnergyTransfer[j], m.MassEnergyAbsorption[j]});
@@ -196,13 +198,63 @@ void sortByEnergy(std::vector<GridRow>& rows) {
                    [](const GridRow& a, const GridRow& b) { return a.energyMeV < b.energyMeV; });
 }
 
-// The mixture's point lines. Nothing when a value does not fit its mask's columns.
-std::optional<std::vector<std::string>> pointLines(const std::vector<GridRow>& rows) {
+constexpr const char* kEnergyMask = "0.00000E+00";
+constexpr const char* kValueMask = " 0.000E+00";
+constexpr const char* kDensityMask = "00.000000";
+constexpr int kDensityLine = 3;
+constexpr int kFirstRowLine = 4;  // after the name, count and density lines
+
+const char* const kCoefficientName[3] = {"mass attenuation coefficient", "mass energy-transfer coefficient",
+                                         "mass energy-absorption coefficient"};
+
+std::string tooSmallOrLarge(double v) { return std::fabs(v) < 1 ? "too small" : "too large"; }
+
+// Why a row of the mixture cannot be written: which number needs more exponent digits
+// than its mask gives and, where an element file holds such a number at that energy,
+// that file and its line.
+std::string unwritableRow(const GridRow& row, const std::vector<ElementTable>& element) {
+  const double e = row.energyMeV;
+  const auto where = [](const ElementTable& t, std::size_t j) {
+    return ": the file \"" + t.path + "\" holds it at point " + std::to_string(j + 1) + " (line " +
+           std::to_string(j + kFirstRowLine) + ").";
+  };
+  if (!text::fitsMask(e, kEnergyMask)) {
+    for (const ElementTable& t : element) {
+      if (const auto at = rowsAt(t, e)) {
+        return "The energy " + text::formatNumber(e, kEnergyMask) + " MeV is " + tooSmallOrLarge(e) +
+               " for the number form 0.00000E+00 of the data file" + where(t, at->first);
+      }
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    const double v = row.value[k];
+    if (text::fitsMask(v, kValueMask)) continue;
+    std::string said = "The " + std::string(kCoefficientName[k]) + " of the mixture at " +
+                       text::formatNumber(e, kEnergyMask) + " MeV, " + text::formatNumber(v, "0.000E+00") +
+                       " cm2/g, is " + tooSmallOrLarge(v) + " for the number form 0.000E+00 of the data file";
+    for (const ElementTable& t : element) {
+      const auto at = rowsAt(t, e);
+      if (!at) continue;
+      for (std::size_t j = at->first; j <= at->second; ++j) {
+        if (t.value[j][k] != 0 && !text::fitsMask(t.value[j][k], kValueMask)) return said + where(t, j);
+      }
+    }
+    return said + ".";
+  }
+  return std::string();
+}
+
+// The mixture's point lines. Nothing when a value does not fit its mask's columns, and
+// `fault` says which and where it comes from.
+std::optional<std::vector<std::string>> pointLines(const std::vector<GridRow>& rows,
+                                                   const std::vector<ElementTable>& element, std::string& fault) {
   std::vector<std::string> lines;
   for (const GridRow& row : rows) {
-    std::optional<std::string> line =
-        editor::tableRow(row.energyMeV, row.value, "0.00000E+00", " 0.000E+00");
-    if (!line) return std::nullopt;
+    std::optional<std::string> line = editor::tableRow(row.energyMeV, row.value, kEnergyMask, kValueMask);
+    if (!line) {
+      fault = unwritableRow(row, element);
+      return std::nullopt;
+    }
     lines.push_back(std::move(*line));
   }
   return lines;
@@ -210,30 +262,28 @@ std::optional<std::vector<std::string>> pointLines(const std::vector<GridRow>& r
 
 // The mixture's coefficient data file at `path`: name, row count, density, the point lines
 // and the composition trailer. Nothing unless the viewer's own reader reads it back whole
-// as it was meant (a density that "00.000000" prints as 0, a coefficient of 0, energies out
-// of order, a fraction outside 0 to 1 are refused there): nothing it would refuse is written.
+// (a density that "00.000000" prints as 0, a coefficient of 0, energies out of order, a
+// fraction outside 0 to 1 are refused there), and `fault` says why: nothing it would
+// refuse is written.
 std::optional<text::TextFileWriter> mixtureFile(const MixtureRequest& request, const std::string& path,
                                                 double density, const std::vector<std::string>& lines,
                                                 const std::vector<int>& atomicNumber,
-                                                const std::vector<double>& fraction) {
-  const int rows = static_cast<int>(lines.size());
-  const int elements = static_cast<int>(atomicNumber.size());
+                                                const std::vector<double>& fraction, std::string& fault) {
   text::TextFileWriter writer;
   writer.writeLine(editor::dataNameLine(request.materialName));
-  writer.writeLine(text::formatNumber(static_cast<double>(rows), "000"));
-  writer.writeLine(text::formatNumber(density, "00.000000"));
+  writer.writeLine(text::formatNumber(static_cast<double>(lines.size()), "000"));
+  writer.writeLine(text::formatNumber(density, kDensityMask));
   for (const std::string& line : lines) writer.writeLine(line);
-  writer.writeLine(text::formatNumber(static_cast<double>(elements), "00"));
+  writer.writeLine(text::formatNumber(static_cast<double>(atomicNumber.size()), "00"));
   for (std::size_t i = 0; i < atomicNumber.size(); ++i) {
     writer.writeLine(text::formatNumber(atomicNumber[i], "00") + text::formatNumber(fraction[i], " 0.000000"));
   }
   const FullReadResult readBack = readCoefficientText(writer.contents(), path);
-  if (readBack.error != ReadError::None || readBack.material.PointCount != rows ||
-      readBack.material.CompositionCount != elements) {
+  if (readBack.error != ReadError::None) {
+    fault = readBack.badLine == kDensityLine
+                ? editor::densityFault(request.densityText, kDensityMask)
+                : editor::readBackFault(readErrorText(readBack.error, path, readBack.badIndex, readBack.badLine));
     return std::nullopt;
-  }
-  for (int k = 1; k <= elements; ++k) {
-    if (readBack.material.CompositionZ[k] != atomicNumber[static_cast<std::size_t>(k - 1)]) return std::nullopt;
   }
   return writer;
 }
@@ -274,7 +324,10 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   if (!fraction) return fail();
 
   const double density = text::parseLenient(request.densityText);
-  if (!(density > 0) || !std::isfinite(density)) return fail();
+  if (!(density > 0) || !std::isfinite(density)) {
+    fault = editor::densityFault(request.densityText, kDensityMask);
+    return fail();
+  }
 
   // The base grid: the hydrogen file's energies, values taken there exactly; then the
   // edge points, all sorted by energy.
@@ -284,13 +337,13 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   std::optional<std::vector<GridRow>> rows = baseGridRows(hydrogen->energy, *element, *fraction);
   if (!rows || !addEdgePoints(hydrogen->energy, *element, *fraction, *rows)) return fail();
   sortByEnergy(*rows);
-  const std::optional<std::vector<std::string>> lines = pointLines(*rows);
+  const std::optional<std::vector<std::string>> lines = pointLines(*rows, *element, fault);
   if (!lines) return fail();
 
   outcome.dataPath =
       workfolder::pathIn(workfolder::kMixtureFolder, request.fileName + mixtureExtension(request.category));
   const std::optional<text::TextFileWriter> file =
-      mixtureFile(request, outcome.dataPath, density, *lines, atomicNumber, *fraction);
+      mixtureFile(request, outcome.dataPath, density, *lines, atomicNumber, *fraction, fault);
   if (!file) return fail();
   std::string writeNote;
   const text::SaveOutcome saved = editor::saveBuiltFile(*file, outcome.dataPath, writeNote);

@@ -31,6 +31,16 @@ std::optional<std::vector<double>> massFractions(const std::vector<double>& weig
   return fraction;
 }
 
+std::string densityFault(const std::string& densityText, std::string_view mask) {
+  const std::string held = densityText.empty() ? "The density box is empty" : "The density box holds \"" + densityText + "\"";
+  return held + ": the density must be a positive number that the number form " + std::string(mask) +
+         " of the data file holds.";
+}
+
+std::string readBackFault(const std::string& readerFault) {
+  return "The new file is not written, as the viewer would refuse it: " + readerFault;
+}
+
 text::SaveOutcome saveBuiltFile(const text::TextFileWriter& writer, const std::string& path,
                                 std::string& note) {
   std::string why;

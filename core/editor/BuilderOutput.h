@@ -39,6 +39,15 @@ std::optional<std::string> tableRow(double energy, const std::array<double, N>& 
   return line;
 }
 
+// Why a built file cannot hold the density typed: what the density box held and the mask
+// the file writes it through, as: The density box holds "1E-7": the density must be a
+// positive number that the number form ##.###### of the data file holds.
+std::string densityFault(const std::string& densityText, std::string_view mask);
+
+// Why a built file is not written when the viewer's reader refuses it as it would be
+// written: `readerFault` is the reader's message on it.
+std::string readBackFault(const std::string& readerFault);
+
 // Saves a built file at `path`. `note` names the file and gives the writer's reason in
 // parentheses, as the save dialogs do: on Failed, The file "mix/Water.mix3" cannot be
 // written (it is read-only).; on Unsynced (the file is in place, but its folder could not

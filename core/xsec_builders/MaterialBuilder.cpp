@@ -18,13 +18,34 @@ namespace {
 
 using Partials = std::array<double, MaterialBuilder::kPartials>;
 
-// Slot values at energy E on the log-log line through the bracketing records, drawn from
-// the lower one; a partial that is 0 at either end of the bracket is 0. Nothing when E
-// lies above the last record.
-std::optional<Partials> interpolate(const ElementTable& t, double E) {
+// The record a slot's value at grid energy E is drawn from, and the one before it: the
+// first record from the second on whose energy is E or more. Nothing when E lies above the
+// last record.
+std::optional<std::size_t> upperRecord(const ElementTable& t, double E) {
   std::size_t m = 1;  // 0-based: the second record
   while (m < t.energyMeV.size() && t.energyMeV[m] < E) ++m;
   if (m >= t.energyMeV.size()) return std::nullopt;
+  return m;
+}
+
+// The record that tabulates E itself, when one does.
+std::optional<std::size_t> recordAt(const ElementTable& t, std::size_t upper, double E) {
+  if (t.energyMeV[upper] == E) return upper;
+  if (t.energyMeV[upper - 1] == E) return upper - 1;
+  return std::nullopt;
+}
+
+// Slot values at grid energy E. An energy the slot tabulates takes that record's values
+// exactly; after the edge shift the two lines of an edge are two energies, the first
+// taking the values below the edge, the second those above. Any other energy lies on the
+// log-log line through the bracketing records (upperRecord and the one before it); a
+// partial that is 0 at either end of that bracket is 0 there. Nothing when E lies above
+// the last record.
+std::optional<Partials> interpolate(const ElementTable& t, double E) {
+  const std::optional<std::size_t> upper = upperRecord(t, E);
+  if (!upper) return std::nullopt;
+  const std::size_t m = *upper;
+  if (const std::optional<std::size_t> own = recordAt(t, m, E)) return t.valueCm2PerG[*own];
   const double E1 = t.energyMeV[m - 1];
   const double E2 = t.energyMeV[m];
   Partials out{};
@@ -41,13 +62,76 @@ std::optional<Partials> interpolate(const ElementTable& t, double E) {
   return out;
 }
 
-// The new file's point lines. Nothing when a value does not fit its mask's columns.
+constexpr const char* kEnergyMask = "0.000E+00";
+constexpr const char* kValueMask = " 0.000E+00";
+constexpr const char* kDensityMask = "##.######";
+constexpr int kDensityLine = 2;
+
+const char* const kPartialName[MaterialBuilder::kPartials] = {
+    "coherent scattering", "incoherent scattering", "photo-electric absorption",
+    "pair production in the nuclear field", "pair production in the electron field"};
+
+// One slot as read: its file's path and its table.
+struct Slot {
+  std::string path;
+  ElementTable table;
+};
+
+// Where in a slot's file its value at grid energy E comes from: " at point 3 (line 6)"
+// for a record of that energy, " at points 2 and 3 (lines 5 and 6)" for a bracket.
+std::string sourceOf(const ElementTable& t, double E) {
+  const std::size_t m = upperRecord(t, E).value_or(t.energyMeV.size() - 1);
+  const auto point = [](std::size_t j) { return std::to_string(j + 1); };
+  const auto line = [](std::size_t j) { return std::to_string(j + ElementTable::kFirstRecordLine); };
+  if (const std::optional<std::size_t> own = recordAt(t, m, E)) {
+    return " at point " + point(*own) + " (line " + line(*own) + ")";
+  }
+  return " at points " + point(m - 1) + " and " + point(m) + " (lines " + line(m - 1) + " and " + line(m) + ")";
+}
+
+std::string tooSmallOrLarge(double v) { return std::fabs(v) < 1 ? "too small" : "too large"; }
+
+// Why point line g of the new file cannot be written: which number needs more exponent
+// digits than its mask gives, and the element file and records it comes from (for a value,
+// the slot that adds the most to it).
+std::string unwritableLine(std::size_t g, const std::vector<double>& grid, const std::vector<Partials>& material,
+                           const std::vector<Slot>& slot, const std::vector<std::vector<Partials>>& onGrid,
+                           const std::vector<double>& fraction) {
+  const double E = grid[g];
+  const std::string form = " for the number form 0.000E+00 of the data file";
+  if (!text::fitsMask(E, kEnergyMask)) {
+    for (const Slot& s : slot) {
+      const auto at = std::find(s.table.energyMeV.begin(), s.table.energyMeV.end(), E);
+      if (at == s.table.energyMeV.end()) continue;
+      return "The energy " + text::formatNumber(E, kEnergyMask) + " MeV is " + tooSmallOrLarge(E) + form +
+             ": it comes from the file \"" + s.path + "\"" + sourceOf(s.table, E) + ".";
+    }
+  }
+  for (int k = 0; k < MaterialBuilder::kPartials; ++k) {
+    const double v = material[g][k];
+    if (text::fitsMask(v, kValueMask)) continue;
+    std::size_t most = 0;
+    for (std::size_t i = 1; i < slot.size(); ++i) {
+      if (fraction[i] * onGrid[i][g][k] > fraction[most] * onGrid[most][g][k]) most = i;
+    }
+    return "The " + std::string(kPartialName[k]) + " of the new material at " + text::formatNumber(E, kEnergyMask) +
+           " MeV, " + text::formatNumber(v, kEnergyMask) + " cm2/g, is " + tooSmallOrLarge(v) + form +
+           ": it comes from the file \"" + slot[most].path + "\"" + sourceOf(slot[most].table, E) + ".";
+  }
+  return std::string();
+}
+
+// The new file's point lines; nothing when a number does not fit its mask's columns, and
+// `unwritable` names the first such line.
 std::optional<std::vector<std::string>> pointLines(const std::vector<double>& grid,
-                                                   const std::vector<Partials>& material) {
+                                                   const std::vector<Partials>& material, std::size_t& unwritable) {
   std::vector<std::string> lines;
   for (std::size_t g = 0; g < grid.size(); ++g) {
-    std::optional<std::string> line = editor::tableRow(grid[g], material[g], "0.000E+00", " 0.000E+00");
-    if (!line) return std::nullopt;
+    std::optional<std::string> line = editor::tableRow(grid[g], material[g], kEnergyMask, kValueMask);
+    if (!line) {
+      unwritable = g;
+      return std::nullopt;
+    }
     lines.push_back(std::move(*line));
   }
   return lines;
@@ -83,21 +167,21 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   const int slotCount = static_cast<int>(std::floor(count));
 
   // Read the elements: what the viewer refuses, the builders refuse.
-  std::vector<ElementTable> slot;
+  std::vector<Slot> slot;
   for (int i = 1; i <= slotCount; ++i) {
     const std::string& file = request.elements.elementFile[i];
     if (file.empty()) return fail();
-    ElementTableRead read =
-        readElementTable(workfolder::pathIn(workfolder::kElementFolder, file), settings.edgeShiftFactor);
+    const std::string path = workfolder::pathIn(workfolder::kElementFolder, file);
+    ElementTableRead read = readElementTable(path, settings.edgeShiftFactor);
     if (!read.table) return failNaming(read.fault);
-    slot.push_back(std::move(*read.table));
+    slot.push_back(Slot{path, std::move(*read.table)});
   }
 
   // The union energy grid: slot 1's energies, then every energy of a later slot not yet
   // present, then sorted ascending with equal energies kept in order.
-  std::vector<double> grid = slot[0].energyMeV;
+  std::vector<double> grid = slot[0].table.energyMeV;
   for (std::size_t i = 1; i < slot.size(); ++i) {
-    for (double e : slot[i].energyMeV) {
+    for (double e : slot[i].table.energyMeV) {
       if (std::find(grid.begin(), grid.end(), e) == grid.end()) {
         grid.push_back(e);
         if (static_cast<int>(grid.size()) > kMaxGridPoints) return fail();
@@ -110,7 +194,7 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   std::vector<std::vector<Partials>> onGrid(slot.size());
   for (std::size_t i = 0; i < slot.size(); ++i) {
     for (double E : grid) {
-      auto v = interpolate(slot[i], E);
+      auto v = interpolate(slot[i].table, E);
       if (!v) return fail();
       onGrid[i].push_back(*v);
     }
@@ -121,7 +205,7 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   for (std::size_t i = 0; i < slot.size(); ++i) {
     const double amount = request.elements.elementAmount[i + 1];
     if (!(amount >= 0) || !std::isfinite(amount)) return fail();
-    weighting.push_back(settings.weightByAtomicWeight ? amount * slot[i].atomicWeight : amount);
+    weighting.push_back(settings.weightByAtomicWeight ? amount * slot[i].table.atomicWeight : amount);
   }
   std::optional<std::vector<double>> fractions = editor::massFractions(weighting);
   if (!fractions) return fail();
@@ -138,12 +222,14 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   }
 
   // The file, written whole to a temporary file in "mix" and renamed over the target, once
-  // the viewer's own reader has read it back whole as it was meant: nothing the viewer
-  // would refuse is written (a density that "##.######" prints as ".", a total of 0).
-  const std::optional<std::string> density =
-      text::formatFitting(text::parseLenient(request.densityText), "##.######");
-  const std::optional<std::vector<std::string>> lines = pointLines(grid, material);
-  if (!density || !lines) return fail();
+  // the viewer's own reader has read it back whole: nothing the viewer would refuse is
+  // written (a density that "##.######" prints as ".", a total of 0).
+  const auto densityFault = [&] { return failNaming(editor::densityFault(request.densityText, kDensityMask)); };
+  const std::optional<std::string> density = text::formatFitting(text::parseLenient(request.densityText), kDensityMask);
+  if (!density) return densityFault();
+  std::size_t unwritable = 0;
+  const std::optional<std::vector<std::string>> lines = pointLines(grid, material, unwritable);
+  if (!lines) return failNaming(unwritableLine(unwritable, grid, material, slot, onGrid, fraction));
   const int gridCount = static_cast<int>(grid.size());
   const std::string dataPath =
       workfolder::pathIn(workfolder::kMaterialFolder, request.fileName + xsec::materialExtension(request.category));
@@ -153,7 +239,11 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
   writer.writeLine(text::formatNumber(static_cast<double>(gridCount), "###"));
   for (const std::string& line : *lines) writer.writeLine(line);
   const xsec::FullReadResult readBack = xsec::readCrossSectionText(writer.contents());
-  if (readBack.error != xsec::ReadError::None || readBack.material.PointCount != gridCount) return fail();
+  if (readBack.error != xsec::ReadError::None) {
+    if (readBack.badLine == kDensityLine) return densityFault();
+    return failNaming(editor::readBackFault(
+        xsec::readErrorText(readBack.error, dataPath, readBack.badPoint, readBack.badLine)));
+  }
   std::string writeNote;
   const text::SaveOutcome saved = editor::saveBuiltFile(writer, dataPath, writeNote);
   if (saved == text::SaveOutcome::Failed) return failNaming(writeNote);

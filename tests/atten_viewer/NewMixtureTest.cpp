@@ -69,7 +69,8 @@ TEST_F(NewMixture, FailedBuildShowsTheErrorBoxAndKeepsTheEditorOpen) {
   Form1* f = startViewer();
   QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
   Form6* editor = Module1::form6();
-  describe(editor, "Lime", {{"08_O.mut", "0"}, {"20_Ca.mut", "0"}});
+  // A name that would leave the folder "mu_mix".
+  describe(editor, "../Lime", {{"08_O.mut", "40"}, {"20_Ca.mut", "60"}});
   QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, " There is an error in the input data ! ");
@@ -77,8 +78,47 @@ TEST_F(NewMixture, FailedBuildShowsTheErrorBoxAndKeepsTheEditorOpen) {
   EXPECT_FALSE(folder.exists("mu_mix/Lime.muc3"));
   EXPECT_TRUE(editor->isVisible());
   EXPECT_FALSE(editor->numberLabel(2)->isHidden());
-  EXPECT_EQ(editor->amountBox(2)->text(), "0");
+  EXPECT_EQ(editor->amountBox(2)->text(), "60");
   EXPECT_FALSE(f->isVisible());
+}
+
+// A slot the builder would use without a positive weight is refused before anything is
+// read or written, naming the slot; the count is the count box as it reads at saving.
+TEST_F(NewMixture, ASlotWithoutAPositiveWeightIsRefusedNamingIt) {
+  const struct {
+    const char* weight1;
+    const char* weight2;
+    const char* countAtSave;
+    const char* message;
+  } cases[] = {
+      {"40", "0", "2", " Enter a positive amount for element 2 "},
+      {"", "60", "2", " Enter a positive amount for element 1 "},
+      {"40", "-60", "2", " Enter a positive amount for element 2 "},
+      {"abc", "60", "2", " Enter a positive amount for element 1 "},
+      {"40", "60", "3", " Enter a positive amount for element 3 "},
+      {"40", "0", "1.5", nullptr},  // only slot 1 is used: saved
+  };
+  Form1* f = startViewer();
+  for (const auto& c : cases) {
+    QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
+    Form6* editor = Module1::form6();
+    describe(editor, "Lime", {{"08_O.mut", c.weight1}, {"20_Ca.mut", c.weight2}});
+    editor->countBox()->setText(QString::fromLatin1(c.countAtSave));
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1u) << c.weight1 << " " << c.weight2;
+    if (c.message == nullptr) {
+      EXPECT_EQ(boxes.shown()[0].text, " Data saved ");
+      EXPECT_NE(folder.read("mu_mix/Lime.muc3").find("\r\n01\r\n08 1.000000\r\n"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(boxes.shown()[0].text, QString::fromLatin1(c.message)) << c.weight1 << " " << c.weight2;
+    EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::Exclamation);
+    EXPECT_EQ(boxes.shown()[0].title, "");
+    EXPECT_FALSE(folder.exists("mu_mix/Lime.muc3"));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    QTest::mouseClick(button(editor, kEditorCancel), Qt::LeftButton);
+  }
 }
 
 TEST_F(NewMixture, EmptyFileNameAsksForOne) {
@@ -111,7 +151,8 @@ TEST_F(NewMixture, MixtureBuiltIntoAnotherCategoryShowsWhenThatCategoryIsChosen)
 }
 
 // A density that "00.000000" writes as 0, which the viewer would not read back as a
-// density: the error box, no file, and the editor stays open.
+// density: the error box saying what the box held and why, no file, and the editor stays
+// open.
 TEST_F(NewMixture, ADensityThatWouldNotReadBackIsRefused) {
   Form1* f = startViewer();
   QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
@@ -120,7 +161,12 @@ TEST_F(NewMixture, ADensityThatWouldNotReadBackIsRefused) {
     describe(editor, "Thin", {{"08_O.mut", "40"}, {"20_Ca.mut", "60"}}, QString::fromLatin1(density));
     ASSERT_TRUE(editor->saveButton()->isEnabled()) << density;
     QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
-    EXPECT_EQ(boxes.messageTexts(), QStringList{" There is an error in the input data ! "}) << density;
+    EXPECT_EQ(boxes.messageTexts(),
+              QStringList{" There is an error in the input data ! \n\nThe density box holds \"" +
+                          QString::fromLatin1(density) +
+                          "\": the density must be a positive number that the number form 00.000000 of the "
+                          "data file holds."})
+        << density;
     EXPECT_FALSE(folder.exists("mu_mix/Thin.muc3")) << density;
     EXPECT_TRUE(editor->isVisible());
   }

@@ -327,12 +327,13 @@ TEST_F(NewDataTest, WaterAsACompoundAndAsAMixtureAppearsInTheMaterialList) {
 TEST_F(NewDataTest, AFailedBuildKeepsTheEditorOpenAndWritesNothing) {
   Form6* mixture = openMixtureEditor();
   header(mixture, "Nothing", "1.0", "2");
-  fillRow(mixture, 1, "01_H.ele", "0");
-  fillRow(mixture, 2, "08_O.ele", "0");
+  fillRow(mixture, 1, "01_H.ele", "2");
+  fillRow(mixture, 2, "08_O.ele", "1");
   boxes.clear();
   click(mixture, kEditorSave);
   EXPECT_EQ(boxes.messageTexts(), QStringList{"ファイル名を入力してください"});
-  mixture->fileNameBox()->setText("Nothing");
+  // A name that would leave the folder "mix".
+  mixture->fileNameBox()->setText("../Nothing");
   boxes.clear();
   click(mixture, kEditorSave);
   ASSERT_EQ(boxes.shown().size(), 1u);
@@ -342,12 +343,62 @@ TEST_F(NewDataTest, AFailedBuildKeepsTheEditorOpenAndWritesNothing) {
   EXPECT_FALSE(mixture->isHidden());
   EXPECT_TRUE(main->isHidden());
   EXPECT_EQ(rowsShown(mixture), 2);
-  EXPECT_EQ(mixture->amountBox(2)->text(), "0");
+  EXPECT_EQ(mixture->amountBox(2)->text(), "1");
   EXPECT_TRUE(quilbo::test::filesIn("mix").empty());
 }
 
+// A slot handed to the builder without a positive amount is refused before anything is
+// read or written, naming the slot: in the compound editor a refused atom count leaves the
+// slot without one; in the mixture editor the weight is taken as it reads.
+TEST_F(NewDataTest, ASlotWithoutAPositiveAmountIsRefusedNamingIt) {
+  const struct {
+    int which;           // 0 compound editor, 1 mixture editor
+    const char* count;   // the header's count
+    int row;             // the row given `amount`; the others get 1
+    const char* amount;
+    const char* message;
+  } cases[] = {
+      {0, "2", 2, "", " Enter a positive amount for element 2 "},
+      {0, "2", 2, "0", " Enter a positive amount for element 2 "},
+      {0, "3", 1, "-1", " Enter a positive amount for element 1 "},
+      {0, "2.5", 2, "abc", " Enter a positive amount for element 2 "},
+      {1, "2", 2, "", " Enter a positive amount for element 2 "},
+      {1, "2", 2, "0", " Enter a positive amount for element 2 "},
+      {1, "3", 3, "-0.5", " Enter a positive amount for element 3 "},
+      {1, "2", 1, "abc", " Enter a positive amount for element 1 "},
+      {1, "2", 1, "1E999", " Enter a positive amount for element 1 "},
+  };
+  const char* files[] = {"01_H.ele", "08_O.ele", "06_C.ele"};
+  for (const auto& c : cases) {
+    SlotEditorWindow* editor = c.which == 0 ? static_cast<SlotEditorWindow*>(openCompoundEditor())
+                                            : static_cast<SlotEditorWindow*>(openMixtureEditor());
+    header(editor, "Water", "1.0", QString::fromLatin1(c.count));
+    const int rows = QString::fromLatin1(c.count).toDouble();
+    for (int k = 1; k <= rows; ++k) {
+      fillRow(editor, k, files[k - 1], k == c.row ? QString::fromLatin1(c.amount) : QStringLiteral("1"));
+    }
+    editor->fileNameBox()->setText("Water");
+    boxes.clear();
+    click(editor, kEditorSave);
+    ASSERT_EQ(boxes.shown().size(), 1u) << c.which << " " << c.amount;
+    EXPECT_EQ(boxes.shown()[0].text, QString::fromLatin1(c.message)) << c.which << " " << c.amount;
+    EXPECT_EQ(boxes.shown()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(boxes.shown()[0].title, "");
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_TRUE(main->isHidden());
+    EXPECT_TRUE(quilbo::test::filesIn("mix").empty()) << c.which << " " << c.amount;
+    // The same rows with the amount given: saved.
+    fillRow(editor, c.row, files[c.row - 1], QStringLiteral("1"));
+    boxes.clear();
+    click(editor, kEditorSave);
+    EXPECT_EQ(boxes.messageTexts(), QStringList{" Data saved "}) << c.which << " " << c.amount;
+    EXPECT_TRUE(folder.exists("mix/Water.mix3"));
+    std::filesystem::remove("mix/Water.mix3");
+  }
+}
+
 // After a material saved from slots 1 to 3, a new one whose slot 3 is never clicked does
-// not inherit the old element 3: its entry is empty and the builder refuses the input.
+// not inherit the old element 3: its entry is empty, and the save is refused for it.
 TEST_F(NewDataTest, AResetAfterASavedMaterialLeavesNoSlotInherited) {
   for (int which = 0; which < 2; ++which) {
     SlotEditorWindow* editor = which == 0 ? static_cast<SlotEditorWindow*>(openCompoundEditor())
@@ -373,7 +424,7 @@ TEST_F(NewDataTest, AResetAfterASavedMaterialLeavesNoSlotInherited) {
     editor->fileNameBox()->setText("Second");
     boxes.clear();
     click(editor, kEditorSave);
-    EXPECT_EQ(boxes.messageTexts(), QStringList{" There is an error in the entered data "});
+    EXPECT_EQ(boxes.messageTexts(), QStringList{" Enter a positive amount for element 3 "});
     EXPECT_FALSE(editor->isHidden());
     EXPECT_FALSE(folder.exists("mix/Second.mix3"));
     click(editor, kEditorCancel);
@@ -412,7 +463,8 @@ TEST_F(NewDataTest, AnElementFileTheViewerRefusesIsNamedBelowTheErrorBox) {
 }
 
 // A density that the file would not give back as a positive number ("##.######" writes
-// a cleared box and 1E-7 as a bare "."): the error box, and no file.
+// a cleared box and 1E-7 as a bare "."): the error box saying what the box held and why,
+// and no file.
 TEST_F(NewDataTest, ADensityThatWouldNotReadBackIsRefused) {
   const struct {
     const char* header;  // typed before the header step
@@ -430,7 +482,12 @@ TEST_F(NewDataTest, ADensityThatWouldNotReadBackIsRefused) {
       editor->fileNameBox()->setText("Water");
       boxes.clear();
       click(editor, kEditorSave);
-      EXPECT_EQ(boxes.messageTexts(), QStringList{" There is an error in the entered data "})
+      const QString held = *c.atSave == 0 ? QStringLiteral("The density box is empty")
+                                          : QStringLiteral("The density box holds \"%1\"").arg(c.atSave);
+      EXPECT_EQ(boxes.messageTexts(),
+                QStringList{" There is an error in the entered data \n\n" + held +
+                            ": the density must be a positive number that the number form ##.###### of the "
+                            "data file holds."})
           << '"' << c.atSave << "\" editor " << which;
       EXPECT_FALSE(editor->isHidden());
       EXPECT_TRUE(quilbo::test::filesIn("mix").empty()) << c.atSave;

@@ -493,8 +493,9 @@ TEST(SuppliedMixtureTest, EverySuppliedElementBuildsWithHydrogen) {
 namespace quilbo::test {
 namespace {
 
-// A density that "00.000000" would write as 0, which the viewer does not read back as a
-// density: refused with the error box, and no file written.
+// A density that "00.000000" would write as 0 (or in a line longer than a number line),
+// which the viewer does not read back as a density: refused with the error box saying
+// what the density box held and why, and no file written.
 struct DensityCase {
   const char* name;
   const char* typed;
@@ -511,6 +512,10 @@ TEST_P(MixtureDensityTest, ThatDoesNotReadBackIsRefused) {
   EXPECT_EQ(out.status, MixtureOutcome::Status::Failed) << GetParam().typed;
   EXPECT_EQ(out.message.text, " There is an error in the input data ! ");
   EXPECT_EQ(out.message.title, "Input Error");
+  const std::string typed = GetParam().typed;
+  const std::string held = typed.empty() ? "The density box is empty" : "The density box holds \"" + typed + "\"";
+  EXPECT_EQ(out.message.detail,
+            held + ": the density must be a positive number that the number form 00.000000 of the data file holds.");
   EXPECT_FALSE(folder.exists("mu_mix/Thin.muc3"));
 }
 
@@ -518,8 +523,48 @@ INSTANTIATE_TEST_SUITE_P(Typed, MixtureDensityTest,
                          ::testing::Values(DensityCase{"Tiny", "1E-7"},
                                            DensityCase{"JustBelowHalfTheLastDigit", "4.9E-7"},
                                            DensityCase{"Zero", "0"}, DensityCase{"Cleared", ""},
-                                           DensityCase{"Text", "abc"}, DensityCase{"Negative", "-1.2"}),
+                                           DensityCase{"Text", "abc"}, DensityCase{"Negative", "-1.2"},
+                                           DensityCase{"Overflows", "1E999"},
+                                           DensityCase{"LongerThanItsLine", "1E80"}),
                          [](const ::testing::TestParamInfo<DensityCase>& info) { return info.param.name; });
+
+// An element coefficient that the viewer reads but that " 0.000E+00" cannot write (a
+// three-digit exponent): the box names the coefficient, the energy, too small or too
+// large, and the element file and line that hold it.
+TEST_F(MixtureBuilderTest, AValueWithAThreeDigitExponentIsNamedWithItsFileAndLine) {
+  const struct {
+    bool tinyFirstRow;    // a first row at 1E-99 MeV
+    const char* from;     // the text replaced: its last occurrence, or its first
+    bool last;
+    const char* written;  // in its place, as many characters as the viewer reads there
+    const char* detail;
+  } cases[] = {
+      {false, "1.000E+00", true, "1.00E-120",
+       "The mass energy-absorption coefficient of the mixture at 2.00000E+01 MeV, 1.000E-120 cm2/g, is too small "
+       "for the number form 0.000E+00 of the data file: the file \"mu_ele/08_O.mut\" holds it at point 5 (line 8)."},
+      {false, "1.000E+00", false, "9.90E+120",
+       "The mass attenuation coefficient of the mixture at 1.00000E-03 MeV, 9.900E+120 cm2/g, is too large for the "
+       "number form 0.000E+00 of the data file: the file \"mu_ele/08_O.mut\" holds it at point 1 (line 4)."},
+      {true, "1.00000E-99", false, "1.0000E-100",
+       "The energy 1.00000E-100 MeV is too small for the number form 0.00000E+00 of the data file: the file "
+       "\"mu_ele/08_O.mut\" holds it at point 1 (line 4)."},
+  };
+  for (const auto& c : cases) {
+    std::vector<MutPoint> rows = {{0.001, 1, 1, 1}, {0.01, 1, 1, 1}, {0.1, 1, 1, 1}, {1, 1, 1, 1}, {20, 1, 1, 1}};
+    if (c.tinyFirstRow) rows.insert(rows.begin(), MutPoint{1e-99, 1, 1, 1});
+    folder.write("mu_ele/08_O.mut", mutFile("O", "01.0", rows));
+    const std::string text = folder.read("mu_ele/08_O.mut");
+    const std::string from = c.from;
+    const std::size_t at = c.last ? text.rfind(from) : text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    folder.write("mu_ele/08_O.mut", text.substr(0, at) + c.written + text.substr(at + from.size()));
+    const MixtureOutcome out = CoefficientMixtureBuilder::build(request({{"08_O.mut", 1}}, "Bad"));
+    EXPECT_EQ(out.status, MixtureOutcome::Status::Failed) << c.written;
+    EXPECT_EQ(out.message.text, " There is an error in the input data ! ");
+    EXPECT_EQ(out.message.detail, c.detail);
+    EXPECT_FALSE(folder.exists("mu_mix/Bad.muc3"));
+  }
+}
 
 // Densities the mask writes as a positive number are written and read back.
 TEST_F(MixtureBuilderTest, SmallestDensitiesThatReadBackAreWritten) {

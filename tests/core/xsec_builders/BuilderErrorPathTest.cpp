@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/xsec_builders/ElementFixtures.h"
+#include "support/ReadFault.h"
 #include "support/TestFolder.h"
 #include "xsec_builders/CompoundBuilder.h"
 #include "xsec_builders/MixtureBuilder.h"
@@ -268,6 +269,36 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedElementFile,
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            return std::string(damageCases()[info.param].name);
                          });
+
+// An element file whose reading fails part-way (an I/O error): the box names the line on
+// which the read failed, the atomic-weight line as well as a record line.
+TEST(DamagedElementFile, AFailedReadIsNamedOnItsLine) {
+  const std::vector<std::string> lines = {"D", " 1.000", "3", kRecord1, kRecord2, kRecord3, "16.00"};
+  std::string text;
+  std::vector<std::size_t> lineStart;
+  for (const std::string& line : lines) {
+    lineStart.push_back(text.size());
+    text += line + "\r\n";
+  }
+  for (const int failingLine : {4, 5, 6, 7}) {
+    for (int builder = 0; builder < 2; ++builder) {
+      TestFolder folder;
+      folder.makeFolder("mix");
+      folder.write("ele/D.ele", text);
+      const BuildRequest request = requestFor("Out", {"D.ele"}, {1});
+      BuildOutcome out;
+      {
+        const quilbo::test::ReadFault fault(lineStart[static_cast<std::size_t>(failingLine - 1)] + 3);
+        out = builder == 0 ? CompoundBuilder::build(request) : MixtureBuilder::build(request);
+      }
+      EXPECT_EQ(out.status, BuildOutcome::Status::Failed) << failingLine << " builder " << builder;
+      EXPECT_EQ(out.message.detail,
+                "The file \"ele/D.ele\" could not be read on line " + std::to_string(failingLine) + ".")
+          << failingLine << " builder " << builder;
+      EXPECT_TRUE(filesIn("mix").empty());
+    }
+  }
+}
 
 // The same file without damage builds, so each case above fails for its damage alone.
 TEST(DamagedElementFile, TheSoundFileBuilds) {

@@ -189,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Files, ElementFault, ::testing::Range<std::size_t>(0, e
                          });
 
 // A density that the file would not give back as a positive number: "##.######" writes 0,
-// a cleared box, text and anything below 5E-07 as a bare ".", which the viewer refuses.
+// a cleared box, text and anything below 5E-07 as a bare ".", which the viewer refuses, as
+// it refuses a density line longer than a number line. The box says what the density box
+// held and why.
 struct DensityCase {
   const char* name;
   const char* typed;
@@ -206,6 +208,11 @@ TEST_P(DensityThatDoesNotReadBack, IsRefusedAndNoFileIsWritten) {
     const BuildOutcome out = buildWith(builder, request);
     EXPECT_EQ(out.status, BuildOutcome::Status::Failed) << GetParam().name << " builder " << builder;
     EXPECT_EQ(out.message.text, kErrorText);
+    const std::string typed = GetParam().typed;
+    const std::string held = typed.empty() ? "The density box is empty" : "The density box holds \"" + typed + "\"";
+    EXPECT_EQ(out.message.detail,
+              held + ": the density must be a positive number that the number form ##.###### of the data file holds.")
+        << GetParam().name << " builder " << builder;
     EXPECT_TRUE(filesIn("mix").empty()) << GetParam().name;
   }
 }
@@ -215,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Typed, DensityThatDoesNotReadBack,
                                            DensityCase{"Text", "abc"}, DensityCase{"Tiny", "1E-7"},
                                            DensityCase{"JustBelowHalfTheLastDigit", "4.9E-7"},
                                            DensityCase{"Negative", "-1.5"},
-                                           DensityCase{"NegativeTiny", "-1E-7"}),
+                                           DensityCase{"NegativeTiny", "-1E-7"},
+                                           DensityCase{"Overflows", "1E999"},
+                                           DensityCase{"LongerThanItsLine", "1E80"}),
                          [](const ::testing::TestParamInfo<DensityCase>& info) { return info.param.name; });
 
 // Densities the mask writes as a positive number are written and read back by the viewer.
@@ -251,6 +260,94 @@ INSTANTIATE_TEST_SUITE_P(Typed, DensityThatReadsBack,
                          [](const ::testing::TestParamInfo<DensityLineCase>& info) {
                            return "Line" + std::to_string(info.index);
                          });
+
+// An element value that the viewer reads but whose share in the new material needs a
+// three-digit exponent, which " 0.000E+00" cannot hold: the box names the partial, the
+// energy, too small or too large, and the element file and records the value comes from.
+struct ExponentCase {
+  const char* name;
+  std::vector<std::string> slots;
+  std::string hydrogen;  // the text of ele/01_H.ele
+  std::string opening;   // the detail up to the value
+  std::string closing;   // the detail after it
+};
+
+const std::vector<ExponentCase>& exponentCases() {
+  static const std::vector<ExponentCase> all = {
+      // Oxygen has no pair production at 1 MeV: hydrogen's share alone is written.
+      {"TabulatedValueTooSmall", {"01_H.ele", "08_O.ele"},
+       hydrogenWithLine(7, "1.000E+00 1.300E-06 1.300E-01 2.900E-09 1.00E-101 0.000E+00"),
+       "The pair production in the nuclear field of the new material at 1.000E+00 MeV, ",
+       " cm2/g, is too small for the number form 0.000E+00 of the data file: it comes from the file "
+       "\"ele/01_H.ele\" at point 4 (line 7)."},
+      {"TabulatedValueTooLarge", {"01_H.ele", "08_O.ele"},
+       hydrogenWithLine(4, "1.000E-03 9.90E+101 1.100E-02 6.800E+00 0.000E+00 0.000E+00"),
+       "The coherent scattering of the new material at 1.000E-03 MeV, ",
+       " cm2/g, is too large for the number form 0.000E+00 of the data file: it comes from the file "
+       "\"ele/01_H.ele\" at point 1 (line 4)."},
+      // An energy of the element itself.
+      {"TabulatedEnergyTooSmall", {"01_H.ele"},
+       hydrogenWithLine(4, "1.00E-100 9.900E-03 1.100E-02 6.800E+00 0.000E+00 0.000E+00"), "The energy ",
+       " MeV is too small for the number form 0.000E+00 of the data file: it comes from the file "
+       "\"ele/01_H.ele\" at point 1 (line 4)."},
+      // Steep at its start, the second slot reaches 1E+132 when continued down to 1 keV.
+      {"ExtrapolatedValueTooLarge", {"01_H.ele", "T.ele"}, elementFileText("Hydrogen", kHydrogen, 1.008),
+       "The coherent scattering of the new material at 1.000E-03 MeV, ",
+       " cm2/g, is too large for the number form 0.000E+00 of the data file: it comes from the file "
+       "\"ele/T.ele\" at points 1 and 2 (lines 4 and 5)."},
+  };
+  return all;
+}
+
+class ValueWithAThreeDigitExponent : public BuilderRefusal, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ValueWithAThreeDigitExponent, IsRefusedNamingTheFileAndTheRecords) {
+  const ExponentCase& c = exponentCases()[GetParam()];
+  folder.write("ele/01_H.ele", c.hydrogen);
+  folder.write("ele/T.ele", "T\r\n 1.000\r\n 3\r\n"
+                            "2.000E-03 1.000E+90 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                            "1.000E-02 1.000E-09 1.000E+00 1.000E+00 0.000E+00 0.000E+00\r\n"
+                            "1.000E+01 1.000E-09 1.000E+00 1.000E+00 1.000E-02 1.000E-03\r\n1.0\r\n");
+  for (int builder = 0; builder < 2; ++builder) {
+    const BuildOutcome out = buildWith(builder, requestFor("Water", c.slots, {2, 1}));
+    EXPECT_EQ(out.status, BuildOutcome::Status::Failed) << c.name << " builder " << builder;
+    EXPECT_EQ(out.message.text, kErrorText);
+    const std::string& detail = out.message.detail;
+    EXPECT_EQ(detail.substr(0, c.opening.size()), c.opening) << c.name << " builder " << builder;
+    ASSERT_GE(detail.size(), c.closing.size()) << detail;
+    EXPECT_EQ(detail.substr(detail.size() - c.closing.size()), c.closing) << c.name << " builder " << builder;
+    // Between them the value itself, with its three-digit exponent.
+    const std::string value = detail.substr(c.opening.size(), detail.size() - c.opening.size() - c.closing.size());
+    EXPECT_EQ(value.size(), 10u) << value;
+    EXPECT_TRUE(filesIn("mix").empty()) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ValueWithAThreeDigitExponent,
+                         ::testing::Range<std::size_t>(0, exponentCases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(exponentCases()[info.param].name);
+                         });
+
+// A new material that the viewer would refuse as written (a grid point inside a bracket
+// where every partial of the only weighted slot takes the zero rule: a total of 0) is not
+// written, and the box gives the viewer's reason.
+TEST_F(BuilderRefusal, ABuiltFileTheViewerWouldRefuseIsNotWrittenAndSaysWhy) {
+  folder.write("ele/Z.ele", elementFileText("Z", {{1.0e-3, {0, 0, 1.0, 0, 0}}, {1.0e-1, {1.0, 1.0, 0, 0, 0}},
+                                                  {1.0e1, {1.0, 1.0, 1.0, 1.0e-1, 1.0e-2}}},
+                                            10));
+  for (int builder = 0; builder < 2; ++builder) {
+    const BuildOutcome out = buildWith(builder, requestFor("Zero", {"Z.ele", "01_H.ele"}, {1, 0}));
+    EXPECT_EQ(out.status, BuildOutcome::Status::Failed) << builder;
+    EXPECT_EQ(out.message.text, kErrorText);
+    // 10 keV, from hydrogen, is the second point of the grid, on line 5.
+    EXPECT_EQ(out.message.detail,
+              "The new file is not written, as the viewer would refuse it: " +
+                  quilbo::xsec::readErrorText(quilbo::xsec::ReadError::ZeroTotal, "mix/Zero.mix3", 2, 5))
+        << builder;
+    EXPECT_TRUE(filesIn("mix").empty());
+  }
+}
 
 // A target that cannot be written: the error box, then the file and the writer's reason.
 TEST_F(BuilderRefusal, AReadOnlyTargetIsNamedWithTheWritersReason) {

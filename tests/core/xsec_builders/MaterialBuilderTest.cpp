@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/xsec_builders/ElementFixtures.h"
 #include "support/TestFolder.h"
@@ -71,10 +76,10 @@ TEST_F(BuilderTest, CompoundMassFractionsAreAtomCountsTimesAtomicWeights) {
   for (std::size_t g = 0; g < kHydrogen.size(); ++g) {
     EXPECT_EQ(out.gridEnergy[g], kHydrogen[g].energy);
     for (int k = 0; k < 5; ++k) {
-      // Pair production is 0 below 10 MeV, so the zero rule keeps it 0 at 10 MeV too.
-      const double expected = k >= 3 ? 0.0
-                                     : out.massFraction[0] * kHydrogen[g].partial[k] +
-                                           out.massFraction[1] * kOxygen[g].partial[k];
+      // Every grid energy is tabulated by both: the mixture rule of their values, pair
+      // production at 10 MeV included though it is 0 at the record before.
+      const double expected =
+          out.massFraction[0] * kHydrogen[g].partial[k] + out.massFraction[1] * kOxygen[g].partial[k];
       EXPECT_TRUE(nearlyEqual(out.gridValue[g][k], expected, 1e-12)) << g << " " << k;
     }
   }
@@ -151,8 +156,8 @@ TEST_F(BuilderTest, EdgePairsOfALaterSlotJoinTheGridInAscendingOrder) {
     EXPECT_EQ(out.gridEnergy, grid);
     // With all weight on the second slot the values are its own: below the edge at the
     // first energy, above it at the shifted one.
-    EXPECT_TRUE(nearlyEqual(out.gridValue[1][2], 5.0e1));
-    EXPECT_TRUE(nearlyEqual(out.gridValue[2][2], 4.0e2));
+    EXPECT_EQ(out.gridValue[1][2], 5.0e1);
+    EXPECT_EQ(out.gridValue[2][2], 4.0e2);
   }
   // The first slot is interpolated at the edge energies on its own log-log line.
   const BuildOutcome hOnly = MixtureBuilder::build(requestFor("H", {"01_H.ele", "20_Ca.ele"}, {1, 0}));
@@ -181,8 +186,8 @@ TEST_F(BuilderTest, EdgeAt8979WritesTwoLinesByCompoundAndTwoEqualLinesByMixture)
   EXPECT_EQ(m[5].substr(30, 9), "2.100E+02");
 }
 
-// A pair-production partial that is 0 at the lower end of a bracket is 0 through it, its
-// upper end included.
+// A pair-production partial that is 0 at the lower end of a bracket is 0 strictly inside
+// it; the first record above the threshold keeps its own value.
 TEST_F(BuilderTest, ZeroRuleHoldsAcrossAPairThreshold) {
   const std::vector<Record> z = {
       {1.0, {1.0e-4, 6.0e-2, 1.0e-5, 0, 0}},
@@ -201,10 +206,32 @@ TEST_F(BuilderTest, ZeroRuleHoldsAcrossAPairThreshold) {
   EXPECT_EQ(out.gridEnergy, (std::vector<double>{1.0, 1.5, 2.0, 3.0, 4.0}));
   EXPECT_EQ(out.gridValue[0][3], 0.0);
   EXPECT_EQ(out.gridValue[1][3], 0.0);
-  EXPECT_EQ(out.gridValue[2][3], 0.0);  // the first record above the threshold
+  EXPECT_EQ(out.gridValue[2][3], 1.0e-4);  // the first record above the threshold
   EXPECT_TRUE(nearlyEqual(out.gridValue[3][3], 1.0e-4 * 1.5 * 1.5, 1e-12));
   EXPECT_TRUE(nearlyEqual(out.gridValue[4][3], 4.0e-4, 1e-12));
   EXPECT_EQ(out.gridValue[3][4], 0.0);  // pair in the electron field: 0 at 2 MeV
+}
+
+// The first record is a tabulated energy like any other: it keeps its own values, though
+// the record after it holds a 0 and the energies in between take the zero rule.
+TEST_F(BuilderTest, TheFirstRecordKeepsItsValuesBeforeAZero) {
+  const std::vector<Record> y = {
+      {1.0e-3, {3.0e-1, 7.0e-2, 1.3e3, 2.0e-3, 0}},
+      {1.0e-2, {1.0e-1, 9.0e-2, 3.0e0, 0, 0}},
+      {1.0e1, {1.0e-6, 2.0e-2, 1.0e-8, 1.0e-2, 1.0e-3}},
+  };
+  folder.write("ele/Y.ele", elementFileText("Y", y, 10));
+  const BuildOutcome out = MixtureBuilder::build(requestFor("Y", {"Y.ele", "01_H.ele"}, {1, 0}));
+  ASSERT_TRUE(out.saved()) << out.message.shownText();
+  ASSERT_EQ(out.gridEnergy.size(), 5u);
+  ASSERT_EQ(out.gridEnergy[0], 1.0e-3);
+  ASSERT_EQ(out.gridEnergy[1], 1.0e-2);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(out.gridValue[0][k], y[0].partial[k]) << k;
+    EXPECT_EQ(out.gridValue[1][k], y[1].partial[k]) << k;
+  }
+  EXPECT_EQ(out.gridEnergy[2], 1.0e-1);
+  EXPECT_EQ(out.gridValue[2][3], 0.0);  // inside the bracket that ends at a 0
 }
 
 TEST_F(BuilderTest, BelowASlotsFirstEnergyValuesAreExtrapolatedAlongItsFirstTwoRecords) {
@@ -325,6 +352,83 @@ TEST_F(BuilderTest, AnEmptyFileNameAsksForOneInEachBuildersWordsAndWritesNothing
   EXPECT_EQ(m.message.text, "ファイル名を入力してください");
   EXPECT_TRUE(m.message.exclamation);
   EXPECT_TRUE(filesIn("mix").empty());
+}
+
+// One supplied element file as plain numbers: the six columns of each record line and the
+// atomic weight on the line after them.
+struct SuppliedElement {
+  std::vector<std::array<double, 6>> record;
+  double atomicWeight = 0;
+};
+
+SuppliedElement readSupplied(const std::string& file) {
+  std::ifstream in(std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "ele" / file);
+  std::string line;
+  std::getline(in, line);  // name
+  std::getline(in, line);  // density
+  std::getline(in, line);
+  const int count = std::stoi(line);
+  SuppliedElement element;
+  for (int j = 0; j < count; ++j) {
+    std::getline(in, line);
+    std::istringstream fields(line);
+    std::array<double, 6> r{};
+    for (double& v : r) fields >> v;
+    element.record.push_back(r);
+  }
+  in >> element.atomicWeight;
+  return element;
+}
+
+// The partial (1 to 5) that an element tabulates at an energy it holds once.
+double tabulated(const SuppliedElement& e, double energyMeV, int partial) {
+  for (const auto& r : e.record) {
+    if (r[0] == energyMeV) return r[static_cast<std::size_t>(partial)];
+  }
+  ADD_FAILURE() << "no record at " << energyMeV;
+  return -1;
+}
+
+// Water from the supplied hydrogen and oxygen: at energies both files tabulate, the
+// compound holds the mixture rule of their tabulated values, with the mass fractions of
+// H2O from the atomic weights in the files, pair production above its thresholds included.
+TEST(SuppliedWater, TabulatedEnergiesHoldTheMixtureRuleOfTheElementsValues) {
+  TestFolder folder;
+  folder.makeFolder("ele");
+  folder.makeFolder("mix");
+  for (const char* file : {"01_H.ele", "08_O.ele"}) {
+    std::filesystem::copy_file(std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "ele" / file,
+                               std::filesystem::path(folder.path()) / "ele" / file);
+  }
+  const SuppliedElement h = readSupplied("01_H.ele");
+  const SuppliedElement o = readSupplied("08_O.ele");
+  const double wH = 2 * h.atomicWeight / (2 * h.atomicWeight + o.atomicWeight);
+  const double wO = o.atomicWeight / (2 * h.atomicWeight + o.atomicWeight);
+
+  const BuildOutcome out = CompoundBuilder::build(requestFor("Water", {"01_H.ele", "08_O.ele"}, {2, 1}));
+  ASSERT_TRUE(out.saved()) << out.message.shownText();
+  ASSERT_EQ(out.massFraction.size(), 2u);
+  EXPECT_TRUE(nearlyEqual(out.massFraction[0], wH, 1e-12));
+
+  struct Row {
+    double energyMeV;
+    int partial;  // 1 coherent ... 4 pair nuclear, 5 pair electron
+  };
+  const Row rows[] = {
+      {1.25, 4},   // the first record above the nuclear-field threshold
+      {3.0, 5},    // the first record above the electron-field threshold
+      {3.0, 4},    {2.044, 4}, {1.022, 3}, {1.0e-3, 1}, {1.0e-3, 3}, {2.0e1, 2},
+  };
+  for (const Row& r : rows) {
+    const auto at = std::find(out.gridEnergy.begin(), out.gridEnergy.end(), r.energyMeV);
+    ASSERT_NE(at, out.gridEnergy.end()) << r.energyMeV;
+    const double built = out.gridValue[static_cast<std::size_t>(at - out.gridEnergy.begin())]
+                                      [static_cast<std::size_t>(r.partial - 1)];
+    const double rule = wH * tabulated(h, r.energyMeV, r.partial) + wO * tabulated(o, r.energyMeV, r.partial);
+    EXPECT_GT(built, 0.0) << r.energyMeV << " MeV, partial " << r.partial;
+    EXPECT_TRUE(nearlyEqual(built, rule, 1e-12))
+        << r.energyMeV << " MeV, partial " << r.partial << ": " << built << " against " << rule;
+  }
 }
 
 }  // namespace
