@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "spline/BoundedSpline.h"
 #include "spline/EdgeSegment.h"
-#include "spline/NotAKnotSpline.h"
 #include "spline/ResampleGrid.h"
 #include "text/DecimalText.h"
 
@@ -65,8 +65,8 @@ bool SplineResampler::resample(const CoefficientTable& table, float upperEnergyK
   }
 
   // One spline per segment and column, built when a grid energy first needs it.
-  std::vector<std::array<std::optional<NotAKnotSpline>, 3>> splines(segments.size());
-  auto splineFor = [&](std::size_t s, std::size_t c, std::string* why) -> const NotAKnotSpline* {
+  std::vector<std::array<std::optional<BoundedSpline>, 3>> splines(segments.size());
+  auto splineFor = [&](std::size_t s, std::size_t c, std::string* why) -> const BoundedSpline* {
     if (!splines[s][c]) {
       const EdgeSegment& seg = segments[s];
       const auto first = lnEnergy.begin() + static_cast<std::ptrdiff_t>(seg.firstRow);
@@ -74,7 +74,7 @@ bool SplineResampler::resample(const CoefficientTable& table, float upperEnergyK
       const std::vector<double> x(first, first + static_cast<std::ptrdiff_t>(seg.pointCount));
       const std::vector<double> y(firstValue,
                                   firstValue + static_cast<std::ptrdiff_t>(seg.pointCount));
-      splines[s][c] = NotAKnotSpline::build(x, y, why);
+      splines[s][c] = BoundedSpline::build(x, y, why);
       if (!splines[s][c]) return nullptr;
     }
     return &*splines[s][c];
@@ -102,7 +102,7 @@ bool SplineResampler::resample(const CoefficientTable& table, float upperEnergyK
     out.energyKeV[i - 1] = energy;
     for (std::size_t c = 0; c < 3; ++c) {
       std::string why;
-      const NotAKnotSpline* spline = splineFor(segment, c, &why);
+      const BoundedSpline* spline = splineFor(segment, c, &why);
       if (!spline) {
         const EdgeSegment& seg = segments[segment];
         return fail("the spline refuses rows " + std::to_string(seg.firstRow + 1) + " to " +
