@@ -20,7 +20,8 @@ namespace {
 // is rounded once more, and the tabulated energy is rounded when read in MeV and again
 // when turned into keV. That is four roundings of at most half a unit (2^-24 relative)
 // each; 1.6 keV at step 0.1 comes out as 1.6000000 on the grid and 1.5999999 in the table,
-// one unit apart. Within twice that sum, 4 units in the last place (about 4.8e-7
+// one unit apart, and 125.5 keV at step 0.3 as 125.500008 and 125.499992, two units
+// apart. Within twice that sum, 4 units in the last place (about 4.8e-7
 // relative), a grid energy counts as the tabulated one, so that a grid energy on an
 // absorption edge takes the value below the edge, as the linear table gives it. Distinct
 // tabulated energies differ by 1e-5 relative at the least (six significant digits), grid
