@@ -9,11 +9,12 @@ namespace quilbo::spline {
 namespace {
 
 // The slopes of the shape-preserving piecewise cubic Hermite interpolant at the ascending
-// points (x, y), n >= 2 (Fritsch and Butland): at an inner point 0 where the secants on
+// points (x, y), n >= 2 (the slopes of Fritsch and Butland): at an inner point 0 where the secants on
 // either side differ in sign or one is 0, else their harmonic mean weighted by the
 // interval widths; at an end the three-point estimate, set to 0 when it points against
 // the end secant and held to 3 times that secant when the secants differ in sign. With
-// these slopes each piece stays within its interval's two values.
+// these slopes each piece meets the conditions of Fritsch and Carlson for a monotone cubic
+// and so stays within its interval's two values.
 std::vector<double> monotoneSlopes(const std::vector<double>& x, const std::vector<double>& y) {
   const std::size_t n = x.size();
   const std::size_t pieces = n - 1;
@@ -52,7 +53,7 @@ std::vector<double> monotoneSlopes(const std::vector<double>& x, const std::vect
 
 std::optional<BoundedSpline> BoundedSpline::build(const std::vector<double>& x, const std::vector<double>& y,
                                                   std::string* error) {
-  std::optional<NotAKnotSpline> spline = NotAKnotSpline::build(x, y, error);
+  const std::optional<NotAKnotSpline> spline = NotAKnotSpline::build(x, y, error);
   if (!spline) return std::nullopt;
   const CubicPieces& free = spline->pieces();
   const std::size_t pieces = free.pointCount() - 1;
@@ -62,10 +63,7 @@ std::optional<BoundedSpline> BoundedSpline::build(const std::vector<double>& x, 
 
   const std::vector<double>& sx = free.abscissas();
   const std::vector<double>& sy = free.values();
-  const std::vector<double> slope = monotoneSlopes(sx, sy);
-  const std::vector<double> start(slope.begin(), slope.end() - 1);
-  const std::vector<double> end(slope.begin() + 1, slope.end());
-  return BoundedSpline(CubicPieces(sx, sy, start, end), false);
+  return BoundedSpline(CubicPieces(sx, sy, monotoneSlopes(sx, sy)), false);
 }
 
 }  // namespace quilbo::spline

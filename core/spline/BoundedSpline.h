@@ -12,8 +12,8 @@ namespace quilbo::spline {
 // A cubic interpolant that never leaves its data: the not-a-knot cubic spline through the
 // points when each of its pieces takes no value outside the values at the piece's two
 // ends; otherwise, for all the points, the shape-preserving piecewise cubic Hermite
-// interpolant (Fritsch and Carlson; slopes as weighted harmonic means of the neighbouring
-// secants, 0 where the data turn), whose every piece stays within its two end values. A
+// interpolant (monotone cubic pieces after Fritsch and Carlson, with slopes that are
+// weighted harmonic means of the neighbouring secants, 0 where the data turn), whose every piece stays within its two end values. A
 // spline that overshoots on one interval is bent on the others as well (its slopes hang
 // together through the whole set of points), so the choice is made for all the points at
 // once. Either way every point keeps its value and 2 points give the straight line; 3

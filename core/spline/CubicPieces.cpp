@@ -6,8 +6,7 @@
 
 namespace quilbo::spline {
 
-CubicPieces::CubicPieces(std::vector<double> x, std::vector<double> y, const std::vector<double>& startSlope,
-                         const std::vector<double>& endSlope)
+CubicPieces::CubicPieces(std::vector<double> x, std::vector<double> y, const std::vector<double>& slope)
     : x_(std::move(x)), y_(std::move(y)) {
   const std::size_t pieces = x_.size() - 1;
   b_.resize(pieces);
@@ -15,10 +14,10 @@ CubicPieces::CubicPieces(std::vector<double> x, std::vector<double> y, const std
   d_.resize(pieces);
   for (std::size_t k = 0; k < pieces; ++k) {
     const double h = x_[k + 1] - x_[k];
-    const double slope = (y_[k + 1] - y_[k]) / h;
-    b_[k] = startSlope[k];
-    c_[k] = (3.0 * slope - 2.0 * startSlope[k] - endSlope[k]) / h;
-    d_[k] = (startSlope[k] + endSlope[k] - 2.0 * slope) / (h * h);
+    const double secant = (y_[k + 1] - y_[k]) / h;
+    b_[k] = slope[k];
+    c_[k] = (3.0 * secant - 2.0 * slope[k] - slope[k + 1]) / h;
+    d_[k] = (slope[k] + slope[k + 1] - 2.0 * secant) / (h * h);
   }
 }
 

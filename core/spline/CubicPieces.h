@@ -10,10 +10,9 @@ namespace quilbo::spline {
 // evaluated on the polynomial of the nearest end piece.
 class CubicPieces {
  public:
-  // The cubic Hermite pieces through (x[k], y[k]) with the slope startSlope[k] at the
-  // start and endSlope[k] at the end of piece k (n values, n - 1 slopes of each kind).
-  CubicPieces(std::vector<double> x, std::vector<double> y, const std::vector<double>& startSlope,
-              const std::vector<double>& endSlope);
+  // The cubic Hermite pieces through (x[k], y[k]) with the slope slope[k] at each point
+  // (n values and n slopes).
+  CubicPieces(std::vector<double> x, std::vector<double> y, const std::vector<double>& slope);
 
   double operator()(double x) const;
 

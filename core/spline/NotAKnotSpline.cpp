@@ -133,9 +133,7 @@ std::optional<NotAKnotSpline> NotAKnotSpline::build(const std::vector<double>& x
     deriv = rhs;
   }
 
-  const std::vector<double> start(deriv.begin(), deriv.end() - 1);
-  const std::vector<double> end(deriv.begin() + 1, deriv.end());
-  return NotAKnotSpline(CubicPieces(std::move(sx), std::move(sy), start, end));
+  return NotAKnotSpline(CubicPieces(std::move(sx), std::move(sy), deriv));
 }
 
 }  // namespace quilbo::spline

@@ -25,13 +25,13 @@ class OnePiece : public ::testing::TestWithParam<PieceCase> {};
 
 TEST_P(OnePiece, KnowsWhetherItStaysWithinItsEndValues) {
   const PieceCase& c = GetParam();
-  const CubicPieces p({c.x0, c.x1}, {c.y0, c.y1}, {c.startSlope}, {c.endSlope});
+  const CubicPieces p({c.x0, c.x1}, {c.y0, c.y1}, {c.startSlope, c.endSlope});
   EXPECT_EQ(p.staysWithinItsEndValues(0), c.staysWithin) << c.name;
 }
 
 TEST_P(OnePiece, IsTheHermiteCubicOfItsValuesAndSlopes) {
   const PieceCase& c = GetParam();
-  const CubicPieces p({c.x0, c.x1}, {c.y0, c.y1}, {c.startSlope}, {c.endSlope});
+  const CubicPieces p({c.x0, c.x1}, {c.y0, c.y1}, {c.startSlope, c.endSlope});
   const double h = c.x1 - c.x0;
   EXPECT_EQ(p(c.x0), c.y0);
   EXPECT_EQ(p(c.x1), c.y1);
@@ -62,15 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PieceCase>& info) { return std::string(info.param.name); });
 
 TEST(CubicPieces, FindsThePieceOfEachAbscissaAndExtendsTheEndPieces) {
-  // Three pieces: a line of slope 1 from 0 to 1, flat at 1 from 1 to 2, a line of slope
-  // -2 from 2 to 4.
-  const CubicPieces p({0.0, 1.0, 2.0, 4.0}, {0.0, 1.0, 1.0, -3.0}, {1.0, 0.0, -2.0}, {1.0, 0.0, -2.0});
-  const std::vector<std::pair<double, double>> expected{{-1.0, -1.0}, {0.25, 0.25}, {1.0, 1.0},  {1.5, 1.0},
-                                                        {2.0, 1.0},   {3.0, -1.0},  {4.0, -3.0}, {5.0, -5.0}};
+  // x^2 up to 1, then the line 2x - 1 that leaves it with the same slope: the Hermite
+  // pieces of these values and slopes are x^2 on the first piece and the line on the
+  // other two, so a wrong piece gives a wrong value.
+  const CubicPieces p({0.0, 1.0, 3.0, 4.0}, {0.0, 1.0, 5.0, 7.0}, {0.0, 2.0, 2.0, 2.0});
+  const std::vector<std::pair<double, double>> expected{{-1.0, 1.0}, {0.0, 0.0}, {0.5, 0.25}, {1.0, 1.0},
+                                                        {2.0, 3.0},  {3.0, 5.0}, {3.5, 6.0},  {4.0, 7.0},
+                                                        {5.0, 9.0}};
   for (const auto& [x, value] : expected) EXPECT_TRUE(nearlyEqual(p(x), value, 1e-12)) << x << ": " << p(x);
-  EXPECT_TRUE(p.staysWithinItsEndValues(0));
-  EXPECT_TRUE(p.staysWithinItsEndValues(1));
-  EXPECT_TRUE(p.staysWithinItsEndValues(2));
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(p.staysWithinItsEndValues(k)) << k;
 }
 
 }  // namespace
