@@ -18,11 +18,8 @@ namespace {
 std::vector<double> monotoneSlopes(const std::vector<double>& x, const std::vector<double>& y) {
   const std::size_t n = x.size();
   const std::size_t pieces = n - 1;
-  std::vector<double> h(pieces), secant(pieces);
-  for (std::size_t k = 0; k < pieces; ++k) {
-    h[k] = x[k + 1] - x[k];
-    secant[k] = (y[k + 1] - y[k]) / h[k];
-  }
+  std::vector<double> h, secant;
+  CubicPieces::widthsAndSecants(x, y, h, secant);
   std::vector<double> slope(n);
   if (n == 2) {
     slope[0] = slope[1] = secant[0];

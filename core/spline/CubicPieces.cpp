@@ -8,16 +8,27 @@ namespace quilbo::spline {
 
 CubicPieces::CubicPieces(std::vector<double> x, std::vector<double> y, const std::vector<double>& slope)
     : x_(std::move(x)), y_(std::move(y)) {
-  const std::size_t pieces = x_.size() - 1;
+  std::vector<double> h, secant;
+  widthsAndSecants(x_, y_, h, secant);
+  const std::size_t pieces = h.size();
   b_.resize(pieces);
   c_.resize(pieces);
   d_.resize(pieces);
   for (std::size_t k = 0; k < pieces; ++k) {
-    const double h = x_[k + 1] - x_[k];
-    const double secant = (y_[k + 1] - y_[k]) / h;
     b_[k] = slope[k];
-    c_[k] = (3.0 * secant - 2.0 * slope[k] - slope[k + 1]) / h;
-    d_[k] = (slope[k] + slope[k + 1] - 2.0 * secant) / (h * h);
+    c_[k] = (3.0 * secant[k] - 2.0 * slope[k] - slope[k + 1]) / h[k];
+    d_[k] = (slope[k] + slope[k + 1] - 2.0 * secant[k]) / (h[k] * h[k]);
+  }
+}
+
+void CubicPieces::widthsAndSecants(const std::vector<double>& x, const std::vector<double>& y,
+                                   std::vector<double>& width, std::vector<double>& secant) {
+  const std::size_t pieces = x.size() - 1;
+  width.resize(pieces);
+  secant.resize(pieces);
+  for (std::size_t k = 0; k < pieces; ++k) {
+    width[k] = x[k + 1] - x[k];
+    secant[k] = (y[k + 1] - y[k]) / width[k];
   }
 }
 

@@ -14,6 +14,11 @@ class CubicPieces {
   // (n values and n slopes).
   CubicPieces(std::vector<double> x, std::vector<double> y, const std::vector<double>& slope);
 
+  // The width x[k + 1] - x[k] and the secant (y[k + 1] - y[k]) / width of each interval
+  // between neighbouring points.
+  static void widthsAndSecants(const std::vector<double>& x, const std::vector<double>& y,
+                               std::vector<double>& width, std::vector<double>& secant);
+
   double operator()(double x) const;
 
   std::size_t pointCount() const { return x_.size(); }

@@ -90,12 +90,8 @@ std::optional<NotAKnotSpline> NotAKnotSpline::build(const std::vector<double>& x
     }
   }
 
-  const std::size_t pieces = n - 1;
-  std::vector<double> h(pieces), slope(pieces);
-  for (std::size_t k = 0; k < pieces; ++k) {
-    h[k] = sx[k + 1] - sx[k];
-    slope[k] = (sy[k + 1] - sy[k]) / h[k];
-  }
+  std::vector<double> h, slope;
+  CubicPieces::widthsAndSecants(sx, sy, h, slope);
 
   // The first derivative at every point.
   std::vector<double> deriv(n);

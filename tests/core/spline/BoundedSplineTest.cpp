@@ -16,20 +16,23 @@ using quilbo::test::nearlyEqual;
 
 namespace {
 
-// Points on which the not-a-knot spline stays within every interval's values: it is kept,
-// and its own contracts hold (2 points the line, 3 the parabola).
-struct KeptCase {
+// Points and values between them worked out by hand.
+struct PointsCase {
   const char* name;
   std::vector<double> x, y;
-  std::vector<std::pair<double, double>> expected;  // worked out by hand
+  std::vector<std::pair<double, double>> expected;
 };
 
-void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.name; }
 
-class WhereTheSplineStaysOnTheData : public ::testing::TestWithParam<KeptCase> {};
+std::string caseName(const ::testing::TestParamInfo<PointsCase>& info) { return info.param.name; }
+
+// Points on which the not-a-knot spline stays within every interval's values: it is kept,
+// and its own contracts hold (2 points the line, 3 the parabola).
+class WhereTheSplineStaysOnTheData : public ::testing::TestWithParam<PointsCase> {};
 
 TEST_P(WhereTheSplineStaysOnTheData, ItIsTheNotAKnotSpline) {
-  const KeptCase& c = GetParam();
+  const PointsCase& c = GetParam();
   std::string error;
   const auto bounded = BoundedSpline::build(c.x, c.y, &error);
   ASSERT_TRUE(bounded) << error;
@@ -48,30 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WhereTheSplineStaysOnTheData,
     ::testing::Values(
         // A power law in log-log terms, a line through any number of points.
-        KeptCase{"line2", {0.0, 2.0}, {8.0, 2.0}, {{1.0, 5.0}, {3.0, -1.0}}},
-        KeptCase{"line4", {0.0, 0.5, 1.5, 3.0}, {1.0, 0.0, -2.0, -5.0}, {{1.0, -1.0}, {2.5, -4.0}}},
+        PointsCase{"line2", {0.0, 2.0}, {8.0, 2.0}, {{1.0, 5.0}, {3.0, -1.0}}},
+        PointsCase{"line4", {0.0, 0.5, 1.5, 3.0}, {1.0, 0.0, -2.0, -5.0}, {{1.0, -1.0}, {2.5, -4.0}}},
         // y = -x^2/6 + 7x/6, rising through 0, 1 and 3; its top at 3.5 lies beyond the points.
-        KeptCase{"parabola3", {0.0, 1.0, 3.0}, {0.0, 1.0, 2.0}, {{0.5, 13.0 / 24.0}, {2.0, 5.0 / 3.0}, {4.0, 2.0}}},
+        PointsCase{"parabola3", {0.0, 1.0, 3.0}, {0.0, 1.0, 2.0}, {{0.5, 13.0 / 24.0}, {2.0, 5.0 / 3.0}, {4.0, 2.0}}},
         // y = 1 - x + x^3/8 falls all the way from 0 to 2 (its slope -1 + 3x^2/8 stays below 0).
-        KeptCase{"cubic5", {0.0, 0.5, 1.0, 1.25, 1.5}, {1.0, 33.0 / 64.0, 0.125, -0.0058593750, -0.078125},
+        PointsCase{"cubic5", {0.0, 0.5, 1.0, 1.25, 1.5}, {1.0, 33.0 / 64.0, 0.125, -0.0058593750, -0.078125},
                  {{0.25, 0.751953125}, {0.75, 0.302734375}, {1.4, -0.057}}}),
-    [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 // Points on which the not-a-knot spline overshoots an interval: every interval takes the
 // shape-preserving cubic. The expected values are the Hermite cubics of the slopes the
-// rule gives, worked out by hand; each row names the part of the rule it pins.
-struct ReplacedCase {
-  const char* name;
-  std::vector<double> x, y;
-  std::vector<std::pair<double, double>> expected;
-};
-
-void PrintTo(const ReplacedCase& c, std::ostream* os) { *os << c.name; }
-
-class WhereTheSplineOvershoots : public ::testing::TestWithParam<ReplacedCase> {};
+// rule gives; each row names the part of the rule it pins.
+class WhereTheSplineOvershoots : public ::testing::TestWithParam<PointsCase> {};
 
 TEST_P(WhereTheSplineOvershoots, ItIsTheShapePreservingCubic) {
-  const ReplacedCase& c = GetParam();
+  const PointsCase& c = GetParam();
   std::string error;
   const auto bounded = BoundedSpline::build(c.x, c.y, &error);
   ASSERT_TRUE(bounded) << error;
@@ -87,28 +82,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A step: slope 0 at every point (the secants around the inner points differ in
         // sign or vanish), so flat pieces and a smooth step between.
-        ReplacedCase{"step",
+        PointsCase{"step",
                      {0.0, 1.0, 2.0, 3.0},
                      {0.0, 0.0, 1.0, 1.0},
                      {{-1.0, 0.0}, {0.5, 0.0}, {1.25, 0.15625}, {1.5, 0.5}, {2.5, 1.0}, {4.0, 1.0}}},
         // Secants 1 and 0.1 over widths 1 and 2: inner slope 9 / (5 / 1 + 4 / 0.1) = 0.2;
         // the three-point estimates 1.3 at the start and -0.5 at the end, which points
         // against its secant and becomes 0.
-        ReplacedCase{"levellingOff", {0.0, 1.0, 3.0}, {0.0, 1.0, 1.2}, {{0.5, 0.6375}, {2.0, 1.15}}},
+        PointsCase{"levellingOff", {0.0, 1.0, 3.0}, {0.0, 1.0, 1.2}, {{0.5, 0.6375}, {2.0, 1.15}}},
         // Secants 1 and 4 over equal widths: inner slope 6 / (3 + 3 / 4) = 1.6; the start
         // estimate -0.5 becomes 0, the end estimate is 5.5.
-        ReplacedCase{"steepening", {0.0, 1.0, 2.0}, {0.0, 1.0, 5.0}, {{0.5, 0.3}, {1.5, 2.5125}}},
+        PointsCase{"steepening", {0.0, 1.0, 2.0}, {0.0, 1.0, 5.0}, {{0.5, 0.3}, {1.5, 2.5125}}},
         // A peak: slope 0 at the top; the start estimate 4 is held to 3 times its secant,
         // since the secants differ in sign; the end estimate -8 stays.
-        ReplacedCase{"peak", {0.0, 1.0, 2.0}, {0.0, 1.0, -4.0}, {{0.5, 0.875}, {1.5, -0.5}}},
+        PointsCase{"peak", {0.0, 1.0, 2.0}, {0.0, 1.0, -4.0}, {{0.5, 0.875}, {1.5, -0.5}}},
         // Secants 1, 0.1 and 3.8 over widths 1, 2 and 1: inner slopes 0.2 and
         // 9 / (4 / 0.1 + 5 / 3.8); halfway through the middle interval the Hermite cubic
         // gives 1.1 + 2 (0.2 - m2) / 8.
-        ReplacedCase{"plateau",
+        PointsCase{"plateau",
                      {0.0, 1.0, 3.0, 4.0},
                      {0.0, 1.0, 1.2, 5.0},
                      {{2.0, 1.1 + 2.0 * (0.2 - 9.0 / (40.0 + 5.0 / 3.8)) / 8.0}}}),
-    [](const ::testing::TestParamInfo<ReplacedCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 // The logarithms of chromium's mass attenuation coefficient around its K edge: above the
 // edge at 5.9892 keV the next row, 6 keV, lies 0.2 % away; the not-a-knot spline through
