@@ -133,6 +133,40 @@ TEST(SuppliedElementsResample, EveryTabulatedEnergyOnTheGridGivesItsTabulatedVal
   EXPECT_GT(edgesMet, 0);
 }
 
+// The table never leaves its data: each value lies within the values of the two rows
+// around its grid energy (the rows below and above it within its edge segment; at an
+// edge energy the row below the edge closes the bracket), to the rounding of single
+// precision.
+TEST(SuppliedElementsResample, EveryValueLiesBetweenTheRowsAroundIt) {
+  int beyond = 0;
+  for (const Element& e : elements()) {
+    const auto& m = e.material;
+    for (const Grid& g : kGrids) {
+      Tables t;
+      std::string why;
+      ASSERT_TRUE(bothTables(e, g, t, why)) << e.file << " " << g.name << ": " << why;
+      int low = 1;
+      for (std::size_t i = 0; i < t.spline.energyKeV.size(); ++i) {
+        const double keV = 1.0 + static_cast<double>(i) * g.stepKeV;
+        // The last row below the grid energy (a grid energy within 1e-9 of a row counts as
+        // on it) and the row after it.
+        while (low + 1 < m.PointCount && 1000.0 * m.Energy[low + 1] < keV * (1.0 - 1e-9)) ++low;
+        const double* columns[3] = {m.MassAttenuation.data(), m.MassEnergyTransfer.data(),
+                                    m.MassEnergyAbsorption.data()};
+        for (std::size_t c = 0; c < 3; ++c) {
+          const double a = columns[c][low], b = columns[c][low + 1];
+          const double value = static_cast<double>(t.spline.coefficient[i][c]);
+          if ((value < std::min(a, b) * (1.0 - 1e-6) || value > std::max(a, b) * (1.0 + 1e-6)) && ++beyond <= 20) {
+            ADD_FAILURE() << e.file << " " << g.name << " at " << keV << " keV, " << kColumnNames[c] << ": "
+                          << value << " outside the rows' " << a << " and " << b;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(beyond, 0);
+}
+
 // Between the rows the spline may curve, but never far from the data: at every grid
 // energy of every element each coefficient lies within kMostFromLinear of the log-log
 // linear value. The worst case is named in the output.
