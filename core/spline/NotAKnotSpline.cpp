@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace quilbo::spline {
 
@@ -77,26 +78,20 @@ std::optional<NotAKnotSpline> NotAKnotSpline::build(const std::vector<double>& x
   std::stable_sort(order.begin(), order.end(),
                    [&x](std::size_t a, std::size_t b) { return x[a] < x[b]; });
 
-  NotAKnotSpline s;
-  s.x_.resize(n);
-  s.y_.resize(n);
+  std::vector<double> sx(n), sy(n);
   for (std::size_t k = 0; k < n; ++k) {
-    s.x_[k] = x[order[k]];
-    s.y_[k] = y[order[k]];
+    sx[k] = x[order[k]];
+    sy[k] = y[order[k]];
   }
   for (std::size_t k = 0; k + 1 < n; ++k) {
-    if (s.x_[k + 1] == s.x_[k]) {
+    if (sx[k + 1] == sx[k]) {
       setError(error, "two equal abscissas");
       return std::nullopt;
     }
   }
 
-  const std::size_t pieces = n - 1;
-  std::vector<double> h(pieces), slope(pieces);
-  for (std::size_t k = 0; k < pieces; ++k) {
-    h[k] = s.x_[k + 1] - s.x_[k];
-    slope[k] = (s.y_[k + 1] - s.y_[k]) / h[k];
-  }
+  std::vector<double> h, slope;
+  CubicPieces::widthsAndSecants(sx, sy, h, slope);
 
   // The first derivative at every point.
   std::vector<double> deriv(n);
@@ -104,7 +99,7 @@ std::optional<NotAKnotSpline> NotAKnotSpline::build(const std::vector<double>& x
     deriv[0] = deriv[1] = slope[0];
   } else if (n == 3) {
     // Both end conditions fall on the middle point: the parabola through the three points.
-    const double second = (slope[1] - slope[0]) / (s.x_[2] - s.x_[0]);
+    const double second = (slope[1] - slope[0]) / (sx[2] - sx[0]);
     deriv[0] = slope[0] - second * h[0];
     deriv[1] = slope[0] + second * h[0];
     deriv[2] = slope[1] + second * h[1];
@@ -134,28 +129,7 @@ std::optional<NotAKnotSpline> NotAKnotSpline::build(const std::vector<double>& x
     deriv = rhs;
   }
 
-  s.b_.resize(pieces);
-  s.c_.resize(pieces);
-  s.d_.resize(pieces);
-  for (std::size_t k = 0; k < pieces; ++k) {
-    s.b_[k] = deriv[k];
-    s.c_[k] = (3.0 * slope[k] - 2.0 * deriv[k] - deriv[k + 1]) / h[k];
-    s.d_[k] = (deriv[k] + deriv[k + 1] - 2.0 * slope[k]) / (h[k] * h[k]);
-  }
-  return s;
-}
-
-double NotAKnotSpline::operator()(double x) const {
-  const std::size_t n = x_.size();
-  if (x == x_[n - 1]) return y_[n - 1];
-  std::size_t k = 0;
-  if (n > 2 && x >= x_[n - 2]) {
-    k = n - 2;
-  } else if (n > 2 && x > x_[1]) {
-    k = static_cast<std::size_t>(std::upper_bound(x_.begin() + 1, x_.end() - 1, x) - x_.begin()) - 1;
-  }
-  const double t = x - x_[k];
-  return y_[k] + t * (b_[k] + t * (c_[k] + t * d_[k]));
+  return NotAKnotSpline(CubicPieces(std::move(sx), std::move(sy), deriv));
 }
 
 }  // namespace quilbo::spline

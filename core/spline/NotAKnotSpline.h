@@ -2,7 +2,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "spline/CubicPieces.h"
 
 namespace quilbo::spline {
 
@@ -20,16 +23,17 @@ class NotAKnotSpline {
                                              const std::vector<double>& y,
                                              std::string* error = nullptr);
 
-  double operator()(double x) const;
+  double operator()(double x) const { return pieces_(x); }
 
-  std::size_t pointCount() const { return x_.size(); }
+  std::size_t pointCount() const { return pieces_.pointCount(); }
+
+  // Its pieces, on the points sorted by abscissa.
+  const CubicPieces& pieces() const { return pieces_; }
 
  private:
-  NotAKnotSpline() = default;
+  explicit NotAKnotSpline(CubicPieces pieces) : pieces_(std::move(pieces)) {}
 
-  // Point k and the piece from x_[k] to x_[k + 1]:
-  // y_[k] + t (b_[k] + t (c_[k] + t d_[k])), t = x - x_[k].
-  std::vector<double> x_, y_, b_, c_, d_;
+  CubicPieces pieces_;
 };
 
 }  // namespace quilbo::spline

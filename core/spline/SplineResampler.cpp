@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "spline/BoundedSpline.h"
 #include "spline/EdgeSegment.h"
-#include "spline/NotAKnotSpline.h"
 #include "spline/ResampleGrid.h"
 #include "text/DecimalText.h"
 
@@ -20,7 +20,8 @@ namespace {
 // is rounded once more, and the tabulated energy is rounded when read in MeV and again
 // when turned into keV. That is four roundings of at most half a unit (2^-24 relative)
 // each; 1.6 keV at step 0.1 comes out as 1.6000000 on the grid and 1.5999999 in the table,
-// one unit apart. Within twice that sum, 4 units in the last place (about 4.8e-7
+// one unit apart, and 125.5 keV at step 0.3 as 125.500008 and 125.499992, two units
+// apart. Within twice that sum, 4 units in the last place (about 4.8e-7
 // relative), a grid energy counts as the tabulated one, so that a grid energy on an
 // absorption edge takes the value below the edge, as the linear table gives it. Distinct
 // tabulated energies differ by 1e-5 relative at the least (six significant digits), grid
@@ -65,8 +66,8 @@ bool SplineResampler::resample(const CoefficientTable& table, float upperEnergyK
   }
 
   // One spline per segment and column, built when a grid energy first needs it.
-  std::vector<std::array<std::optional<NotAKnotSpline>, 3>> splines(segments.size());
-  auto splineFor = [&](std::size_t s, std::size_t c, std::string* why) -> const NotAKnotSpline* {
+  std::vector<std::array<std::optional<BoundedSpline>, 3>> splines(segments.size());
+  auto splineFor = [&](std::size_t s, std::size_t c, std::string* why) -> const BoundedSpline* {
     if (!splines[s][c]) {
       const EdgeSegment& seg = segments[s];
       const auto first = lnEnergy.begin() + static_cast<std::ptrdiff_t>(seg.firstRow);
@@ -74,7 +75,7 @@ bool SplineResampler::resample(const CoefficientTable& table, float upperEnergyK
       const std::vector<double> x(first, first + static_cast<std::ptrdiff_t>(seg.pointCount));
       const std::vector<double> y(firstValue,
                                   firstValue + static_cast<std::ptrdiff_t>(seg.pointCount));
-      splines[s][c] = NotAKnotSpline::build(x, y, why);
+      splines[s][c] = BoundedSpline::build(x, y, why);
       if (!splines[s][c]) return nullptr;
     }
     return &*splines[s][c];
@@ -102,7 +103,7 @@ bool SplineResampler::resample(const CoefficientTable& table, float upperEnergyK
     out.energyKeV[i - 1] = energy;
     for (std::size_t c = 0; c < 3; ++c) {
       std::string why;
-      const NotAKnotSpline* spline = splineFor(segment, c, &why);
+      const BoundedSpline* spline = splineFor(segment, c, &why);
       if (!spline) {
         const EdgeSegment& seg = segments[segment];
         return fail("the spline refuses rows " + std::to_string(seg.firstRow + 1) + " to " +

@@ -1,0 +1,206 @@
+// The spline worker's resampling of every supplied element file, judged against the
+// log-log linear table of the equal-interval window at the same grid energies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "atten/CoefficientFile.h"
+#include "atten/IntervalTable.h"
+#include "spline/CoefficientTable.h"
+#include "spline/ResampleResult.h"
+#include "spline/SplineResampler.h"
+#include "support/Tolerance.h"
+#include "text/DecimalText.h"
+
+using quilbo::test::nearlyEqual;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The grids the programs are asked for: the finest step over the low energies, the preset
+// request, and the widest grid the worker takes. The linear table takes the step as the
+// window holds it, the worker as single precision.
+struct Grid {
+  const char* name;
+  double upperKeV;
+  double stepKeV;
+};
+constexpr std::array<Grid, 3> kGrids{{{"30.0/0.1", 30.0, 0.1}, {"500.0/0.5", 500.0, 0.5}, {"999.9/1.0", 999.9, 1.0}}};
+
+// The most a spline value may stray from the log-log linear one, as a fraction.
+constexpr double kMostFromLinear = 0.25;
+
+struct Element {
+  std::string file;
+  quilbo::atten::DisplayedMaterial material;  // as the viewer reads it
+  quilbo::spline::CoefficientTable table;     // as the worker reads it
+};
+
+std::vector<Element> suppliedElements() {
+  std::vector<Element> elements;
+  for (const auto& entry : fs::directory_iterator(fs::path(QUILBO_SOURCE_DIR) / "data" / "mu_ele")) {
+    Element e;
+    e.file = entry.path().filename().string();
+    const auto read = quilbo::atten::readCoefficientFile(entry.path().string());
+    EXPECT_EQ(read.error, quilbo::atten::ReadError::None) << e.file;
+    e.material = read.material;
+    std::string error;
+    EXPECT_TRUE(quilbo::spline::readCoefficientTable(entry.path().string(), e.table, &error)) << error;
+    elements.push_back(std::move(e));
+  }
+  std::sort(elements.begin(), elements.end(),
+            [](const Element& a, const Element& b) { return a.file < b.file; });
+  return elements;
+}
+
+const std::vector<Element>& elements() {
+  static const std::vector<Element> all = suppliedElements();
+  return all;
+}
+
+struct Tables {
+  quilbo::spline::ResampleResult spline;
+  std::unique_ptr<quilbo::atten::IntervalTable> linear = std::make_unique<quilbo::atten::IntervalTable>();
+};
+
+// Both tables of one element on one grid; false when either refuses.
+bool bothTables(const Element& e, const Grid& g, Tables& t, std::string& why) {
+  if (!quilbo::spline::SplineResampler::resample(e.table, static_cast<float>(g.upperKeV),
+                                                 static_cast<float>(g.stepKeV), t.spline, &why)) {
+    return false;
+  }
+  quilbo::atten::CoefficientColumns columns;
+  columns.energy = e.material.Energy.data();
+  columns.coefficient = {e.material.MassAttenuation.data(), e.material.MassEnergyTransfer.data(),
+                         e.material.MassEnergyAbsorption.data()};
+  columns.pointCount = e.material.PointCount;
+  if (!quilbo::atten::fillLinearTable(columns, static_cast<double>(t.spline.energyKeV.size()), g.stepKeV,
+                                      *t.linear)) {
+    why = "the linear table refuses the grid";
+    return false;
+  }
+  return true;
+}
+
+const char* const kColumnNames[3] = {"mu/rho", "mu_tr/rho", "mu_en/rho"};
+
+TEST(SuppliedElementsResample, AllNinetyTwoElementsAreRead) {
+  EXPECT_EQ(elements().size(), 92u);
+}
+
+// Wherever the grid meets a tabulated energy, the written record carries the tabulated
+// value: the value below the edge where the energy is an absorption edge.
+TEST(SuppliedElementsResample, EveryTabulatedEnergyOnTheGridGivesItsTabulatedValue) {
+  int met = 0, edgesMet = 0;
+  for (const Element& e : elements()) {
+    for (const Grid& g : kGrids) {
+      Tables t;
+      std::string why;
+      ASSERT_TRUE(bothTables(e, g, t, why)) << e.file << " " << g.name << ": " << why;
+      const auto& m = e.material;
+      for (int r = 1; r <= m.PointCount; ++r) {
+        if (r > 1 && m.Energy[r] == m.Energy[r - 1]) continue;  // above an edge: never on the grid
+        const double rowFromEnergy = (1000.0 * m.Energy[r] - 1.0) / g.stepKeV + 1.0;
+        const long row = std::lround(rowFromEnergy);
+        if (std::fabs(rowFromEnergy - static_cast<double>(row)) > 1e-6 ||
+            row > static_cast<long>(t.spline.energyKeV.size())) {
+          continue;
+        }
+        ++met;
+        if (r < m.PointCount && m.Energy[r + 1] == m.Energy[r]) ++edgesMet;
+        const std::size_t i = static_cast<std::size_t>(row - 1);
+        const std::string record =
+            quilbo::spline::ResampleResult::formatRecord(t.spline.energyKeV[i], t.spline.coefficient[i]);
+        const double tabulated[3] = {m.MassAttenuation[r], m.MassEnergyTransfer[r], m.MassEnergyAbsorption[r]};
+        for (std::size_t c = 0; c < 3; ++c) {
+          const double written = quilbo::text::decimalToDouble(record.substr(11 + 11 * c, 11));
+          EXPECT_TRUE(nearlyEqual(written, tabulated[c], 1e-9))
+              << e.file << " " << g.name << " at " << 1000.0 * m.Energy[r] << " keV, " << kColumnNames[c]
+              << ": written " << record << ", tabulated " << tabulated[c];
+        }
+      }
+    }
+  }
+  EXPECT_GT(met, 92 * 3);
+  EXPECT_GT(edgesMet, 0);
+}
+
+// The table never leaves its data: each value lies within the values of the two rows
+// around its grid energy (the rows below and above it within its edge segment; at an
+// edge energy the row below the edge closes the bracket), to the rounding of single
+// precision.
+TEST(SuppliedElementsResample, EveryValueLiesBetweenTheRowsAroundIt) {
+  int beyond = 0;
+  for (const Element& e : elements()) {
+    const auto& m = e.material;
+    for (const Grid& g : kGrids) {
+      Tables t;
+      std::string why;
+      ASSERT_TRUE(bothTables(e, g, t, why)) << e.file << " " << g.name << ": " << why;
+      int low = 1;
+      for (std::size_t i = 0; i < t.spline.energyKeV.size(); ++i) {
+        const double keV = 1.0 + static_cast<double>(i) * g.stepKeV;
+        // The last row below the grid energy (a grid energy within 1e-9 of a row counts as
+        // on it) and the row after it.
+        while (low + 1 < m.PointCount && 1000.0 * m.Energy[low + 1] < keV * (1.0 - 1e-9)) ++low;
+        const double* columns[3] = {m.MassAttenuation.data(), m.MassEnergyTransfer.data(),
+                                    m.MassEnergyAbsorption.data()};
+        for (std::size_t c = 0; c < 3; ++c) {
+          const double a = columns[c][low], b = columns[c][low + 1];
+          const double value = static_cast<double>(t.spline.coefficient[i][c]);
+          if ((value < std::min(a, b) * (1.0 - 1e-6) || value > std::max(a, b) * (1.0 + 1e-6)) && ++beyond <= 20) {
+            ADD_FAILURE() << e.file << " " << g.name << " at " << keV << " keV, " << kColumnNames[c] << ": "
+                          << value << " outside the rows' " << a << " and " << b;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(beyond, 0);
+}
+
+// Between the rows the spline may curve, but never far from the data: at every grid
+// energy of every element each coefficient lies within kMostFromLinear of the log-log
+// linear value. The worst case is named in the output.
+TEST(SuppliedElementsResample, EverySplineValueStaysNearTheLogLogLine) {
+  double worst = 0.0;
+  std::string worstAt;
+  int beyond = 0;
+  for (const Element& e : elements()) {
+    for (const Grid& g : kGrids) {
+      Tables t;
+      std::string why;
+      ASSERT_TRUE(bothTables(e, g, t, why)) << e.file << " " << g.name << ": " << why;
+      for (std::size_t i = 0; i < t.spline.energyKeV.size(); ++i) {
+        for (std::size_t c = 0; c < 3; ++c) {
+          const double spline = static_cast<double>(t.spline.coefficient[i][c]);
+          const double linear = t.linear->at(static_cast<int>(c) + 1, static_cast<int>(i) + 1);
+          const double off = std::fabs(spline / linear - 1.0);
+          if (!(off <= kMostFromLinear) && ++beyond <= 20) {
+            ADD_FAILURE() << e.file << " " << g.name << " at " << t.spline.energyKeV[i] << " keV, "
+                          << kColumnNames[c] << ": spline " << spline << ", linear " << linear;
+          }
+          if (!(off <= worst)) {
+            worst = off;
+            worstAt = e.file + " " + g.name + " at " + quilbo::text::shortText(t.spline.energyKeV[i]) +
+                      " keV, " + kColumnNames[c] + ": spline " + quilbo::text::shortText(spline) +
+                      ", linear " + quilbo::text::shortText(linear);
+          }
+        }
+      }
+    }
+  }
+  std::printf("largest departure from the log-log line: %.4f (%s)\n", worst, worstAt.c_str());
+  EXPECT_LE(worst, kMostFromLinear) << worstAt;
+  EXPECT_EQ(beyond, 0);
+}
+
+}  // namespace
