@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -329,21 +330,25 @@ INSTANTIATE_TEST_SUITE_P(Files, ValueWithAThreeDigitExponent,
                            return std::string(exponentCases()[info.param].name);
                          });
 
-// A new material that the viewer would refuse as written (a grid point inside a bracket
-// where every partial of the only weighted slot takes the zero rule: a total of 0) is not
-// written, and the box gives the viewer's reason.
-TEST_F(BuilderRefusal, ABuiltFileTheViewerWouldRefuseIsNotWrittenAndSaysWhy) {
-  folder.write("ele/Z.ele", elementFileText("Z", {{1.0e-3, {0, 0, 1.0, 0, 0}}, {1.0e-1, {1.0, 1.0, 0, 0, 0}},
-                                                  {1.0e1, {1.0, 1.0, 1.0, 1.0e-1, 1.0e-2}}},
-                                            10));
+// Two elements of 80 points each whose energies interleave would put the material on a
+// union grid of 160 points, more than a data file holds: nothing is written, and the box
+// says why.
+TEST_F(BuilderRefusal, AGridOfMoreEnergiesThanAFileHoldsIsNamed) {
+  const auto records = [](double first) {
+    std::vector<Record> r;
+    for (int j = 0; j < 80; ++j) {
+      const double e = first * std::pow(1.1, j);
+      r.push_back({e, {1.0 / e, 1.0e-1, 1.0 / (e * e), 0, 0}});
+    }
+    return r;
+  };
+  folder.write("ele/P.ele", elementFileText("P", records(1.0e-3), 10));
+  folder.write("ele/Q.ele", elementFileText("Q", records(1.05e-3), 20));
   for (int builder = 0; builder < 2; ++builder) {
-    const BuildOutcome out = buildWith(builder, requestFor("Zero", {"Z.ele", "01_H.ele"}, {1, 0}));
+    const BuildOutcome out = buildWith(builder, requestFor("Many", {"P.ele", "Q.ele"}, {1, 1}));
     EXPECT_EQ(out.status, BuildOutcome::Status::Failed) << builder;
     EXPECT_EQ(out.message.text, kErrorText);
-    // 10 keV, from hydrogen, is the second point of the grid, on line 5.
-    EXPECT_EQ(out.message.detail,
-              "The new file is not written, as the viewer would refuse it: " +
-                  quilbo::xsec::readErrorText(quilbo::xsec::ReadError::ZeroTotal, "mix/Zero.mix3", 2, 5))
+    EXPECT_EQ(out.message.detail, "The elements together tabulate more than 150 energies, more than a data file holds.")
         << builder;
     EXPECT_TRUE(filesIn("mix").empty());
   }
