@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "gui/ModalBoxes.h"
 #include "gui/WindowLook.h"
 
 namespace quilbo::viewer_windows {
@@ -41,7 +40,7 @@ SaveDialog::Look dialogLook(CsvSaveDialog::Viewer viewer) {
 
 }  // namespace
 
-CsvSaveDialog::CsvSaveDialog(Viewer viewer, std::function<Reading()> readSelected,
+CsvSaveDialog::CsvSaveDialog(Viewer viewer, std::function<text::TextFileWriter()> shownTable,
                              QWidget* parent)
     : SaveDialog(dialogLook(viewer),
                  {[this] { Form8_Drive1_Change(); }, [this] { Form8_Dir1_Change(); },
@@ -49,7 +48,7 @@ CsvSaveDialog::CsvSaveDialog(Viewer viewer, std::function<Reading()> readSelecte
                   [this] { Form8_Command2_Click(); }},
                  parent),
       viewer_(viewer),
-      readSelected_(std::move(readSelected)) {
+      shownTable_(std::move(shownTable)) {
   chain().startAtWorkingFolder();
 }
 
@@ -63,19 +62,14 @@ void CsvSaveDialog::Form8_Command1_Click() {
   const bool xs = viewer_ == Viewer::CrossSection;
   // The attenuation viewer's dialog lets an empty name through: it writes "<folder>/.csv".
   if (!nameIsUsable(xs ? QStringLiteral(" Input the File name ") : QString())) return;
-  const Reading read = readSelected_();
-  if (!read.refusal.empty()) {
-    modalBoxes().message(QString::fromStdString(read.refusal), ModalBoxes::Icon::Exclamation);
-    return;
-  }
-  const auto write = [&read](const QString& path, std::string* why) {
-    return read.table.saveTelling(path.toStdString(), why);
+  const text::TextFileWriter table = shownTable_();
+  const auto write = [&table](const QString& path, std::string* why) {
+    return table.saveTelling(path.toStdString(), why);
   };
   if (!writeTarget(QStringLiteral(".csv"), write,
                    QStringLiteral(" The file \"%1\" cannot be written "))) {
     return;
   }
-  if (read.keep) read.keep();
   finish(xs ? QStringLiteral("  Data saved in the Excel csv format ")
             : QStringLiteral(" Data saved in Excel csv format "));
 }

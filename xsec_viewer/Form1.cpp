@@ -140,6 +140,7 @@ void Form1::Form1_Command2_Click() {
   Form10* values = Module1::form10();
   values->prepareForMaterial();
   xsec::applyLoadedMaterial(read.material, Module1::Material, true);
+  Module1::DisplayedDataPath = Module1::SelectedDataPath;
   values->fillList(Module1::Material);
 
   const QString title = QStringLiteral(" ") + gui::shownText(Module1::Material.MaterialName) +
