@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "atten_viewer/AttenViewerFixture.h"
+#include "viewer_windows/ViewerTwinNames.h"
 #include "support/EventLoopRun.h"
 #include "gui/FileList.h"
 #include "xsec_viewer/ViewerFixture.h"
@@ -34,6 +35,7 @@ namespace {
 // Each viewer: its fixture (working folder and data files), its element folder, a file of
 // each list, and its start notice.
 struct CrossSectionViewer {
+  static constexpr const char* kName = "CrossSection";
   using Fixture = quilbo::test::ViewerTest;
   using Module1 = quilbo::xsec_viewer::Module1;
   static constexpr const char* kElementFolder = "ele";
@@ -43,6 +45,7 @@ struct CrossSectionViewer {
 };
 
 struct AttenuationViewer {
+  static constexpr const char* kName = "Attenuation";
   using Fixture = quilbo::test::AttenViewerTest;
   using Module1 = quilbo::atten_viewer::Module1;
   static constexpr const char* kElementFolder = "mu_ele";
@@ -61,15 +64,7 @@ class MainWindowTwins : public Viewer::Fixture {
 
 using Viewers = ::testing::Types<CrossSectionViewer, AttenuationViewer>;
 
-class ViewerNames {
- public:
-  template <class Viewer>
-  static std::string GetName(int) {
-    return std::is_same_v<Viewer, CrossSectionViewer> ? "CrossSection" : "Attenuation";
-  }
-};
-
-TYPED_TEST_SUITE(MainWindowTwins, Viewers, ViewerNames);
+TYPED_TEST_SUITE(MainWindowTwins, Viewers, quilbo::test::ViewerTwinNames);
 
 // A list click that leaves no file selected reads nothing: no message, and the chosen file
 // and its boxes stay.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "atten_viewer/AttenViewerFixture.h"
+#include "viewer_windows/ViewerTwinNames.h"
 #include "atten_viewer/Form1.h"
 #include "atten_viewer/Form7.h"
 #include "atten_viewer/Form8.h"
@@ -30,6 +31,7 @@ namespace fs = std::filesystem;
 // extension of that category, its values window and the button there that opens the CSV
 // dialog.
 struct CrossSectionViewer {
+  static constexpr const char* kName = "CrossSection";
   using Fixture = quilbo::test::ViewerTest;
   using Module1 = quilbo::xsec_viewer::Module1;
   static constexpr const char* kDrawn = "ele/26_Fe.ele";
@@ -40,6 +42,7 @@ struct CrossSectionViewer {
 };
 
 struct AttenuationViewer {
+  static constexpr const char* kName = "Attenuation";
   using Fixture = quilbo::test::AttenViewerTest;
   using Module1 = quilbo::atten_viewer::Module1;
   static constexpr const char* kDrawn = "mu_ele/08_O.mut";
@@ -132,15 +135,7 @@ class ShownMaterialTwins : public Viewer::Fixture {
 
 using Viewers = ::testing::Types<CrossSectionViewer, AttenuationViewer>;
 
-class ViewerNames {
- public:
-  template <class Viewer>
-  static std::string GetName(int) {
-    return std::is_same_v<Viewer, CrossSectionViewer> ? "CrossSection" : "Attenuation";
-  }
-};
-
-TYPED_TEST_SUITE(ShownMaterialTwins, Viewers, ViewerNames);
+TYPED_TEST_SUITE(ShownMaterialTwins, Viewers, quilbo::test::ViewerTwinNames);
 
 TYPED_TEST(ShownMaterialTwins, OnlyASuccessfulOkChangesWhatIsShownAndExported) {
   using Module1 = typename TypeParam::Module1;
