@@ -129,7 +129,8 @@ std::vector<QWidget*> Form1::materialWindows() {
 void Form1::boxesEmptiedAtStart() { command4_->setEnabled(false); }
 
 void Form1::fileChosen(const Header& header) {
-  Module1::Material.Density = header.densityGcm3;
+  // The click only chooses: the displayed material, its density too, stays until "OK".
+  static_cast<void>(header);
   command4_->setEnabled(false);
 }
 
@@ -158,6 +159,7 @@ void Form1::Form1_Command2_Click() {
 
   atten::DisplayedMaterial& m = Module1::Material;
   atten::applyRead(read, m);
+  Module1::DisplayedDataPath = path;
   if (read.compositionRead) command4_->setEnabled(true);
   values->fillList(m);
 

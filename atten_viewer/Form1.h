@@ -30,7 +30,7 @@ class Form1 : public viewer_windows::ViewerMainWindow {
   std::vector<QWidget*> materialWindows() override;
   // "Indicate composition" waits for a drawn mixture.
   void boxesEmptiedAtStart() override;
-  // The displayed material takes the density; "Indicate composition" waits for "OK".
+  // "Indicate composition" waits for "OK"; the displayed material is not touched.
   void fileChosen(const Header& header) override;
   // The exchange files of the equal-interval table go.
   void beforeLeaving() override;

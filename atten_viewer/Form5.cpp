@@ -301,7 +301,9 @@ void Form5::Form5_Command4_Click() {
           ModalBoxes::Icon::Exclamation);
       return;
     }
-    const std::string dataPath = Module1::SelectedDataPath.toStdString();
+    // The worker resamples the file the displayed material was read from, the one the
+    // linear table is made of, not a file only clicked since.
+    const std::string dataPath = Module1::DisplayedDataPath.toStdString();
     if (dataPath.size() > workfolder::kRequestPathWidth) {
       modalBoxes().message(
           QStringLiteral(" The file name is too long for spline interpolation (at most %1 "

@@ -3,26 +3,19 @@
 #include "atten_viewer/Module1.h"
 #include "gui/WindowLook.h"
 #include "atten/CoefficientCsv.h"
-#include "atten/CoefficientFile.h"
 #include "atten/MaterialColumns.h"
 
 namespace quilbo::atten_viewer {
 
 namespace {
 
-// Reads into a fresh material; the displayed one takes it only once the table is saved.
-viewer_windows::CsvSaveDialog::Reading readSelected() {
-  viewer_windows::CsvSaveDialog::Reading reading;
-  const std::string source = Module1::SelectedDataPath.toStdString();
-  atten::FullReadResult read = atten::readCoefficientFile(source, atten::ReadMode::PointsAsRead);
-  if (read.error != atten::ReadError::None) {
-    reading.refusal = atten::readErrorText(read.error, source, read.badIndex, read.badLine);
-    return reading;
-  }
-  atten::writeCoefficientCsv(read.material.MaterialName, read.material.Density,
-                             atten::columnsOf(read.material), reading.table);
-  reading.keep = [read = std::move(read)] { atten::applyRead(read, Module1::Material); };
-  return reading;
+// The table of the material the windows show: a file clicked since, or changed on disk
+// since its "OK", does not enter it.
+text::TextFileWriter shownTable() {
+  const atten::DisplayedMaterial& m = Module1::Material;
+  text::TextFileWriter table;
+  atten::writeCoefficientCsv(m.MaterialName, m.Density, atten::columnsOf(m), table);
+  return table;
 }
 
 // An empty name is let through: the table is written as "<folder>/.csv".
@@ -49,6 +42,6 @@ viewer_windows::CsvSaveDialog::Settings dialogSettings() {
 
 }  // namespace
 
-Form8::Form8(QWidget* parent) : CsvSaveDialog(dialogSettings(), readSelected, parent) {}
+Form8::Form8(QWidget* parent) : CsvSaveDialog(dialogSettings(), shownTable, parent) {}
 
 }  // namespace quilbo::atten_viewer

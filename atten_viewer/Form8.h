@@ -3,8 +3,8 @@
 
 namespace quilbo::atten_viewer {
 
-// The CSV dialog in the attenuation viewer's look: "OK" reads the file named by
-// SelectedDataPath into the displayed material again and writes its coefficient table.
+// The CSV dialog in the attenuation viewer's look: "OK" writes the coefficient table of the
+// displayed material, the one the last successful "OK" of the main window read.
 class Form8 : public viewer_windows::CsvSaveDialog {
   Q_OBJECT
  public:

@@ -2,8 +2,6 @@
 
 #include <QLineEdit>
 
-#include "gui/ModalBoxes.h"
-
 namespace quilbo::viewer_windows {
 
 using namespace quilbo::gui;
@@ -17,7 +15,7 @@ SaveDialog::Look CsvSaveDialog::sharedLook() {
   return look;
 }
 
-CsvSaveDialog::CsvSaveDialog(const Settings& settings, std::function<Reading()> readSelected,
+CsvSaveDialog::CsvSaveDialog(const Settings& settings, std::function<text::TextFileWriter()> shownTable,
                              QWidget* parent)
     : SaveDialog(settings.look,
                  {[this] { Form8_Drive1_Change(); }, [this] { Form8_Dir1_Change(); },
@@ -26,7 +24,7 @@ CsvSaveDialog::CsvSaveDialog(const Settings& settings, std::function<Reading()> 
                  parent),
       emptyNameText_(settings.emptyNameText),
       doneText_(settings.doneText),
-      readSelected_(std::move(readSelected)) {
+      shownTable_(std::move(shownTable)) {
   chain().startAtWorkingFolder();
 }
 
@@ -38,19 +36,14 @@ void CsvSaveDialog::Form8_File1_Click() { chain().takePickedName(text1()); }
 
 void CsvSaveDialog::Form8_Command1_Click() {
   if (!nameIsUsable(emptyNameText_)) return;
-  const Reading read = readSelected_();
-  if (!read.refusal.empty()) {
-    modalBoxes().message(QString::fromStdString(read.refusal), ModalBoxes::Icon::Exclamation);
-    return;
-  }
-  const auto write = [&read](const QString& path, std::string* why) {
-    return read.table.saveTelling(path.toStdString(), why);
+  const text::TextFileWriter table = shownTable_();
+  const auto write = [&table](const QString& path, std::string* why) {
+    return table.saveTelling(path.toStdString(), why);
   };
   if (!writeTarget(QStringLiteral(".csv"), write,
                    QStringLiteral(" The file \"%1\" cannot be written "))) {
     return;
   }
-  if (read.keep) read.keep();
   finish(doneText_);
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 #include <functional>
-#include <string>
 
 #include "gui/SaveDialog.h"
 #include "text/TextFileWriter.h"
 
 namespace quilbo::viewer_windows {
 
-// The CSV dialog: a drive, folder and file list above a name box; "OK" reads the
-// selected data file into the displayed material again and writes its table as
-// "<folder>/<name>.csv". One class serves both viewers' Form8, each handing in its look,
-// its rules for the name and its texts (Settings), and its reader; the values-at-one-energy
+// The CSV dialog: a drive, folder and file list above a name box; "OK" writes the table
+// of the material the windows show as "<folder>/<name>.csv". One class serves both
+// viewers' Form8, each handing in its look, its rules for the name and its texts
+// (Settings), and its table; the values-at-one-energy
 // window opens it with prepareAndShow().
 class CsvSaveDialog : public gui::SaveDialog {
   Q_OBJECT
@@ -28,29 +27,22 @@ class CsvSaveDialog : public gui::SaveDialog {
   // viewer adds its name, caption, size, places and name label.
   static gui::SaveDialog::Look sharedLook();
 
-  // What reading the selected data file gives: when read, the table to write and the step
-  // by which the displayed material takes the values read; otherwise the refusal message.
-  struct Reading {
-    std::string refusal;  // empty when read
-    text::TextFileWriter table;
-    std::function<void()> keep;
-  };
-
-  CsvSaveDialog(const Settings& settings, std::function<Reading()> readSelected,
+  // `shownTable` gives the table of the displayed material as it stands at "OK".
+  CsvSaveDialog(const Settings& settings, std::function<text::TextFileWriter()> shownTable,
                 QWidget* parent = nullptr);
 
   void Form8_Drive1_Change();
   void Form8_Dir1_Change();
   void Form8_File1_Click();
-  // "OK": the name, then the read, then the write; the displayed material changes only
-  // once the table is saved, and a refusal leaves the dialog open.
+  // "OK": the name, then the write; the displayed material is left as it is, and a
+  // refusal leaves the dialog open.
   void Form8_Command1_Click();
   void Form8_Command2_Click();  // "Cancel"
 
  private:
   QString emptyNameText_;
   QString doneText_;
-  std::function<Reading()> readSelected_;
+  std::function<text::TextFileWriter()> shownTable_;
 };
 
 }  // namespace quilbo::viewer_windows

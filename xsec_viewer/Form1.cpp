@@ -140,6 +140,7 @@ void Form1::Form1_Command2_Click() {
   Form10* values = Module1::form10();
   values->prepareForMaterial();
   xsec::applyLoadedMaterial(read.material, Module1::Material, true);
+  Module1::DisplayedDataPath = Module1::SelectedDataPath;
   values->fillList(Module1::Material);
 
   // A window shows all of the title: a long name gives up its end, the density stays whole.

@@ -3,8 +3,8 @@
 
 namespace quilbo::xsec_viewer {
 
-// The CSV dialog in the cross-section viewer's look: "OK" reads the file named by
-// SelectedDataPath into the displayed material again and writes its cross-section table.
+// The CSV dialog in the cross-section viewer's look: "OK" writes the cross-section table of the
+// displayed material, the one the last successful "OK" of the main window read.
 class Form8 : public viewer_windows::CsvSaveDialog {
   Q_OBJECT
  public:

@@ -132,6 +132,7 @@ FullReadResult readMaterial(text::SequentialReader& reader) {
   if (result.error != ReadError::None) return result;
   m.MaterialName = header.name;
   m.PointCount = header.pointCount;
+  m.DensityGcm3 = header.densityGcm3;
   result.densityGcm3 = header.densityGcm3;
 
   const int n = header.pointCount;

@@ -9,6 +9,7 @@ void applyLoadedMaterial(const DisplayedMaterial& loaded, DisplayedMaterial& sho
   const int n = std::clamp(loaded.PointCount, 0, kMaxPoints);
   shown.MaterialName = loaded.MaterialName;
   shown.PointCount = n;
+  shown.DensityGcm3 = loaded.DensityGcm3;
   for (int i = 1; i <= n; ++i) {
     shown.DataLines[i] = loaded.DataLines[i];
     shown.Energy[i] = loaded.Energy[i];

@@ -21,6 +21,7 @@ using PointArray = std::array<double, kArraySize>;
 struct DisplayedMaterial {
   std::string MaterialName;
   int PointCount = 0;
+  double DensityGcm3 = 0;  // from line 2 of the data file
   std::array<std::string, kArraySize> DataLines;  // point lines as read, without line end
 
   PointArray Energy{};            // photon energy, MeV
@@ -41,9 +42,9 @@ struct DisplayedMaterial {
   double MaxTotal = kMaxTotalStart;  // cm2/g
 };
 
-// Puts a freshly read material into the displayed one: the name, the count, points 1 to
-// N and the extremes; the fractions only when `withFractions` (the CSV export's re-read
-// leaves them as they were). Entries above N keep what they held.
+// Puts a freshly read material into the displayed one: the name, the count, the density,
+// points 1 to N and the extremes; the fractions only when `withFractions` (otherwise they
+// stay as they were). Entries above N keep what they held.
 void applyLoadedMaterial(const DisplayedMaterial& loaded, DisplayedMaterial& shown,
                          bool withFractions);
 

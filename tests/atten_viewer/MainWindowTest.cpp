@@ -134,7 +134,7 @@ TEST_F(MainWindow, ListClicksShowNameAndDensityAndChooseTheFile) {
   EXPECT_EQ(Module1::SelectedDataPath, "mu_ele/01_H.mut");
   EXPECT_EQ(box(f, "Text1")->text(), "Hydrogen");
   EXPECT_EQ(box(f, "Text2")->text(), "0.0000838");
-  EXPECT_DOUBLE_EQ(Module1::Material.Density, 0.0000838);
+  EXPECT_DOUBLE_EQ(Module1::Material.Density, 0.0);  // nothing is displayed until "OK"
   EXPECT_TRUE(button(f, kMainOk)->hasFocus());
   ASSERT_TRUE(clickRow(list(f, "File2"), "Air.muc3"));
   EXPECT_EQ(Module1::SelectedDataPath, "mu_mix/Air.muc3");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "atten_viewer/AttenViewerFixture.h"
+#include "viewer_windows/ViewerTwinNames.h"
 #include "support/EventLoopRun.h"
 #include "gui/FileList.h"
 #include "support/XsecViewerControls.h"
@@ -40,6 +41,7 @@ namespace {
 // each list, its start notice, and the writing of a material file of a given name and
 // density line, in the category the material list shows first.
 struct CrossSectionViewer {
+  static constexpr const char* kName = "CrossSection";
   using Fixture = quilbo::test::ViewerTest;
   using Module1 = quilbo::xsec_viewer::Module1;
   static constexpr const char* kElementFolder = "ele";
@@ -56,6 +58,7 @@ struct CrossSectionViewer {
 };
 
 struct AttenuationViewer {
+  static constexpr const char* kName = "Attenuation";
   using Fixture = quilbo::test::AttenViewerTest;
   using Module1 = quilbo::atten_viewer::Module1;
   static constexpr const char* kElementFolder = "mu_ele";
@@ -86,15 +89,7 @@ class MainWindowTwins : public Viewer::Fixture {
 
 using Viewers = ::testing::Types<CrossSectionViewer, AttenuationViewer>;
 
-class ViewerNames {
- public:
-  template <class Viewer>
-  static std::string GetName(int) {
-    return std::is_same_v<Viewer, CrossSectionViewer> ? "CrossSection" : "Attenuation";
-  }
-};
-
-TYPED_TEST_SUITE(MainWindowTwins, Viewers, ViewerNames);
+TYPED_TEST_SUITE(MainWindowTwins, Viewers, quilbo::test::ViewerTwinNames);
 
 // A list click that leaves no file selected reads nothing: no message, and the chosen file
 // and its boxes stay.

@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <cerrno>
 #include <cstring>
@@ -21,6 +22,7 @@
 using quilbo::gui::FileList;
 using quilbo::gui::ModalBoxes;
 using quilbo::viewer_windows::BitmapSaveDialog;
+using quilbo::xsec_viewer::Form10;
 using quilbo::xsec_viewer::Form8;
 using quilbo::xsec_viewer::Module1;
 namespace fs = std::filesystem;
@@ -154,31 +156,24 @@ TEST_F(CsvDialog, ReadOnlyFileIsNotReplacedAndTheMessageSaysWhy) {
   EXPECT_EQ(folder.read("out/Picture.csv"), "old");
 }
 
-TEST_F(CsvDialog, RereadsTheClickedFileIntoTheDisplayedMaterial) {
+// A file clicked after "OK" is only chosen: the table is the drawn iron's, and the
+// displayed material, its extremes and fractions, stay iron's.
+TEST_F(CsvDialog, ClickedButNotDrawnFileLeavesTheTableOfTheShownMaterial) {
   folder.write("mix/Dense.mix3", quilbo::test::xsecFile("Dense", "2.5", {{0.001, 1, 1, 20000, 0, 0},
                                                                          {0.01, 1, 1, 12000, 0, 0}}));
   main->findChild<FileList*>("File2")->refresh();
   ASSERT_TRUE(clickRow(main->findChild<FileList*>("File2"), "Dense.mix3"));
-  const double ironFraction = Module1::Material.PhotoElectricFraction[1];
-  QTest::keyClicks(dialog->text1(), "dense");
+  const quilbo::xsec::DisplayedMaterial before = Module1::Material;
+  QTest::keyClicks(dialog->text1(), "shown");
   pressOk();
-  EXPECT_EQ(Module1::Material.MaterialName, "Dense");
-  EXPECT_EQ(Module1::Material.PointCount, 2);
-  EXPECT_EQ(Module1::Material.MinTotal, 10000.0);
-  EXPECT_EQ(Module1::Material.MaxTotal, 20002.0);
-  EXPECT_EQ(Module1::Material.PhotoElectricFraction[1], ironFraction);  // not recomputed
-  EXPECT_EQ(Module1::form10()->list1()->count(), 6);                     // window untouched
-  EXPECT_EQ(folder.read("out/dense.csv").substr(0, 15), "Dense\r\n2.5\r\n2\r\n");
-}
-
-TEST_F(CsvDialog, UnreadableSourceIsRefusedAndChangesNothing) {
-  fs::remove(fs::path(folder.path()) / "ele/26_Fe.ele");
-  QTest::keyClicks(dialog->text1(), "iron");
-  pressOk();
-  ASSERT_EQ(boxes.messageTexts(), QStringList{"The file \"ele/26_Fe.ele\" cannot be read."});
-  EXPECT_TRUE(dialog->isVisible());
-  EXPECT_FALSE(folder.exists("out/iron.csv"));
-  EXPECT_EQ(Module1::Material.MaterialName, "Iron  Fe");
+  EXPECT_EQ(folder.read("out/shown.csv").substr(0, 20), "Iron  Fe\r\n7.874\r\n6\r\n");
+  EXPECT_EQ(Module1::Material.MaterialName, before.MaterialName);
+  EXPECT_EQ(Module1::Material.PointCount, before.PointCount);
+  EXPECT_EQ(Module1::Material.MinTotal, before.MinTotal);
+  EXPECT_EQ(Module1::Material.MaxTotal, before.MaxTotal);
+  EXPECT_EQ(Module1::Material.PhotoElectric[1], before.PhotoElectric[1]);
+  EXPECT_EQ(Module1::DisplayedDataPath, "ele/26_Fe.ele");
+  EXPECT_EQ(Module1::SelectedDataPath, "mix/Dense.mix3");
 }
 
 TEST_F(CsvDialog, UnwritableFolderLeavesNoFileAndKeepsTheMaterial) {
@@ -238,6 +233,69 @@ TEST_F(CsvDialog, DriveChoiceOpensItsRoot) {
   dialog->Form8_Drive1_Change();
   EXPECT_EQ(dialog->dir1()->path(), QStringLiteral("/"));
   EXPECT_EQ(dialog->file1()->path(), QStringLiteral("/"));
+}
+
+// --- Results about the material shown ----------------------------------------------
+
+// The shipped iron and copper files (in place of the fixture's iron); iron is drawn,
+// copper only clicked afterwards.
+class ShownMaterial : public quilbo::test::ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    for (const char* name : {"26_Fe.ele", "29_Cu.ele"}) {
+      fs::copy_file(fs::path(QUILBO_SOURCE_DIR) / "data/ele" / name,
+                    fs::path(folder.path()) / "ele" / name, fs::copy_options::overwrite_existing);
+    }
+    main = startViewer();
+    ASSERT_TRUE(clickRow(main->findChild<FileList*>("File1"), "26_Fe.ele"));
+    QTest::mouseClick(main->findChild<QPushButton*>(kMainOk), Qt::LeftButton);
+    ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
+    ASSERT_TRUE(clickRow(main->findChild<FileList*>("File1"), "29_Cu.ele"));
+  }
+
+  // The five partial cross sections of the point at `energy` as the file `name` holds them.
+  QStringList fileFields(const char* name, const std::string& energy) const {
+    const std::string text = folder.read(std::string("ele/") + name);
+    const std::size_t at = text.find("\n" + energy + " ");
+    if (at == std::string::npos) return {};
+    const std::size_t end = text.find_first_of("\r\n", at + 1);
+    return QString::fromStdString(text.substr(at + 1, end - at - 1)).split(' ', Qt::SkipEmptyParts);
+  }
+
+  quilbo::xsec_viewer::Form1* main = nullptr;
+};
+
+// Iron drawn, copper clicked: the CSV holds iron, and afterwards the 50 keV row of the
+// values window, which lists iron, still gives iron's values.
+TEST_F(ShownMaterial, CsvAndValuesRowStayWithTheDrawnMaterial) {
+  const QStringList iron = fileFields("26_Fe.ele", "5.000E-02");
+  const QStringList copper = fileFields("29_Cu.ele", "5.000E-02");
+  ASSERT_EQ(iron.size(), 6);
+  ASSERT_EQ(copper.size(), 6);
+  ASSERT_NE(iron.mid(1, 3), copper.mid(1, 3));
+  Form8* dialog = Module1::form8();
+  folder.makeFolder("out");
+  ASSERT_TRUE(dialog->dir1()->setPath(QString::fromStdString(folder.path() + "/out")));
+  Form10* values = Module1::form10();
+  QTest::mouseClick(values->findChild<QPushButton*>(kValuesCsv), Qt::LeftButton);
+  QTest::keyClicks(dialog->text1(), "t1");
+  QTest::mouseClick(dialog->findChild<QPushButton*>(kDialogOk), Qt::LeftButton);
+  ASSERT_EQ(boxes.messageTexts(), QStringList{"  Data saved in the Excel csv format "});
+
+  const std::string csv = folder.read("out/t1.csv");
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "Iron");
+  EXPECT_NE(csv.find("\r\n" + iron.join(", ").toStdString() + "\r\n"), std::string::npos) << csv;
+  EXPECT_EQ(csv.find("Copper"), std::string::npos);
+
+  EXPECT_TRUE(values->windowTitle().startsWith(" Iron ")) << values->windowTitle().toStdString();
+  const auto rows = values->list1()->findItems(QStringLiteral(" 5.000E-02 "), Qt::MatchStartsWith);
+  ASSERT_EQ(rows.size(), 1);
+  ASSERT_TRUE(clickRow(values->list1(), rows[0]->text()));
+  // Text3 the energy, Text5 to Text9 the five partial cross sections.
+  QStringList shown{values->text(3)->text()};
+  for (int k = 5; k <= 9; ++k) shown << values->text(k)->text();
+  EXPECT_EQ(shown, iron);
 }
 
 // --- Bitmap save dialog ------------------------------------------------------------

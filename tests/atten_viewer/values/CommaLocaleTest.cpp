@@ -50,9 +50,9 @@ TEST_P(SuppliedFileInLocale, IronReadsShowsLooksUpAndTabulatesWithThePoint) {
   ASSERT_TRUE(clickRow(main->findChild<quilbo::gui::FileList*>("File1"), "26_Fe.mut"));
   EXPECT_EQ(main->findChild<QLineEdit*>("Text1")->text(), "Iron");
   EXPECT_EQ(main->findChild<QLineEdit*>("Text2")->text(), "7.874");
-  EXPECT_DOUBLE_EQ(Module1::Material.Density, 7.874);
   QTest::mouseClick(main->findChild<QPushButton*>(kMainOk), Qt::LeftButton);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
+  EXPECT_DOUBLE_EQ(Module1::Material.Density, 7.874);
 
   auto* values = Module1::form7();
   EXPECT_EQ(values->windowTitle(), " Iron  Density = 7.874 [g/cm3]");

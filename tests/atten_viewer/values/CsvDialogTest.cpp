@@ -67,28 +67,17 @@ TEST_F(CsvDialog, EmptyNameWritesDotCsv) {
   EXPECT_EQ(folder.read("out/.csv"), kRustTable);
 }
 
-TEST_F(CsvDialog, ClickedButNotLoadedFileIsWrittenAndBecomesDisplayed) {
+// A file clicked after "OK" is only chosen: the table and the displayed material stay
+// those of the drawn rust, its density included.
+TEST_F(CsvDialog, ClickedButNotLoadedFileLeavesTheTableOfTheShownMaterial) {
   ASSERT_TRUE(clickRow(main->findChild<quilbo::gui::FileList*>("File1"), "08_O.mut"));
-  dialog->text1()->setText("oxygen");
+  dialog->text1()->setText("shown");
   pressOk();
-  const std::string csv = folder.read("out/oxygen.csv");
-  EXPECT_EQ(csv.substr(0, 32), "Oxygen  O\r\n.001429\r\n5\r\n1.000E-03");
-  EXPECT_EQ(Module1::Material.MaterialName, "Oxygen  O");
-  EXPECT_EQ(Module1::Material.PointCount, 5);
-  EXPECT_EQ(Module1::Material.DataLines[1], "1.00000E-03 4.590E+03 4.576E+03 4.576E+03");
-  // The extremes still describe the material drawn last (Rust).
-  EXPECT_DOUBLE_EQ(Module1::Material.AttenuationMax, 9085);
-}
-
-TEST_F(CsvDialog, DeletedSourceIsRefusedAndNothingChanges) {
-  ASSERT_TRUE(fs::remove(fs::path(folder.path()) / "mu_mix" / "Rust.muc3"));
-  dialog->text1()->setText("rust");
-  pressOk();
-  ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
-  EXPECT_TRUE(dialog->isVisible());
-  EXPECT_FALSE(folder.exists("out/rust.csv"));
+  EXPECT_EQ(folder.read("out/shown.csv"), kRustTable);
   EXPECT_EQ(Module1::Material.MaterialName, "Rust");
+  EXPECT_DOUBLE_EQ(Module1::Material.Density, 1.06);
+  EXPECT_EQ(Module1::DisplayedDataPath, "mu_mix/Rust.muc3");
+  EXPECT_EQ(Module1::SelectedDataPath, "mu_ele/08_O.mut");
 }
 
 TEST_F(CsvDialog, UnwritableFolderIsReportedAndMaterialStays) {

@@ -256,6 +256,15 @@ TEST_F(EqualInterval, SplineOkWritesTheRequest) {
   EXPECT_TRUE(button(kTableCalculate)->isEnabled());
 }
 
+// A file clicked after "OK" is only chosen: the request names the file drawn.
+TEST_F(EqualInterval, SplineRequestNamesTheDrawnFileNotOneClickedSince) {
+  ASSERT_TRUE(clickRow(main->findChild<quilbo::gui::FileList*>("File1"), "08_O.mut"));
+  chooseSpline();
+  press(kTableOk);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n500.0\r\n000.5\r\n");
+}
+
 TEST_F(EqualInterval, SplineRequestMustHoldOneDecimal) {
   chooseSpline();
   setBoxes("100", "0.25");

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "support/AttenViewerControls.h"
+#include "gui/FileList.h"
 #include "atten_viewer/Form5.h"
 #include "atten_viewer/Form7.h"
 #include "atten_viewer/values/ValuesFixture.h"
@@ -67,6 +68,45 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
             QString::fromStdString("7.000E+00   " + formatNumber(mu, "0.000E+00")));
   EXPECT_EQ(list->item(38)->text().left(9), "2.000E+01");
   EXPECT_TRUE(window->findChild<QPushButton*>(kTableSave)->isEnabled());
+}
+
+// Iron drawn, then a lead file clicked whose "OK" is refused: the window, still titled
+// with iron, gets iron's table by either method, and the request names iron's file.
+TEST_F(SplineWorker, RefusedOkLeavesBothTablesWithTheDrawnMaterial) {
+  // Lead's header reads, its body is one point line short.
+  std::string lead = quilbo::test::coefficientFile(
+      "Lead  Pb", 11.35, {{0.001, 5210, 5197, 5197}, {0.01, 130.6, 125.7, 125.7}, {20, 0.06, 0.05, 0.04}});
+  lead.erase(lead.rfind("2.00000E+01"));
+  folder.write("mu_ele/82_Pb.mut", lead);
+  main->findChild<quilbo::gui::FileList*>("File1")->refresh();
+  load("File1", "82_Pb.mut");
+  ASSERT_EQ(boxes.messageTexts().size(), 1);
+  EXPECT_TRUE(boxes.messageTexts()[0].contains("mu_ele/82_Pb.mut"));
+  boxes.clear();
+  QTest::mouseClick(Module1::form7()->command5(), Qt::LeftButton);
+  EXPECT_EQ(window->windowTitle(), " Iron  Fe  Density = 7.874 [g/cm3]");
+  window->text(4)->setText("20");
+  QStringList linear;
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  for (int row = 0; row < window->list1()->count(); ++row) linear << window->list1()->item(row)->text();
+  ASSERT_EQ(linear.size(), 39);
+
+  window->findChild<QRadioButton*>("Option2")->setChecked(true);
+  press(kTableOk);
+  EXPECT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  press(kTableCalculate);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return folder.exists(kResultFile); }, 30000));
+  press(kTableCheck);
+  ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
+  QListWidget* list = window->list1();
+  ASSERT_EQ(list->count(), 39);
+  // Both tables pass through iron's point at 1 keV, and on the two-point stretch below
+  // the edge both are the log-log straight line.
+  EXPECT_EQ(list->item(0)->text(), "1.000E+00   9.085E+03   9.052E+03   9.052E+03");
+  EXPECT_EQ(linear[0], list->item(0)->text());
+  EXPECT_EQ(linear[12], list->item(12)->text());
 }
 
 // The worker refusing a request it cannot carry out: "Check" gives its reason.

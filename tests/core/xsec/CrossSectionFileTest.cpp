@@ -99,6 +99,7 @@ TEST(CrossSectionFile, FullReadFillsMaterialTotalsExtremesAndFractions) {
   const DisplayedMaterial& m = r.material;
   EXPECT_EQ(m.MaterialName, "Iron  Fe");
   EXPECT_DOUBLE_EQ(r.densityGcm3, 7.874);
+  EXPECT_DOUBLE_EQ(m.DensityGcm3, 7.874);  // the material carries it to the windows
   EXPECT_EQ(m.PointCount, 4);
   EXPECT_EQ(m.DataLines[1], "1.000E-03 1.000E+00 5.000E-01 1.000E+03 0.000E+00 0.000E+00");
   EXPECT_EQ(m.DataLines[4], "1.000E+01 1.000E-03 5.000E-01 2.000E-03 1.000E-01 1.000E-02");
@@ -603,6 +604,7 @@ TEST(DisplayedMaterialApply, KeepsEntriesAboveNAndOptionallyTheFractions) {
   DisplayedMaterial loaded;
   loaded.MaterialName = "New";
   loaded.PointCount = 2;
+  loaded.DensityGcm3 = 2.5;
   loaded.Energy[1] = 0.001;
   loaded.Energy[2] = 0.002;
   loaded.CoherentFraction[1] = 0.5;
@@ -613,6 +615,7 @@ TEST(DisplayedMaterialApply, KeepsEntriesAboveNAndOptionallyTheFractions) {
   applyLoadedMaterial(loaded, csvCopy, false);
   EXPECT_EQ(csvCopy.PointCount, 2);
   EXPECT_EQ(csvCopy.MaterialName, "New");
+  EXPECT_DOUBLE_EQ(csvCopy.DensityGcm3, 2.5);
   EXPECT_DOUBLE_EQ(csvCopy.Energy[1], 0.001);
   EXPECT_DOUBLE_EQ(csvCopy.Energy[3], 300.0);
   EXPECT_DOUBLE_EQ(csvCopy.CoherentFraction[1], 0.25);
