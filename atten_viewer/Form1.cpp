@@ -106,10 +106,9 @@ Form1::Header Form1::readHeader(const QString& path) const {
   const std::string pathText = path.toStdString();
   const atten::HeaderReadResult header = atten::readCoefficientHeader(pathText);
   if (header.error != atten::ReadError::None) {
-    return {atten::readErrorText(header.error, pathText, 0, header.badLine), {}, {}, 0};
+    return {atten::readErrorText(header.error, pathText, 0, header.badLine), {}, {}};
   }
-  return {{}, header.name, QString::fromStdString(atten::densityBoxText(header.densityGcm3)),
-          header.densityGcm3};
+  return {{}, header.name, QString::fromStdString(atten::densityBoxText(header.densityGcm3))};
 }
 
 bool Form1::prepareViewerWindows() {
@@ -128,9 +127,8 @@ std::vector<QWidget*> Form1::materialWindows() {
 
 void Form1::boxesEmptiedAtStart() { command4_->setEnabled(false); }
 
-void Form1::fileChosen(const Header& header) {
+void Form1::fileChosen() {
   // The click only chooses: the displayed material, its density too, stays until "OK".
-  static_cast<void>(header);
   command4_->setEnabled(false);
 }
 

@@ -31,7 +31,7 @@ class Form1 : public viewer_windows::ViewerMainWindow {
   // "Indicate composition" waits for a drawn mixture.
   void boxesEmptiedAtStart() override;
   // "Indicate composition" waits for "OK"; the displayed material is not touched.
-  void fileChosen(const Header& header) override;
+  void fileChosen() override;
   // The exchange files of the equal-interval table go.
   void beforeLeaving() override;
 

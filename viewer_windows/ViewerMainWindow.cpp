@@ -84,7 +84,7 @@ void ViewerMainWindow::chooseFile(gui::FileList* clicked, const QString& folder,
   text1_->setText(gui::shownText(header.name));
   text2_->setText(header.densityText);
   other->refresh();
-  fileChosen(header);
+  fileChosen();
   ok_->setFocus();
 }
 

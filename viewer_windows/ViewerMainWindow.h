@@ -48,7 +48,6 @@ class ViewerMainWindow : public QWidget {
     std::string refusal;  // empty when read
     std::string name;
     QString densityText;
-    double densityGcm3 = 0;
   };
 
   // `selectedDataPath` is the viewer's chosen file ("<folder>/<name>"), kept by its Module1.
@@ -107,7 +106,7 @@ class ViewerMainWindow : public QWidget {
   virtual std::vector<QWidget*> materialWindows() = 0;
   // The boxes were emptied at start-up, or filled from the header of a chosen file.
   virtual void boxesEmptiedAtStart() {}
-  virtual void fileChosen(const Header& header) { static_cast<void>(header); }
+  virtual void fileChosen() {}
   // Runs before the program goes back to the launcher.
   virtual void beforeLeaving() {}
 

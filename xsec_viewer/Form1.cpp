@@ -105,9 +105,9 @@ Form1::Header Form1::readHeader(const QString& path) const {
   const std::string pathText = path.toStdString();
   const xsec::HeaderReadResult header = xsec::readCrossSectionHeader(pathText);
   if (header.error != xsec::ReadError::None) {
-    return {xsec::readErrorText(header.error, pathText, 0, header.badLine), {}, {}, 0};
+    return {xsec::readErrorText(header.error, pathText, 0, header.badLine), {}, {}};
   }
-  return {{}, header.name, densityText(header.densityGcm3), header.densityGcm3};
+  return {{}, header.name, densityText(header.densityGcm3)};
 }
 
 bool Form1::prepareViewerWindows() {
@@ -139,7 +139,7 @@ void Form1::Form1_Command2_Click() {
   }
   Form10* values = Module1::form10();
   values->prepareForMaterial();
-  xsec::applyLoadedMaterial(read.material, Module1::Material, true);
+  xsec::applyLoadedMaterial(read.material, Module1::Material);
   Module1::DisplayedDataPath = Module1::SelectedDataPath;
   values->fillList(Module1::Material);
 

@@ -168,7 +168,7 @@ namespace {
 
 // The full read, from the reader at the file's start; `path` decides whether the mixture
 // trailer is read.
-FullReadResult readMaterial(text::SequentialReader& reader, const std::string& path, ReadMode mode) {
+FullReadResult readMaterial(text::SequentialReader& reader, const std::string& path) {
   FullReadResult result;
   DisplayedMaterial& m = result.material;
   const auto fail = [&result](ReadError error, int index, int line = 0) {
@@ -198,11 +198,11 @@ FullReadResult readMaterial(text::SequentialReader& reader, const std::string& p
     m.MassAttenuation[i] = p.attenuation;
     m.MassEnergyTransfer[i] = p.transfer;
     m.MassEnergyAbsorption[i] = p.absorption;
-    m.DataLines[i] = mode == ReadMode::Full ? std::move(p.dataLine) : std::move(line);
+    m.DataLines[i] = std::move(p.dataLine);
     if (fault != ReadError::None) return fail(fault, i, lineNumber);
   }
 
-  if (mode != ReadMode::Full || !isMixturePath(path)) return result;
+  if (!isMixturePath(path)) return result;
 
   const int countLine = reader.lineNumber();
   text::DataField constituents;
@@ -247,19 +247,19 @@ FullReadResult readMaterial(text::SequentialReader& reader, const std::string& p
 
 }  // namespace
 
-FullReadResult readCoefficientFile(const std::string& path, ReadMode mode) {
+FullReadResult readCoefficientFile(const std::string& path) {
   std::optional<text::SequentialReader> reader = text::SequentialReader::open(path);
   if (!reader) {
     FullReadResult result;
     result.error = ReadError::CannotOpen;
     return result;
   }
-  return readMaterial(*reader, path, mode);
+  return readMaterial(*reader, path);
 }
 
-FullReadResult readCoefficientText(std::string contents, const std::string& path, ReadMode mode) {
+FullReadResult readCoefficientText(std::string contents, const std::string& path) {
   text::SequentialReader reader(std::move(contents));
-  return readMaterial(reader, path, mode);
+  return readMaterial(reader, path);
 }
 
 void applyRead(const FullReadResult& read, DisplayedMaterial& shown) {

@@ -91,15 +91,8 @@ struct HeaderReadResult {
 };
 HeaderReadResult readCoefficientHeader(const std::string& path);
 
-enum class ReadMode {
-  // "OK": DataLines rewritten from the four fields; the trailer of a mixture path read.
-  Full,
-  // The CSV dialog's re-read: DataLines as read; no trailer.
-  PointsAsRead,
-};
-
 // The file read into a fresh material (name, count, density, points 1 to N, and for a
-// mixture path in Full mode the composition). Of each line only what its format can use
+// mixture path the composition). Of each line only what its format can use
 // is read (see kPointLineWidth). Refused, besides a missing or short file and what the
 // header read refuses: a point that checkPoint refuses, and in the trailer a count line
 // that is not one whole number from 1 to 15, a constituent line whose atomic number is
@@ -119,13 +112,12 @@ struct FullReadResult {
   bool compositionRead = false;
   DisplayedMaterial material;
 };
-FullReadResult readCoefficientFile(const std::string& path, ReadMode mode = ReadMode::Full);
+FullReadResult readCoefficientFile(const std::string& path);
 
 // The same read of a file's whole text held in memory, as if it were the file at `path`
 // (whose ending decides whether the trailer is read): what the builder is about to write,
 // read back before it is written.
-FullReadResult readCoefficientText(std::string contents, const std::string& path,
-                                   ReadMode mode = ReadMode::Full);
+FullReadResult readCoefficientText(std::string contents, const std::string& path);
 
 // Puts a successful read into the displayed material: the name, the count, the density
 // and points 1 to N (entries above N keep what they held); the composition when it was

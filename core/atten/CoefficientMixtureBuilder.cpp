@@ -34,7 +34,7 @@ constexpr int kCountLine = 2;
 // message naming the file and the line in `fault`, when the viewer would refuse it; the
 // same when it holds more than `maxRows` rows.
 std::optional<ElementTable> readElement(const std::string& path, int maxRows, std::string& fault) {
-  const FullReadResult read = readCoefficientFile(path, ReadMode::Full);
+  const FullReadResult read = readCoefficientFile(path);
   if (read.error != ReadError::None) {
     fault = readErrorText(read.error, path, read.badIndex, read.badLine);
     return std::nullopt;

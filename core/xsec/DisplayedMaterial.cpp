@@ -4,8 +4,7 @@
 
 namespace quilbo::xsec {
 
-void applyLoadedMaterial(const DisplayedMaterial& loaded, DisplayedMaterial& shown,
-                         bool withFractions) {
+void applyLoadedMaterial(const DisplayedMaterial& loaded, DisplayedMaterial& shown) {
   const int n = std::clamp(loaded.PointCount, 0, kMaxPoints);
   shown.MaterialName = loaded.MaterialName;
   shown.PointCount = n;
@@ -19,13 +18,11 @@ void applyLoadedMaterial(const DisplayedMaterial& loaded, DisplayedMaterial& sho
     shown.PairNuclear[i] = loaded.PairNuclear[i];
     shown.PairElectron[i] = loaded.PairElectron[i];
     shown.TotalAttenuation[i] = loaded.TotalAttenuation[i];
-    if (withFractions) {
-      shown.CoherentFraction[i] = loaded.CoherentFraction[i];
-      shown.IncoherentFraction[i] = loaded.IncoherentFraction[i];
-      shown.PhotoElectricFraction[i] = loaded.PhotoElectricFraction[i];
-      shown.PairNuclearFraction[i] = loaded.PairNuclearFraction[i];
-      shown.PairElectronFraction[i] = loaded.PairElectronFraction[i];
-    }
+    shown.CoherentFraction[i] = loaded.CoherentFraction[i];
+    shown.IncoherentFraction[i] = loaded.IncoherentFraction[i];
+    shown.PhotoElectricFraction[i] = loaded.PhotoElectricFraction[i];
+    shown.PairNuclearFraction[i] = loaded.PairNuclearFraction[i];
+    shown.PairElectronFraction[i] = loaded.PairElectronFraction[i];
   }
   shown.MinTotal = loaded.MinTotal;
   shown.MaxTotal = loaded.MaxTotal;

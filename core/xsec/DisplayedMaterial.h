@@ -43,9 +43,7 @@ struct DisplayedMaterial {
 };
 
 // Puts a freshly read material into the displayed one: the name, the count, the density,
-// points 1 to N and the extremes; the fractions only when `withFractions` (otherwise they
-// stay as they were). Entries above N keep what they held.
-void applyLoadedMaterial(const DisplayedMaterial& loaded, DisplayedMaterial& shown,
-                         bool withFractions);
+// points 1 to N with their fractions, and the extremes. Entries above N keep what they held.
+void applyLoadedMaterial(const DisplayedMaterial& loaded, DisplayedMaterial& shown);
 
 }  // namespace quilbo::xsec

@@ -12,7 +12,6 @@ namespace quilbo::test {
 namespace {
 
 using atten::ReadError;
-using atten::ReadMode;
 
 const std::vector<MutPoint> kWaterPoints = {
     {0.001, 4078.0, 4065.0, 4065.0},
@@ -527,15 +526,6 @@ TEST(CoefficientFileTest, ApplyKeepsEntriesAboveTheNewCountAndTheOldComposition)
   EXPECT_EQ(shown.DataLines[3], "1.00000E+00  7.072E-02  3.112E-02  3.103E-02");
   EXPECT_EQ(shown.CompositionCount, 2);    // the element file read no trailer
   EXPECT_EQ(shown.CompositionZ[2], 8);
-}
-
-TEST(CoefficientFileTest, PointsAsReadKeepsLinesAsReadAndReadsNoTrailer) {
-  TestFolder folder;
-  folder.write("mu_mix/Water.muc3", mutFile("Water", "01.000000", kWaterPoints, {"16"}));
-  const atten::FullReadResult r = atten::readCoefficientFile("mu_mix/Water.muc3", ReadMode::PointsAsRead);
-  ASSERT_EQ(r.error, ReadError::None);
-  EXPECT_FALSE(r.compositionRead);
-  EXPECT_EQ(r.material.DataLines[1], "1.00000E-03 4.078E+03 4.065E+03 4.065E+03");
 }
 
 TEST(DisplayedMaterialTest, ExtremesScanIsStrictAndStartsFromFixedValues) {

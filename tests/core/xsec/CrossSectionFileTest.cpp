@@ -594,7 +594,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HugeLine,
 
 // --- Putting a read material on display ----------------------------------------------
 
-TEST(DisplayedMaterialApply, KeepsEntriesAboveNAndOptionallyTheFractions) {
+TEST(DisplayedMaterialApply, TakesTheReadMaterialAndKeepsEntriesAboveN) {
   DisplayedMaterial shown;
   shown.PointCount = 3;
   for (int i = 1; i <= 3; ++i) {
@@ -611,20 +611,16 @@ TEST(DisplayedMaterialApply, KeepsEntriesAboveNAndOptionallyTheFractions) {
   loaded.MinTotal = 1;
   loaded.MaxTotal = 2;
 
-  DisplayedMaterial csvCopy = shown;
-  applyLoadedMaterial(loaded, csvCopy, false);
-  EXPECT_EQ(csvCopy.PointCount, 2);
-  EXPECT_EQ(csvCopy.MaterialName, "New");
-  EXPECT_DOUBLE_EQ(csvCopy.DensityGcm3, 2.5);
-  EXPECT_DOUBLE_EQ(csvCopy.Energy[1], 0.001);
-  EXPECT_DOUBLE_EQ(csvCopy.Energy[3], 300.0);
-  EXPECT_DOUBLE_EQ(csvCopy.CoherentFraction[1], 0.25);
-  EXPECT_DOUBLE_EQ(csvCopy.MinTotal, 1);
-  EXPECT_DOUBLE_EQ(csvCopy.MaxTotal, 2);
-
-  applyLoadedMaterial(loaded, shown, true);
+  applyLoadedMaterial(loaded, shown);
+  EXPECT_EQ(shown.PointCount, 2);
+  EXPECT_EQ(shown.MaterialName, "New");
+  EXPECT_DOUBLE_EQ(shown.DensityGcm3, 2.5);
+  EXPECT_DOUBLE_EQ(shown.Energy[1], 0.001);
   EXPECT_DOUBLE_EQ(shown.CoherentFraction[1], 0.5);
   EXPECT_DOUBLE_EQ(shown.Energy[3], 300.0);
+  EXPECT_DOUBLE_EQ(shown.CoherentFraction[3], 0.25);
+  EXPECT_DOUBLE_EQ(shown.MinTotal, 1);
+  EXPECT_DOUBLE_EQ(shown.MaxTotal, 2);
 }
 
 // --- A file's text read as the file ---------------------------------------------------
