@@ -13,10 +13,10 @@ namespace quilbo::spline {
 // points when each of its pieces takes no value outside the values at the piece's two
 // ends; otherwise, for all the points, the shape-preserving piecewise cubic Hermite
 // interpolant (monotone cubic pieces after Fritsch and Carlson, with slopes that are
-// weighted harmonic means of the neighbouring secants, 0 where the data turn), whose every piece stays within its two end values. A
-// spline that overshoots on one interval is bent on the others as well (its slopes hang
-// together through the whole set of points), so the choice is made for all the points at
-// once. Either way every point keeps its value and 2 points give the straight line; 3
+// weighted harmonic means of the neighbouring secants, 0 where the data turn), whose
+// every piece stays within its two end values. A spline that overshoots on one interval
+// is bent on the others as well (its slopes hang together through the whole set of
+// points), so the choice is made for all the points at once. Either way every point keeps its value and 2 points give the straight line; 3
 // points give the parabola unless its vertex lies between them and beyond their values.
 // Outside the end points it is evaluated on the polynomial of the nearest end piece.
 class BoundedSpline {
