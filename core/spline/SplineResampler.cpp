@@ -1,5 +1,6 @@
 #include "spline/SplineResampler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -117,6 +118,16 @@ bool SplineResampler::resample(const CoefficientTable& table, float upperEnergyK
       }
       out.coefficient[i - 1][c] = value;
     }
+    // The energy transfer is a part of the attenuation and the energy absorption a part of
+    // the energy transfer; every data row keeps that order, and so does the log-log linear
+    // table, but three columns interpolated each on its own may cross where one bends
+    // more than the other (a steep drop just above an edge). A part is held at the whole
+    // it belongs to. That keeps every value within the rows around it: the attenuation is
+    // never below the lower of its two rows, and each of those rows is at least the energy
+    // transfer there (likewise one step down), so at a tabulated energy nothing changes.
+    auto& row = out.coefficient[i - 1];
+    row[1] = std::min(row[1], row[0]);
+    row[2] = std::min(row[2], row[1]);
   }
   result = std::move(out);
   return true;

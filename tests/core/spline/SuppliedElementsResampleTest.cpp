@@ -204,3 +204,29 @@ TEST(SuppliedElementsResample, EverySplineValueStaysNearTheLogLogLine) {
 }
 
 }  // namespace
+
+// The energy transfer is a part of the attenuation and the energy absorption a part of the
+// energy transfer: every supplied row keeps that order, and so must every written record
+// (chromium's rows just above its K edge drop steeply in the attenuation alone, and the
+// columns interpolated each on its own cross there).
+TEST(SuppliedElementsResample, EveryRecordKeepsThePartsBelowTheWhole) {
+  int crossed = 0;
+  for (const Element& e : elements()) {
+    for (const Grid& g : kGrids) {
+      Tables t;
+      std::string why;
+      ASSERT_TRUE(bothTables(e, g, t, why)) << e.file << " " << g.name << ": " << why;
+      for (std::size_t i = 0; i < t.spline.energyKeV.size(); ++i) {
+        const auto& v = t.spline.coefficient[i];
+        for (std::size_t c = 1; c < 3; ++c) {
+          if (v[c] > v[c - 1] && ++crossed <= 20) {
+            ADD_FAILURE() << e.file << " " << g.name << " at " << t.spline.energyKeV[i] << " keV: "
+                          << kColumnNames[c] << " " << v[c] << " above " << kColumnNames[c - 1] << " "
+                          << v[c - 1];
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(crossed, 0);
+}
