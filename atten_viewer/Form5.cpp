@@ -266,6 +266,10 @@ void Form5::prepareAndShow(const QString& caption) {
   command1_->setEnabled(false);
   command5_->setEnabled(false);
   command3_->setEnabled(false);
+  // A table listed at an earlier opening may be of another material than the one this
+  // opening is titled with; it cannot be saved any more ("Save" waits for a new "Check"),
+  // so it is not shown under the new title either.
+  list1_->clear();
   option1_->setChecked(true);
   bringForward(this);
   texts_[2]->setFocus();

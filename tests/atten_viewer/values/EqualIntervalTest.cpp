@@ -597,6 +597,21 @@ TEST_F(EqualInterval, CancelHidesAndKeepsTheTable) {
   EXPECT_NEAR(window->IntervalTable().at(1, 1), 9085, 1e-9);
 }
 
+// A table listed for iron is not shown under the title of the next material drawn.
+TEST_F(EqualInterval, ReopeningShowsNoTableOfAnEarlierOpening) {
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  ASSERT_EQ(window->list1()->count(), 999);
+  press(kTableCancel);
+  load("File1", "08_O.mut");
+  QTest::mouseClick(Module1::form7()->command5(), Qt::LeftButton);
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->windowTitle().contains("Oxygen")) << window->windowTitle().toStdString();
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_FALSE(button(kTableSave)->isEnabled());
+}
+
 TEST_F(EqualInterval, FileClickPutsNameWithoutExtension) {
   folder.write("out/Old table.csv", "x\r\n");
   window->file1()->refresh();
