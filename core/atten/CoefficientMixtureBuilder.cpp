@@ -36,7 +36,7 @@ constexpr int kCountLine = 2;
 std::optional<ElementTable> readElement(const std::string& path, int maxRows, std::string& fault) {
   const FullReadResult read = readCoefficientFile(path);
   if (read.error != ReadError::None) {
-    fault = readErrorText(read.error, path, read.badIndex, read.badLine);
+    fault = readErrorText(read, path);
     return std::nullopt;
   }
   const DisplayedMaterial& m = read.material;
@@ -207,8 +207,6 @@ constexpr int kFirstRowLine = 4;  // after the name, count and density lines
 const char* const kCoefficientName[3] = {"mass attenuation coefficient", "mass energy-transfer coefficient",
                                          "mass energy-absorption coefficient"};
 
-std::string tooSmallOrLarge(double v) { return std::fabs(v) < 1 ? "too small" : "too large"; }
-
 // Why a row of the mixture cannot be written: which number needs more exponent digits
 // than its mask gives and, where an element file holds such a number at that energy,
 // that file and its line.
@@ -221,8 +219,8 @@ std::string unwritableRow(const GridRow& row, const std::vector<ElementTable>& e
   if (!text::fitsMask(e, kEnergyMask)) {
     for (const ElementTable& t : element) {
       if (const auto at = rowsAt(t, e)) {
-        return "The energy " + text::formatNumber(e, kEnergyMask) + " MeV is " + tooSmallOrLarge(e) +
-               " for the number form 0.00000E+00 of the data file" + where(t, at->first);
+        return "The energy " + text::formatNumber(e, kEnergyMask) + " MeV is " + editor::outsideNumberForm(e, kEnergyMask) +
+               where(t, at->first);
       }
     }
   }
@@ -231,7 +229,7 @@ std::string unwritableRow(const GridRow& row, const std::vector<ElementTable>& e
     if (text::fitsMask(v, kValueMask)) continue;
     std::string said = "The " + std::string(kCoefficientName[k]) + " of the mixture at " +
                        text::formatNumber(e, kEnergyMask) + " MeV, " + text::formatNumber(v, "0.000E+00") +
-                       " cm2/g, is " + tooSmallOrLarge(v) + " for the number form 0.000E+00 of the data file";
+                       " cm2/g, is " + editor::outsideNumberForm(v, "0.000E+00");
     for (const ElementTable& t : element) {
       const auto at = rowsAt(t, e);
       if (!at) continue;
@@ -282,7 +280,7 @@ std::optional<text::TextFileWriter> mixtureFile(const MixtureRequest& request, c
   if (readBack.error != ReadError::None) {
     fault = readBack.badLine == kDensityLine
                 ? editor::densityFault(request.densityText, kDensityMask)
-                : editor::readBackFault(readErrorText(readBack.error, path, readBack.badIndex, readBack.badLine));
+                : editor::readBackFault(readErrorText(readBack, path));
     return std::nullopt;
   }
   return writer;

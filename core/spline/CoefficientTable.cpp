@@ -20,7 +20,7 @@ bool fitsSinglePrecision(float value) { return value > 0.0f && std::isfinite(val
 bool readCoefficientTable(const std::string& path, CoefficientTable& table, std::string* error) {
   const atten::FullReadResult read = atten::readCoefficientFile(path);
   if (read.error != atten::ReadError::None) {
-    if (error) *error = atten::readErrorText(read.error, path, read.badIndex, read.badLine);
+    if (error) *error = atten::readErrorText(read, path);
     return false;
   }
   const atten::DisplayedMaterial& m = read.material;

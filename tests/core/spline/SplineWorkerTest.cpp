@@ -649,7 +649,7 @@ TEST_P(SplineWorkerRefusesAsTheViewer, WithTheViewersMessageAndTheOlderResultKep
   folder.write(kResultFile, kOlderResult);
   const auto read = quilbo::atten::readCoefficientFile(folder.path() + "/" + c.path);
   EXPECT_NE(read.error, quilbo::atten::ReadError::None) << "the viewer takes the file";
-  EXPECT_EQ(quilbo::atten::readErrorText(read.error, c.path, read.badIndex, read.badLine), c.message);
+  EXPECT_EQ(quilbo::atten::readErrorText(read, c.path), c.message);
   const auto before = snapshot(folder);
   const WorkerRun run = runWorker();
   EXPECT_EQ(run.status, 1);
@@ -686,6 +686,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "line 43."},
         ViewerRefusalCase{"TrailerWithoutItsCount", "mu_mix/water.mucm", [] { return waterMixtureWith(""); },
                           "The file \"mu_mix/water.mucm\" ends before its number of elements."},
+        ViewerRefusalCase{"FractionsAddUpToTooLittle", "mu_mix/water.muc3",
+                          [] { return waterMixtureWith("02\r\n01 0.111900\r\n08 0.488100\r\n"); },
+                          "The file \"mu_mix/water.muc3\" has fractions by weight that add up to 0.600000, not 1 "
+                          "(lines 42 to 43)."},
         ViewerRefusalCase{"TrailerCutShort", "mu_mix/water.muc3",
                           [] { return waterMixtureWith("02\r\n01 0.111900\r\n"); },
                           "The file \"mu_mix/water.muc3\" ends before its element 2."}),
