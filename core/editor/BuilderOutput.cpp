@@ -37,6 +37,11 @@ std::string densityFault(const std::string& densityText, std::string_view mask) 
          " of the data file holds.";
 }
 
+std::string outsideNumberForm(double value, std::string_view form) {
+  return std::string(std::fabs(value) < 1 ? "too small" : "too large") + " for the number form " +
+         std::string(form) + " of the data file";
+}
+
 std::string readBackFault(const std::string& readerFault) {
   return "The new file is not written, as the viewer would refuse it: " + readerFault;
 }

@@ -44,6 +44,10 @@ std::optional<std::string> tableRow(double energy, const std::array<double, N>& 
 // positive number that the number form ##.###### of the data file holds.
 std::string densityFault(const std::string& densityText, std::string_view mask);
 
+// Why a number cannot be written through `form` (a mask such as "0.000E+00" whose exponent
+// has two digits): "too small for the number form 0.000E+00 of the data file", or too large.
+std::string outsideNumberForm(double value, std::string_view form);
+
 // Why a built file is not written when the viewer's reader refuses it as it would be
 // written: `readerFault` is the reader's message on it.
 std::string readBackFault(const std::string& readerFault);

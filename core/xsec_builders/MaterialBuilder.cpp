@@ -89,8 +89,6 @@ std::string sourceOf(const ElementTable& t, double E) {
   return " at points " + point(m - 1) + " and " + point(m) + " (lines " + line(m - 1) + " and " + line(m) + ")";
 }
 
-std::string tooSmallOrLarge(double v) { return std::fabs(v) < 1 ? "too small" : "too large"; }
-
 // Why point line g of the new file cannot be written: which number needs more exponent
 // digits than its mask gives, and the element file and records it comes from (for a value,
 // the slot that adds the most to it).
@@ -98,12 +96,11 @@ std::string unwritableLine(std::size_t g, const std::vector<double>& grid, const
                            const std::vector<Slot>& slot, const std::vector<std::vector<Partials>>& onGrid,
                            const std::vector<double>& fraction) {
   const double E = grid[g];
-  const std::string form = " for the number form 0.000E+00 of the data file";
   if (!text::fitsMask(E, kEnergyMask)) {
     for (const Slot& s : slot) {
       const auto at = std::find(s.table.energyMeV.begin(), s.table.energyMeV.end(), E);
       if (at == s.table.energyMeV.end()) continue;
-      return "The energy " + text::formatNumber(E, kEnergyMask) + " MeV is " + tooSmallOrLarge(E) + form +
+      return "The energy " + text::formatNumber(E, kEnergyMask) + " MeV is " + editor::outsideNumberForm(E, kEnergyMask) +
              ": it comes from the file \"" + s.path + "\"" + sourceOf(s.table, E) + ".";
     }
   }
@@ -115,7 +112,7 @@ std::string unwritableLine(std::size_t g, const std::vector<double>& grid, const
       if (fraction[i] * onGrid[i][g][k] > fraction[most] * onGrid[most][g][k]) most = i;
     }
     return "The " + std::string(kPartialName[k]) + " of the new material at " + text::formatNumber(E, kEnergyMask) +
-           " MeV, " + text::formatNumber(v, kEnergyMask) + " cm2/g, is " + tooSmallOrLarge(v) + form +
+           " MeV, " + text::formatNumber(v, kEnergyMask) + " cm2/g, is " + editor::outsideNumberForm(v, kEnergyMask) +
            ": it comes from the file \"" + slot[most].path + "\"" + sourceOf(slot[most].table, E) + ".";
   }
   return std::string();
