@@ -111,10 +111,11 @@ std::optional<std::vector<GridRow>> baseGridRows(const std::vector<double>& base
   return rows;
 }
 
-// An element's coefficients at energy e on the log-log line through its neighbours,
-// drawn from the upper one (the first row from the second on whose energy is e or more);
-// a coefficient that is 0 at either neighbour is 0. Nothing when e lies above the
-// element's last energy or the line gives no finite value.
+// An element's coefficients at an energy e it does not tabulate, on the log-log line
+// through its neighbours, drawn from the upper one (the first row from the second on whose
+// energy is e or more). Every coefficient is above 0 (readElement refuses any other), so
+// every one has its line. Nothing when e lies above the element's last energy or the line
+// gives no finite value (two neighbours of one energy).
 std::optional<Values> interpolatedAt(const ElementTable& t, double e) {
   const std::size_t rows = t.energy.size();
   std::size_t m = 1;
@@ -122,10 +123,7 @@ std::optional<Values> interpolatedAt(const ElementTable& t, double e) {
   if (m >= rows) return std::nullopt;
   Values out{};
   for (int k = 0; k < 3; ++k) {
-    const double v1 = t.value[m - 1][k];
-    const double v2 = t.value[m][k];
-    const double v = v1 != 0 && v2 != 0 ? energy_table::logLogLine(t.energy[m], v2, t.energy[m - 1], v1, e)
-                                        : 0.0;
+    const double v = energy_table::logLogLine(t.energy[m], t.value[m][k], t.energy[m - 1], t.value[m - 1][k], e);
     if (!std::isfinite(v)) return std::nullopt;
     out[k] = v;
   }
