@@ -182,8 +182,7 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
       if (std::find(grid.begin(), grid.end(), e) == grid.end()) {
         grid.push_back(e);
         if (static_cast<int>(grid.size()) > kMaxGridPoints) {
-          return failNaming("The elements together tabulate more than " + std::to_string(kMaxGridPoints) +
-                            " energies, more than a data file holds.");
+          return failNaming(editor::tooManyEnergies(kMaxGridPoints));
         }
       }
     }
