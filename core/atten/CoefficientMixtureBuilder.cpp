@@ -30,6 +30,18 @@ struct ElementTable {
 // The line of a coefficient data file that holds its point count.
 constexpr int kCountLine = 2;
 
+constexpr const char* kEnergyMask = "0.00000E+00";
+constexpr const char* kValueMask = " 0.000E+00";
+constexpr const char* kDensityMask = "00.000000";
+constexpr int kDensityLine = 3;
+constexpr int kFirstRowLine = 4;  // after the name, count and density lines
+
+// An energy as the mixture file writes it, in MeV.
+std::string energyText(double e) { return text::formatNumber(e, kEnergyMask) + " MeV"; }
+
+// Line number of row j (0-based) of a coefficient data file.
+std::string rowLine(std::size_t j) { return std::to_string(j + kFirstRowLine); }
+
 // An element data file read as the viewer's "OK" reads it: nothing, with the viewer's
 // message naming the file and the line in `fault`, when the viewer would refuse it; the
 // same when it holds more than `maxRows` rows.
@@ -70,7 +82,8 @@ struct GridRow {
 
 // The element files of slots 1 to n from "mu_ele", with the atomic numbers their names
 // begin with. Nothing when a slot has no file, a name without an atomic number, or a file
-// that readElement refuses (`fault` says why when it can).
+// that readElement refuses (`fault` says why, but for a slot without a file, which the
+// editor does not hand over).
 std::optional<std::vector<ElementTable>> readSlots(const MixtureRequest& request, int n,
                                                    std::vector<int>& atomicNumber,
                                                    std::string& fault) {
@@ -78,11 +91,15 @@ std::optional<std::vector<ElementTable>> readSlots(const MixtureRequest& request
   for (int i = 1; i <= n; ++i) {
     const std::string& file = request.elements.elementFile[static_cast<std::size_t>(i)];
     if (file.empty()) return std::nullopt;
+    const std::string path = workfolder::pathIn(workfolder::kCoefficientElementFolder, file);
     const int z = atomicNumberOf(file);
-    if (z == 0) return std::nullopt;
-    std::optional<ElementTable> table =
-        readElement(workfolder::pathIn(workfolder::kCoefficientElementFolder, file),
-                    CoefficientMixtureBuilder::kMaxElementRows, fault);
+    if (z == 0) {
+      fault = "The name of the file \"" + path + "\" (element " + std::to_string(i) +
+              ") does not begin with an atomic number from 1 to " + std::to_string(kHighestAtomicNumber) +
+              ", as \"08_O.mut\" does: the mixture's file lists its elements by their atomic numbers.";
+      return std::nullopt;
+    }
+    std::optional<ElementTable> table = readElement(path, CoefficientMixtureBuilder::kMaxElementRows, fault);
     if (!table) return std::nullopt;
     element.push_back(std::move(*table));
     atomicNumber.push_back(z);
@@ -90,19 +107,23 @@ std::optional<std::vector<ElementTable>> readSlots(const MixtureRequest& request
   return element;
 }
 
-// The rows on the base grid: at each base energy every element adds its fraction of its
-// own row there, the first row holding that energy exactly (the value below an edge that
-// lies on the grid). Nothing when an element lacks a base energy.
-std::optional<std::vector<GridRow>> baseGridRows(const std::vector<double>& base,
-                                                 const std::vector<ElementTable>& element,
-                                                 const std::vector<double>& fraction) {
+// The rows on the base grid, the energies of the hydrogen file `base`: at each base energy
+// every element adds its fraction of its own row there, the first row holding that energy
+// exactly (the value below an edge that lies on the grid). Nothing when an element lacks a
+// base energy, and `fault` names the file and the energy.
+std::optional<std::vector<GridRow>> baseGridRows(const ElementTable& base, const std::vector<ElementTable>& element,
+                                                 const std::vector<double>& fraction, std::string& fault) {
   std::vector<GridRow> rows;
-  for (double e : base) {
+  for (double e : base.energy) {
     GridRow row{e, Values{0, 0, 0}};
     for (std::size_t i = 0; i < element.size(); ++i) {
       const ElementTable& t = element[i];
       const auto found = std::find(t.energy.begin(), t.energy.end(), e);
-      if (found == t.energy.end()) return std::nullopt;
+      if (found == t.energy.end()) {
+        fault = "The file \"" + t.path + "\" has no row at " + energyText(e) + ", an energy of the file \"" +
+                base.path + "\" that every element must tabulate.";
+        return std::nullopt;
+      }
       const Values& v = t.value[static_cast<std::size_t>(found - t.energy.begin())];
       for (int k = 0; k < 3; ++k) row.value[k] += fraction[i] * v[k];
     }
@@ -111,21 +132,23 @@ std::optional<std::vector<GridRow>> baseGridRows(const std::vector<double>& base
   return rows;
 }
 
-// An element's coefficients at energy e on the log-log line through its neighbours,
-// drawn from the upper one (the first row from the second on whose energy is e or more);
-// a coefficient that is 0 at either neighbour is 0. Nothing when e lies above the
-// element's last energy or the line gives no finite value.
-std::optional<Values> interpolatedAt(const ElementTable& t, double e) {
-  const std::size_t rows = t.energy.size();
+// The row an element's value at energy e is drawn from: the first row from the second on
+// whose energy is e or more. Nothing when e lies above the element's last energy.
+std::optional<std::size_t> upperRow(const ElementTable& t, double e) {
   std::size_t m = 1;
-  while (m < rows && t.energy[m] < e) ++m;
-  if (m >= rows) return std::nullopt;
+  while (m < t.energy.size() && t.energy[m] < e) ++m;
+  if (m >= t.energy.size()) return std::nullopt;
+  return m;
+}
+
+// An element's coefficients at an energy e it does not tabulate, on the log-log line
+// through rows m - 1 and m (m from upperRow), drawn from the upper one. Every coefficient
+// is above 0 (readElement refuses any other), so every one has its line. Nothing when the
+// line gives no finite value (two rows of one energy).
+std::optional<Values> interpolatedAt(const ElementTable& t, std::size_t m, double e) {
   Values out{};
   for (int k = 0; k < 3; ++k) {
-    const double v1 = t.value[m - 1][k];
-    const double v2 = t.value[m][k];
-    const double v = v1 != 0 && v2 != 0 ? energy_table::logLogLine(t.energy[m], v2, t.energy[m - 1], v1, e)
-                                        : 0.0;
+    const double v = energy_table::logLogLine(t.energy[m], t.value[m][k], t.energy[m - 1], t.value[m - 1][k], e);
     if (!std::isfinite(v)) return std::nullopt;
     out[k] = v;
   }
@@ -149,10 +172,11 @@ std::optional<std::pair<std::size_t, std::size_t>> rowsAt(const ElementTable& t,
 // its value interpolated; above the edge each adds its row above its edge, or the same
 // value. The first element holding the energy leads the sums, the others follow in slot
 // order. So elements whose edges share one energy give one pair of rows, below and above
-// all of them, not one pair each. False when the mixture would exceed its rows or an edge
-// lies above another element's last energy.
+// all of them, not one pair each. False when the mixture would exceed its rows, an edge
+// lies above another element's last energy or an element gives no value there, and
+// `fault` says which.
 bool addEdgePoints(const std::vector<double>& base, const std::vector<ElementTable>& element,
-                   const std::vector<double>& fraction, std::vector<GridRow>& rows) {
+                   const std::vector<double>& fraction, std::vector<GridRow>& rows, std::string& fault) {
   std::vector<double> added;
   for (std::size_t i = 0; i < element.size(); ++i) {
     const ElementTable& t = element[i];
@@ -172,8 +196,22 @@ bool addEdgePoints(const std::vector<double>& base, const std::vector<ElementTab
         if (i2 == i) continue;
         const ElementTable& o = element[i2];
         const std::optional<std::pair<std::size_t, std::size_t>> at = rowsAt(o, e);
-        const std::optional<Values> other = at ? std::nullopt : interpolatedAt(o, e);
-        if (!at && !other) return false;
+        std::optional<Values> other;
+        if (!at) {
+          const std::optional<std::size_t> m = upperRow(o, e);
+          if (!m) {
+            fault = "The energy " + energyText(e) + " of the file \"" + t.path + "\" (line " + rowLine(own.first) +
+                    ") lies above the last energy of the file \"" + o.path + "\", " + energyText(o.energy.back()) +
+                    ": every element must reach the highest energy of them all.";
+            return false;
+          }
+          other = interpolatedAt(o, *m, e);
+          if (!other) {
+            fault = "The file \"" + o.path + "\" gives no value at " + energyText(e) +
+                    ": the log-log line through its lines " + rowLine(*m - 1) + " and " + rowLine(*m) + " has none.";
+            return false;
+          }
+        }
         edge = edge || (at && at->second > at->first);
         for (int k = 0; k < 3; ++k) {
           below.value[k] += fraction[i2] * (at ? o.value[at->first][k] : (*other)[k]);
@@ -182,6 +220,7 @@ bool addEdgePoints(const std::vector<double>& base, const std::vector<ElementTab
       }
       const std::size_t adding = edge ? 2 : 1;
       if (rows.size() + adding > static_cast<std::size_t>(CoefficientMixtureBuilder::kMaxGridRows)) {
+        fault = editor::tooManyEnergies(CoefficientMixtureBuilder::kMaxGridRows);
         return false;
       }
       rows.push_back(below);
@@ -198,12 +237,6 @@ void sortByEnergy(std::vector<GridRow>& rows) {
                    [](const GridRow& a, const GridRow& b) { return a.energyMeV < b.energyMeV; });
 }
 
-constexpr const char* kEnergyMask = "0.00000E+00";
-constexpr const char* kValueMask = " 0.000E+00";
-constexpr const char* kDensityMask = "00.000000";
-constexpr int kDensityLine = 3;
-constexpr int kFirstRowLine = 4;  // after the name, count and density lines
-
 const char* const kCoefficientName[3] = {"mass attenuation coefficient", "mass energy-transfer coefficient",
                                          "mass energy-absorption coefficient"};
 
@@ -213,8 +246,7 @@ const char* const kCoefficientName[3] = {"mass attenuation coefficient", "mass e
 std::string unwritableRow(const GridRow& row, const std::vector<ElementTable>& element) {
   const double e = row.energyMeV;
   const auto where = [](const ElementTable& t, std::size_t j) {
-    return ": the file \"" + t.path + "\" holds it at point " + std::to_string(j + 1) + " (line " +
-           std::to_string(j + kFirstRowLine) + ").";
+    return ": the file \"" + t.path + "\" holds it at point " + std::to_string(j + 1) + " (line " + rowLine(j) + ").";
   };
   if (!text::fitsMask(e, kEnergyMask)) {
     for (const ElementTable& t : element) {
@@ -332,8 +364,8 @@ MixtureOutcome CoefficientMixtureBuilder::build(const MixtureRequest& request) {
   const std::optional<ElementTable> hydrogen = readElement(
       workfolder::pathIn(workfolder::kCoefficientElementFolder, kHydrogenFile), kMaxHydrogenRows, fault);
   if (!hydrogen) return fail();
-  std::optional<std::vector<GridRow>> rows = baseGridRows(hydrogen->energy, *element, *fraction);
-  if (!rows || !addEdgePoints(hydrogen->energy, *element, *fraction, *rows)) return fail();
+  std::optional<std::vector<GridRow>> rows = baseGridRows(*hydrogen, *element, *fraction, fault);
+  if (!rows || !addEdgePoints(hydrogen->energy, *element, *fraction, *rows, fault)) return fail();
   sortByEnergy(*rows);
   const std::optional<std::vector<std::string>> lines = pointLines(*rows, *element, fault);
   if (!lines) return fail();

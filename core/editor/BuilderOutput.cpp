@@ -42,6 +42,11 @@ std::string outsideNumberForm(double value, std::string_view form) {
          std::string(form) + " of the data file";
 }
 
+std::string tooManyEnergies(int maxPoints) {
+  return "The elements together tabulate more than " + std::to_string(maxPoints) +
+         " energies, more than a data file holds.";
+}
+
 std::string readBackFault(const std::string& readerFault) {
   return "The new file is not written, as the viewer would refuse it: " + readerFault;
 }

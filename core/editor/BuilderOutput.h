@@ -48,6 +48,10 @@ std::string densityFault(const std::string& densityText, std::string_view mask);
 // has two digits): "too small for the number form 0.000E+00 of the data file", or too large.
 std::string outsideNumberForm(double value, std::string_view form);
 
+// Why a material whose elements need more than `maxPoints` energies is not built: "The
+// elements together tabulate more than 150 energies, more than a data file holds."
+std::string tooManyEnergies(int maxPoints);
+
 // Why a built file is not written when the viewer's reader refuses it as it would be
 // written: `readerFault` is the reader's message on it.
 std::string readBackFault(const std::string& readerFault);

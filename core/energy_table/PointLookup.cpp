@@ -32,9 +32,12 @@ double logLogLine(double anchorEnergy, double anchorValue, double otherEnergy, d
 double valueInBracket(const double* energy, const double* column, int j, double energyMeV) {
   const double c0 = column[j - 1];
   const double c1 = column[j];
-  if (!(c0 > 0) || !(c1 > 0)) return 0;
   const double e0 = energy[j - 1];
   const double e1 = energy[j];
+  // A tabulated energy shows its own point, whatever the other end of the bracket holds.
+  if (energyMeV == e0) return c0;
+  if (energyMeV == e1) return c1;
+  if (!(c0 > 0) || !(c1 > 0)) return 0;
   if (!(e0 > 0) || !(e1 > 0) || !(energyMeV > 0)) return 0;
   if (e0 == e1) return c0;
   const double v = logLogLine(e1, c1, e0, c0, energyMeV);
@@ -49,6 +52,8 @@ std::optional<double> energyInBracket(const double* energy, const double* column
   const double e1 = energy[j];
   if (!(c0 > 0) || !(c1 > 0) || !(value > 0) || !(e0 > 0) || !(e1 > 0)) return std::nullopt;
   if (c0 == c1) return std::nullopt;
+  if (value == c0) return e0;
+  if (value == c1) return e1;
   const double e = std::exp(std::log(e0) - (std::log(e0) - std::log(e1)) *
                                                (std::log(c0) - std::log(value)) /
                                                (std::log(c0) - std::log(c1)));

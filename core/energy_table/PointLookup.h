@@ -25,14 +25,18 @@ int inverseBracket(const double* column, int n, double value);
 double logLogLine(double anchorEnergy, double anchorValue, double otherEnergy, double otherValue,
                   double energy);
 
-// The column at `energyMeV` on the straight line through points j - 1 and j on log-log
-// scales. A bracket value or energy without a logarithm (0 or negative) gives 0, so the
-// pair-production columns below their thresholds read 0. Two points with one energy (an
-// absorption edge) give the value of the first.
+// The column at `energyMeV` in the bracket of points j - 1 and j. At the energy of either
+// point it is that point's value exactly, the first's when both share the energy (an
+// absorption edge: the value below it). Elsewhere it lies on the straight line through the
+// two points on log-log scales, and a value or energy without a logarithm (0 or negative)
+// gives 0 there: the zero rule, so a pair-production column reads 0 strictly inside the
+// bracket that straddles its threshold, and its first value above 0 at that point itself.
 double valueInBracket(const double* energy, const double* column, int j, double energyMeV);
 
 // The energy at which the column takes `value` on the log-log line through points j - 1
-// and j; nothing when the two values are equal or a logarithm is missing.
+// and j: a point's own energy exactly when `value` is that point's value, so the other
+// columns there (valueInBracket) are that point's values. Nothing when the two values are
+// equal or a logarithm is missing.
 std::optional<double> energyInBracket(const double* energy, const double* column, int j,
                                       double value);
 

@@ -182,8 +182,7 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
       if (std::find(grid.begin(), grid.end(), e) == grid.end()) {
         grid.push_back(e);
         if (static_cast<int>(grid.size()) > kMaxGridPoints) {
-          return failNaming("The elements together tabulate more than " + std::to_string(kMaxGridPoints) +
-                            " energies, more than a data file holds.");
+          return failNaming(editor::tooManyEnergies(kMaxGridPoints));
         }
       }
     }
@@ -223,7 +222,9 @@ BuildOutcome MaterialBuilder::build(const BuildRequest& request, const BuilderSe
 
   // The file, written whole to a temporary file in "mix" and renamed over the target, once
   // the viewer's own reader has read it back whole: nothing the viewer would refuse is
-  // written (a density that "##.######" prints as ".", a total of 0).
+  // written. The density is the refusal met in practice (one that "##.######" prints as
+  // "."); by now every value fits its mask and none that must be above 0 is 0, so for them
+  // the read-back is a guard (on the energies as printed, for one).
   const auto densityFault = [&] { return failNaming(editor::densityFault(request.densityText, kDensityMask)); };
   const std::optional<std::string> density = text::formatFitting(text::parseLenient(request.densityText), kDensityMask);
   if (!density) return densityFault();

@@ -121,6 +121,42 @@ TEST_F(NewMixture, ASlotWithoutAPositiveWeightIsRefusedNamingIt) {
   }
 }
 
+// Refusals the box explains below its first words, as the cross-section builders' boxes
+// do: radium, actinium, protactinium and uranium at 25 % each, whose edges need more rows
+// than a data file holds, and an element file whose name gives no atomic number.
+TEST_F(NewMixture, ARefusalSaysWhyBelowTheErrorBox) {
+  namespace fs = std::filesystem;
+  const fs::path supplied = fs::path(QUILBO_SOURCE_DIR) / "data/mu_ele";
+  for (const char* name : {"01_H.mut", "08_O.mut", "88_Ra.mut", "89_Ac.mut", "91_Pa.mut", "92_U.mut"}) {
+    fs::copy_file(supplied / name, fs::path(folder.path()) / "mu_ele" / name, fs::copy_options::overwrite_existing);
+  }
+  fs::copy_file(supplied / "08_O.mut", fs::path(folder.path()) / "mu_ele/Ox.mut");
+  const struct {
+    std::vector<std::pair<QString, QString>> entries;
+    const char* reason;
+  } cases[] = {
+      {{{"88_Ra.mut", "25"}, {"89_Ac.mut", "25"}, {"91_Pa.mut", "25"}, {"92_U.mut", "25"}},
+       "The elements together tabulate more than 150 energies, more than a data file holds."},
+      {{{"01_H.mut", "11.19"}, {"Ox.mut", "88.81"}},
+       "The name of the file \"mu_ele/Ox.mut\" (element 2) does not begin with an atomic number from 1 to 92, as "
+       "\"08_O.mut\" does: the mixture's file lists its elements by their atomic numbers."},
+  };
+  Form1* f = startViewer();
+  for (const auto& c : cases) {
+    QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);
+    Form6* editor = Module1::form6();
+    describe(editor, "Heavy", c.entries);
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1u) << c.reason;
+    EXPECT_EQ(boxes.shown()[0].text, " There is an error in the input data ! \n\n" + QString::fromUtf8(c.reason));
+    EXPECT_EQ(boxes.shown()[0].title, "Input Error");
+    EXPECT_EQ(boxes.shown()[0].icon, quilbo::gui::ModalBoxes::Icon::None);
+    EXPECT_FALSE(folder.exists("mu_mix/Heavy.muc3"));
+    EXPECT_TRUE(editor->isVisible());
+    QTest::mouseClick(button(editor, kEditorCancel), Qt::LeftButton);
+  }
+}
+
 TEST_F(NewMixture, EmptyFileNameAsksForOne) {
   Form1* f = startViewer();
   QTest::mouseClick(button(f, kMainNewData), Qt::LeftButton);

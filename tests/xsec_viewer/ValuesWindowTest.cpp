@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <filesystem>
+
 #include "gui/FileList.h"
 #include "gui/FolderList.h"
 #include "gui/TypedNumber.h"
@@ -12,6 +14,7 @@
 #include <cmath>
 #include "xsec_viewer/Form8.h"
 #include "xsec_viewer/ViewerFixture.h"
+#include "xsec_builders/CompoundBuilder.h"
 #include "support/ListFocus.h"
 
 using quilbo::gui::FileList;
@@ -322,6 +325,121 @@ TEST_F(ValuesWindow, KeysThatMoveTheSelectionLookUpTheRowTheyReach) {
     EXPECT_EQ(values->text(3)->text(), step.energy);
     EXPECT_TRUE(graph()->lineVisible(1));
   }
+}
+
+// --- A tabulated energy typed ----------------------------------------------------------
+
+// The supplied iron and water built from the supplied hydrogen and oxygen by the compound
+// builder: typing a tabulated energy shows that line of the file (the line below an edge
+// at an edge energy), whatever the line below it holds, and the five partial boxes add up
+// to the total box.
+class TabulatedEnergies : public quilbo::test::ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    namespace fs = std::filesystem;
+    for (const char* name : {"26_Fe.ele", "01_H.ele", "08_O.ele"}) {
+      fs::copy_file(fs::path(QUILBO_SOURCE_DIR) / "data/ele" / name, fs::path(folder.path()) / "ele" / name,
+                    fs::copy_options::overwrite_existing);
+    }
+    quilbo::xsec_builders::BuildRequest water;
+    water.fileName = "H2O";
+    water.materialName = "Water";
+    water.densityText = "1.0";
+    water.elements.elementCount = 2;
+    water.elements.elementFile[1] = "01_H.ele";
+    water.elements.elementAmount[1] = 2;
+    water.elements.elementFile[2] = "08_O.ele";
+    water.elements.elementAmount[2] = 1;
+    const quilbo::xsec_builders::BuildOutcome built = quilbo::xsec_builders::CompoundBuilder::build(water);
+    ASSERT_TRUE(built.saved()) << built.message.shownText();
+    ASSERT_EQ(built.dataPath, "mix/H2O.mix3");
+    main = startViewer();
+  }
+
+  void draw(const char* list, const QString& file) {
+    ASSERT_TRUE(clickRow(main->findChild<FileList*>(list), file));
+    QTest::mouseClick(main->findChild<QPushButton*>(kMainOk), Qt::LeftButton);
+    ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
+    values = Module1::form10();
+    ASSERT_TRUE(values->isVisible());
+  }
+
+  // The point lines of a data file, each as its six fields.
+  std::vector<QStringList> pointLines(const std::string& path) const {
+    const QStringList lines = QString::fromStdString(folder.read(path)).split("\r\n");
+    std::vector<QStringList> points;
+    for (int i = 3; i < 3 + lines.value(2).toInt(); ++i) points.push_back(lines[i].split(' ', Qt::SkipEmptyParts));
+    return points;
+  }
+
+  // The energy box and the five partial boxes after typing `energy` and Enter.
+  QStringList shownAt(const QString& energy) {
+    QLineEdit* edit = values->text(3);
+    edit->setText(energy);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QStringList shown{values->text(3)->text()};
+    for (int k = 5; k <= 9; ++k) shown << values->text(k)->text();
+    return shown;
+  }
+
+  // The five partial boxes add up to the total box within the rounding of all six.
+  void expectBoxesAddUp(const std::string& where) const {
+    double sum = 0;
+    double rounding = 0;
+    const auto halfUnit = [](double v) { return v > 0 ? 0.5e-3 * std::pow(10.0, std::floor(std::log10(v))) : 0.0; };
+    for (int k = 5; k <= 9; ++k) {
+      const double v = values->text(k)->text().toDouble();
+      sum += v;
+      rounding += halfUnit(v);
+    }
+    const double total = values->text(4)->text().toDouble();
+    rounding += halfUnit(total);
+    EXPECT_LE(std::fabs(sum - total), rounding) << where << ": " << sum << " against " << total;
+  }
+
+  // Every tabulated energy of the file at `path`, drawn, typed in turn. Returns the number
+  // of edge energies met.
+  int expectEveryTabulatedEnergyShowsItsLine(const std::string& path) {
+    const std::vector<QStringList> lines = pointLines(path);
+    EXPECT_GT(lines.size(), 40u) << path;
+    int edges = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const bool edge = i > 0 && lines[i][0] == lines[i - 1][0];
+      if (edge) ++edges;
+      const std::string where = path + " at " + lines[i][0].toStdString();
+      EXPECT_EQ(shownAt(lines[i][0]), edge ? lines[i - 1] : lines[i]) << where;
+      EXPECT_TRUE(boxes.shown().empty()) << where;
+      expectBoxesAddUp(where);
+    }
+    return edges;
+  }
+
+  quilbo::xsec_viewer::Form1* main = nullptr;
+  Form10* values = nullptr;
+};
+
+TEST_F(TabulatedEnergies, IronShowsEachLineAtItsEnergy) {
+  draw("File1", "26_Fe.ele");
+  EXPECT_GT(expectEveryTabulatedEnergyShowsItsLine("ele/26_Fe.ele"), 0);
+  // Pair production in the nuclear field from its first line above 0 on, 0 strictly
+  // inside the bracket below that line.
+  EXPECT_EQ(shownAt("1.25")[4], "7.031E-05");
+  EXPECT_EQ(values->text(4)->text(), "5.350E-02");
+  EXPECT_EQ(shownAt("1.1")[4], "0.000E+00");
+}
+
+TEST_F(TabulatedEnergies, WaterBuiltFromHydrogenAndOxygenShowsItsPairProduction) {
+  draw("File2", "H2O.mix3");
+  ASSERT_TRUE(values->windowTitle().startsWith(" Water ")) << values->windowTitle().toStdString();
+  expectEveryTabulatedEnergyShowsItsLine("mix/H2O.mix3");
+  // The first lines above the thresholds: nuclear field at 1.25 MeV, electron field at
+  // 3 MeV, as the built file holds them.
+  EXPECT_EQ(shownAt("1.25").mid(4), (QStringList{"1.777E-05", "0.000E+00"}));
+  EXPECT_EQ(shownAt("3")[5], "1.349E-05");
+  // Strictly inside the bracket from 2.044 MeV, where it is 0, pair production in the
+  // electron field is 0.
+  EXPECT_EQ(shownAt("2.5")[5], "0.000E+00");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <cmath>
+#include <filesystem>
 
 #include "support/AttenViewerControls.h"
 #include "atten_viewer/Form2.h"
@@ -11,6 +12,7 @@
 #include "atten_viewer/Form7.h"
 #include "atten_viewer/Form8.h"
 #include "atten_viewer/values/ValuesFixture.h"
+#include "core/atten/CoefficientFixture.h"
 #include "support/ListFocus.h"
 
 using quilbo::gui::ModalBoxes;
@@ -365,6 +367,70 @@ TEST_F(ValuesWindow, KeysThatMoveTheSelectionLookUpTheRowTheyReach) {
     EXPECT_EQ(box(3), step.energy);
     EXPECT_TRUE(Module1::form2()->lineVisible(1));
   }
+}
+
+// --- A tabulated energy typed ----------------------------------------------------------
+
+// The supplied iron and water built from the supplied hydrogen and oxygen by the mixture
+// builder: typing a tabulated energy shows that row of the file (the row below an edge at
+// an edge energy) and their ratio.
+class TabulatedEnergies : public quilbo::test::ValuesTest {
+ protected:
+  void SetUp() override {
+    ValuesTest::SetUp();
+    namespace fs = std::filesystem;
+    for (const char* name : {"26_Fe.mut", "01_H.mut", "08_O.mut"}) {
+      fs::copy_file(fs::path(QUILBO_SOURCE_DIR) / "data/mu_ele" / name, fs::path(folder.path()) / "mu_ele" / name,
+                    fs::copy_options::overwrite_existing);
+    }
+    const quilbo::atten::MixtureOutcome built = quilbo::atten::CoefficientMixtureBuilder::build(
+        quilbo::test::mixtureRequest("H2O", {{"01_H.mut", 11.19}, {"08_O.mut", 88.81}}, "Water"));
+    ASSERT_TRUE(built.saved()) << built.message.shownText();
+    ASSERT_EQ(built.dataPath, "mu_mix/H2O.muc3");
+    main->refreshMixtureList();
+  }
+
+  // Draws `file` of the element list (File1) or the mixture list (File2), then types each
+  // of its tabulated energies in turn. Returns the number of edge energies met.
+  int expectEveryTabulatedEnergyShowsItsRow(const char* list, const QString& file, const std::string& path) {
+    load(list, file);
+    Form7* values = Module1::form7();
+    EXPECT_TRUE(values->isVisible());
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
+    const QStringList lines = QString::fromStdString(folder.read(path)).split("\r\n");
+    const int count = lines.value(1).toInt();
+    EXPECT_GT(count, 30) << path;
+    int edges = 0;
+    for (int i = 3; i < 3 + count; ++i) {
+      const QStringList row = lines[i].split(' ', Qt::SkipEmptyParts);
+      const bool edge = i > 3 && lines[i - 1].startsWith(row[0] + ' ');
+      if (edge) ++edges;
+      const QStringList shown = edge ? lines[i - 1].split(' ', Qt::SkipEmptyParts) : row;
+      const std::string where = path + " at " + row[0].toStdString();
+      QLineEdit* t = values->text(3);
+      t->setText(row[0]);
+      QTest::keyClick(t, Qt::Key_Return);
+      EXPECT_TRUE(boxes.shown().empty()) << where;
+      EXPECT_EQ(values->text(3)->text(), QString::fromStdString(formatNumber(row[0].toDouble(), "0.0000E+00")))
+          << where;
+      // Text4 attenuation, Text6 transfer, Text5 absorption, in the file's column order.
+      EXPECT_EQ((QStringList{values->text(4)->text(), values->text(6)->text(), values->text(5)->text()}),
+                shown.mid(1))
+          << where;
+      EXPECT_EQ(Module1::form2()->text1()->text(),
+                QString::fromStdString(formatNumber(shown[3].toDouble() / shown[2].toDouble(), "0.000")))
+          << where;
+    }
+    return edges;
+  }
+};
+
+TEST_F(TabulatedEnergies, IronShowsEachRowAtItsEnergy) {
+  EXPECT_GT(expectEveryTabulatedEnergyShowsItsRow("File1", "26_Fe.mut", "mu_ele/26_Fe.mut"), 0);
+}
+
+TEST_F(TabulatedEnergies, BuiltWaterShowsEachRowAtItsEnergy) {
+  expectEveryTabulatedEnergyShowsItsRow("File2", "H2O.muc3", "mu_mix/H2O.muc3");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "atten/CoefficientMixtureBuilder.h"
 #include "text/NumberMask.h"
 
 namespace quilbo::test {
@@ -42,6 +43,25 @@ inline std::vector<MutPoint> fallingPoints(const std::vector<double>& energies, 
   std::vector<MutPoint> points;
   for (double e : energies) points.push_back({e, scale / e, 0.8 * scale / e, 0.7 * scale / e});
   return points;
+}
+
+// What the attenuation viewer's editor hands its mixture builder: the file name, the
+// slots from 1 on (element file, weight), their number in the count box, and the material
+// name and the density as typed.
+inline atten::MixtureRequest mixtureRequest(const std::string& fileName,
+                                            const std::vector<std::pair<std::string, double>>& slot,
+                                            const std::string& materialName = "Water, liquid",
+                                            const std::string& densityText = "1.0") {
+  atten::MixtureRequest r;
+  r.fileName = fileName;
+  r.materialName = materialName;
+  r.densityText = densityText;
+  r.countText = std::to_string(slot.size());
+  for (std::size_t i = 0; i < slot.size(); ++i) {
+    r.elements.elementFile[i + 1] = slot[i].first;
+    r.elements.elementAmount[i + 1] = slot[i].second;
+  }
+  return r;
 }
 
 }  // namespace quilbo::test

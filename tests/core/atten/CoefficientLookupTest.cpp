@@ -4,7 +4,9 @@
 
 #include "core/atten/ColumnsFixture.h"
 #include "support/Tolerance.h"
+#include "atten/CoefficientFile.h"
 #include "atten/CoefficientLookup.h"
+#include "atten/MaterialColumns.h"
 #include "text/NumberMask.h"
 
 using namespace quilbo::atten;
@@ -174,6 +176,85 @@ TEST(CoefficientLookup, PointPickShowsTabulatedValues) {
   EXPECT_TRUE(nearlyEqual(*r.markerY[0], std::log(5000.0) + 6.909));
   EXPECT_EQ(coefficientsAtPoint(t.view(), 8).status, CoefficientLookupStatus::OutOfRange);
   EXPECT_EQ(coefficientsAtPoint(t.view(), 0).status, CoefficientLookupStatus::OutOfRange);
+}
+
+// --- A tabulated energy ---------------------------------------------------------------
+
+// The row whose values tabulated energy i shows: its own, or at the second row of an
+// absorption edge the first, below the edge.
+int shownRow(const CoefficientColumns& t, int i) {
+  return i > 1 && t.energy[i] == t.energy[i - 1] ? i - 1 : i;
+}
+
+void expectRowValues(const CoefficientLookup& r, const CoefficientColumns& t, int row, const std::string& where) {
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok) << where;
+  EXPECT_EQ(r.energyMeV, t.energy[row]) << where;
+  for (int k = 0; k < kCoefficientCount; ++k) EXPECT_EQ(r.value[k], t.coefficient[k][row]) << where << " column " << k;
+}
+
+// Every tabulated energy shows its own row exactly (the value below the edge at 1.5 keV),
+// and a value typed as tabulated in any column gives that row's energy and values.
+TEST(CoefficientLookup, EveryTabulatedEnergyShowsItsRowExactly) {
+  const ColumnsFixture f = edgeTable();
+  const CoefficientColumns t = f.view();
+  for (int i = 1; i <= t.pointCount; ++i) {
+    expectRowValues(coefficientsAtEnergy(t, t.energy[i]), t, shownRow(t, i), "energy " + std::to_string(t.energy[i]));
+  }
+  for (int i : {1, 2, 4, 5, 6, 7}) {  // not the row above the edge: its values are found below 1.5 keV
+    for (const Coefficient c : {Coefficient::Attenuation, Coefficient::Transfer, Coefficient::Absorption}) {
+      const int k = index(c);
+      expectRowValues(energyForCoefficient(t, c, t.coefficient[k][i], f.minimum(k), f.maximum(k)), t, i,
+                      "row " + std::to_string(i) + " column " + std::to_string(k));
+    }
+  }
+}
+
+// A column that is 0 at one end of a bracket (no valid file holds one, but the columns can):
+// the tabulated energy at its other end shows the value there; strictly inside, 0.
+TEST(CoefficientLookup, ZeroAtABracketEndGivesZeroOnlyStrictlyInside) {
+  const ColumnsFixture f({{0.001, 10, 0, 8}, {0.01, 5, 2, 4}, {0.1, 1, 0.5, 0.4}, {20, 0.5, 0, 0.2}});
+  const CoefficientColumns t = f.view();
+  struct Case {
+    double energyMeV;
+    double transfer;
+  } cases[] = {{0.001, 0}, {0.0010001, 0}, {0.005, 0}, {0.0099999, 0}, {0.01, 2}, {0.1, 0.5}, {1, 0}, {20, 0}};
+  for (const Case& c : cases) {
+    const CoefficientLookup r = coefficientsAtEnergy(t, c.energyMeV);
+    ASSERT_EQ(r.status, CoefficientLookupStatus::Ok) << c.energyMeV;
+    EXPECT_EQ(r.value[1], c.transfer) << c.energyMeV;
+    EXPECT_GT(r.value[0], 0) << c.energyMeV;
+  }
+  // Found by the attenuation coefficient at 10 keV: the transfer there is the row's 2.
+  const CoefficientLookup r = energyForCoefficient(t, Coefficient::Attenuation, 5, f.minimum(0), f.maximum(0));
+  ASSERT_EQ(r.status, CoefficientLookupStatus::Ok);
+  EXPECT_EQ(r.energyMeV, 0.01);
+  EXPECT_EQ(r.value[1], 2);
+}
+
+// The supplied iron file as the viewer reads it: each tabulated energy shows its row, and
+// the mass attenuation coefficient typed as tabulated three rows from the last (8 MeV,
+// where the column is at its lowest so far) finds that row.
+TEST(CoefficientLookup, SuppliedIronShowsEveryRowAtItsEnergy) {
+  const FullReadResult read = readCoefficientFile(std::string(QUILBO_SOURCE_DIR) + "/data/mu_ele/26_Fe.mut");
+  ASSERT_EQ(read.error, ReadError::None);
+  const CoefficientColumns t = columnsOf(read.material);
+  ASSERT_GT(t.pointCount, 30);
+  int edges = 0;
+  for (int i = 1; i <= t.pointCount; ++i) {
+    if (shownRow(t, i) != i) ++edges;
+    const std::string where = quilbo::text::formatNumber(t.energy[i], "0.00000E+00") + " MeV";
+    const CoefficientLookup r = coefficientsAtEnergy(t, t.energy[i]);
+    expectRowValues(r, t, shownRow(t, i), where);
+    ASSERT_TRUE(r.ratio) << where;
+    EXPECT_EQ(*r.ratio, t.coefficient[2][shownRow(t, i)] / t.coefficient[1][shownRow(t, i)]) << where;
+  }
+  EXPECT_GT(edges, 0);
+  DisplayedMaterial m = read.material;
+  scanExtremes(m);
+  const int last = t.pointCount;
+  const CoefficientLookup byValue =
+      energyForCoefficient(t, Coefficient::Attenuation, t.coefficient[0][last - 3], m.AttenuationMin, m.AttenuationMax);
+  expectRowValues(byValue, t, last - 3, "by value");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "core/atten/CoefficientFixture.h"
 #include "support/FolderSyncFault.h"
@@ -58,15 +59,8 @@ class MixtureBuilderTest : public ::testing::Test {
   static MixtureRequest request(const std::vector<std::pair<std::string, double>>& slots,
                                 const std::string& fileName = "Water",
                                 const std::string& count = "") {
-    MixtureRequest r;
-    r.fileName = fileName;
-    r.materialName = "Water, liquid";
-    r.densityText = "1.0";
-    r.countText = count.empty() ? std::to_string(slots.size()) : count;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-      r.elements.elementFile[i + 1] = slots[i].first;
-      r.elements.elementAmount[i + 1] = slots[i].second;
-    }
+    MixtureRequest r = mixtureRequest(fileName, slots);
+    if (!count.empty()) r.countText = count;
     return r;
   }
 
@@ -166,16 +160,8 @@ TEST(SuppliedMixtureTest, SodiumIodideBuildsAndReadsBack) {
   folder.makeFolder("mu_mix");
   std::filesystem::copy(std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "mu_ele",
                         std::filesystem::path(folder.path()) / "mu_ele");
-  MixtureRequest r;
-  r.fileName = "NaI";
-  r.materialName = "Sodium iodide";
-  r.densityText = "3.667";
-  r.countText = "2";
-  r.elements.elementFile[1] = "11_Na.mut";
-  r.elements.elementAmount[1] = 15.34;
-  r.elements.elementFile[2] = "53_I.mut";
-  r.elements.elementAmount[2] = 84.66;
-  const MixtureOutcome out = CoefficientMixtureBuilder::build(r);
+  const MixtureOutcome out = CoefficientMixtureBuilder::build(
+      mixtureRequest("NaI", {{"11_Na.mut", 15.34}, {"53_I.mut", 84.66}}, "Sodium iodide", "3.667"));
   ASSERT_TRUE(out.saved()) << out.message.shownText();
   const atten::FullReadResult read = atten::readCoefficientFile(out.dataPath);
   ASSERT_EQ(read.error, atten::ReadError::None)
@@ -183,6 +169,37 @@ TEST(SuppliedMixtureTest, SodiumIodideBuildsAndReadsBack) {
   const auto at = std::find(out.gridEnergy.begin(), out.gridEnergy.end(), 1.0721e-3);
   ASSERT_NE(at, out.gridEnergy.end());
   EXPECT_EQ(std::count(out.gridEnergy.begin(), out.gridEnergy.end(), 1.0721e-3), 2);
+}
+
+// Heavy elements from the supplied files whose edges, off the hydrogen grid, need more rows
+// than a data file holds: refused, saying so as the cross-section builders do. Three of
+// the four fit.
+TEST(SuppliedMixtureTest, HeavyElementsNeedingMoreThan150RowsAreRefusedSayingWhy) {
+  TestFolder folder;
+  folder.makeFolder("mu_mix");
+  std::filesystem::copy(std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "mu_ele",
+                        std::filesystem::path(folder.path()) / "mu_ele");
+  const auto mixture = [](const std::vector<std::string>& files) {
+    std::vector<std::pair<std::string, double>> slots;
+    for (const std::string& file : files) slots.emplace_back(file, 25);
+    return mixtureRequest("Heavy", slots, "Heavy", "10");
+  };
+  const std::vector<std::string> four = {"88_Ra.mut", "89_Ac.mut", "91_Pa.mut", "92_U.mut"};
+  const std::vector<std::string> eight = {"85_At.mut", "86_Rn.mut", "87_Fr.mut", "88_Ra.mut",
+                                          "89_Ac.mut", "90_Th.mut", "91_Pa.mut", "92_U.mut"};
+  for (const auto& files : {four, eight}) {
+    const MixtureOutcome out = CoefficientMixtureBuilder::build(mixture(files));
+    EXPECT_EQ(out.status, MixtureOutcome::Status::Failed) << files.size();
+    EXPECT_EQ(out.message.shownText(),
+              " There is an error in the input data ! \n\n"
+              "The elements together tabulate more than 150 energies, more than a data file holds.")
+        << files.size();
+    EXPECT_FALSE(folder.exists("mu_mix/Heavy.muc3"));
+  }
+  const MixtureOutcome three = CoefficientMixtureBuilder::build(mixture({"88_Ra.mut", "89_Ac.mut", "91_Pa.mut"}));
+  ASSERT_TRUE(three.saved()) << three.message.shownText();
+  EXPECT_GT(three.gridEnergy.size(), 100u);
+  EXPECT_LE(three.gridEnergy.size(), 150u);
 }
 
 // Whatever the weights, the fractions the builder writes (each rounded to six decimals)
@@ -306,10 +323,15 @@ TEST_F(MixtureBuilderTest, ExistingFileIsReplacedOnSuccessAndKeptOnFailure) {
   EXPECT_NE(folder.read("mu_mix/Water.muc3"), "old\r\n");
 }
 
-// Each faulty input takes the error path and leaves no file behind.
+// Each faulty input takes the error path and leaves no file behind; where the builder
+// says why below its box, `detail` is what it says.
 struct FaultCase {
+  FaultCase(const char* caseName, std::function<void(TestFolder&, MixtureRequest&)> caseSetUp,
+            std::string caseDetail = std::string())
+      : name(caseName), setUp(std::move(caseSetUp)), detail(std::move(caseDetail)) {}
   const char* name;
   std::function<void(TestFolder&, MixtureRequest&)> setUp;
+  std::string detail;
 };
 
 class MixtureFaultTest : public MixtureBuilderTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -323,6 +345,9 @@ TEST_P(MixtureFaultTest, FaultTakesTheErrorPath) {
   EXPECT_FALSE(out.message.exclamation);
   EXPECT_EQ(out.message.title, "Input Error");
   EXPECT_FALSE(folder.exists("mu_mix/Bad.muc3"));
+  if (!GetParam().detail.empty()) {
+    EXPECT_EQ(out.message.detail, GetParam().detail);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -337,7 +362,16 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TestFolder& f, MixtureRequest& r) {
                     f.write("mu_ele/Ox.mut", mutFile("O", "01.0", fallingPoints(kBase, 4)));
                     r.elements.elementFile[2] = "Ox.mut";
-                  }},
+                  },
+                  "The name of the file \"mu_ele/Ox.mut\" (element 2) does not begin with an atomic number from "
+                  "1 to 92, as \"08_O.mut\" does: the mixture's file lists its elements by their atomic numbers."},
+        FaultCase{"AtomicNumberAbove92InName",
+                  [](TestFolder& f, MixtureRequest& r) {
+                    f.write("mu_ele/93_Np.mut", mutFile("Np", "01.0", fallingPoints(kBase, 4)));
+                    r.elements.elementFile[1] = "93_Np.mut";
+                  },
+                  "The name of the file \"mu_ele/93_Np.mut\" (element 1) does not begin with an atomic number from "
+                  "1 to 92, as \"08_O.mut\" does: the mixture's file lists its elements by their atomic numbers."},
         FaultCase{"MissingHydrogenFile",
                   [](TestFolder& f, MixtureRequest& r) {
                     std::remove((f.path() + "/mu_ele/01_H.mut").c_str());
@@ -346,11 +380,25 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ElementLacksABaseEnergy",
                   [](TestFolder& f, MixtureRequest&) {
                     f.write("mu_ele/08_O.mut", mutFile("O", "01.0", fallingPoints({0.001, 0.01, 1, 20}, 4)));
-                  }},
+                  },
+                  "The file \"mu_ele/08_O.mut\" has no row at 1.00000E-01 MeV, an energy of the file "
+                  "\"mu_ele/01_H.mut\" that every element must tabulate."},
         FaultCase{"EdgeAboveAnotherElementsLastEnergy",
                   [](TestFolder& f, MixtureRequest&) {
                     f.write("mu_ele/08_O.mut", mutFile("O", "01.0", fallingPoints({0.001, 0.01, 0.1, 1, 20, 30}, 4)));
-                  }},
+                  },
+                  "The energy 3.00000E+01 MeV of the file \"mu_ele/08_O.mut\" (line 9) lies above the last energy "
+                  "of the file \"mu_ele/01_H.mut\", 2.00000E+01 MeV: every element must reach the highest energy of "
+                  "them all."},
+        FaultCase{"EnergyBelowAnElementThatStartsWithAnEdge",
+                  [](TestFolder& f, MixtureRequest&) {
+                    std::vector<MutPoint> h = {{0.001, 500, 400, 350}, {0.001, 1000, 800, 700}};
+                    for (const MutPoint& p : fallingPoints({0.01, 0.1, 1, 20}, 1)) h.push_back(p);
+                    f.write("mu_ele/01_H.mut", mutFile("H", "01.0", h));
+                    f.write("mu_ele/08_O.mut", mutFile("O", "01.0", fallingPoints({0.0005, 0.001, 0.01, 0.1, 1, 20}, 4)));
+                  },
+                  "The file \"mu_ele/01_H.mut\" gives no value at 5.00000E-04 MeV: the log-log line through its "
+                  "lines 4 and 5 has none."},
         FaultCase{"ElementRowsRunOut",
                   [](TestFolder& f, MixtureRequest&) {
                     f.write("mu_ele/08_O.mut", "O\r\n006\r\n01.0\r\n" + mutLine({0.001, 1, 1, 1}) + "\r\n");
@@ -371,7 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
                     f.write("mu_ele/08_O.mut", mutFile("O", "01.0", manyRows(150)));
                     f.write("mu_ele/06_C.mut", mutFile("C", "01.0", fallingPoints({0.001, 0.005, 0.01, 0.1, 1, 20}, 2)));
                     r.elements.elementFile[1] = "06_C.mut";
-                  }},
+                  },
+                  "The elements together tabulate more than 150 energies, more than a data file holds."},
         FaultCase{"AllWeightsZero",
                   [](TestFolder&, MixtureRequest& r) {
                     r.elements.elementAmount[1] = 0;

@@ -9,6 +9,7 @@
 #include "support/Tolerance.h"
 #include "atten/CoefficientFile.h"
 #include "atten/IntervalTable.h"
+#include "atten/MaterialColumns.h"
 #include "spline/CoefficientTable.h"
 #include "spline/SplineResampler.h"
 #include "text/TextFileWriter.h"
@@ -139,6 +140,18 @@ TEST(IntervalTable, GridEnergyOfLeadsEdgeIsAHairAboveIt) {
   EXPECT_GT(0.001 * gridEnergyKeV(72, 0.2), 0.0152);
 }
 
+// Visits each supplied element file as the viewer reads it: its path and material.
+template <class Visit>
+void forEachSuppliedElement(Visit visit) {
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "mu_ele")) {
+    const std::string path = entry.path().string();
+    const FullReadResult read = readCoefficientFile(path);
+    ASSERT_EQ(read.error, ReadError::None) << path;
+    visit(entry.path(), read.material);
+  }
+}
+
 // Every supplied element, through the linear table and through the spline worker's
 // resampling: at each grid energy equal to a tabulated edge energy both take the value
 // below the edge.
@@ -146,17 +159,9 @@ TEST(IntervalTable, LinearAndSplineTakeTheValueBelowEveryEdgeOfTheSuppliedElemen
   int edgesMet = 0;
   int elements = 0;
   bool leadMetAt15_2 = false;
-  for (const auto& entry : std::filesystem::directory_iterator(
-           std::filesystem::path(QUILBO_SOURCE_DIR) / "data" / "mu_ele")) {
-    const std::string path = entry.path().string();
-    const FullReadResult read = readCoefficientFile(path);
-    ASSERT_EQ(read.error, ReadError::None) << path;
-    const DisplayedMaterial& m = read.material;
-    CoefficientColumns columns;
-    columns.energy = m.Energy.data();
-    columns.coefficient = {m.MassAttenuation.data(), m.MassEnergyTransfer.data(),
-                           m.MassEnergyAbsorption.data()};
-    columns.pointCount = m.PointCount;
+  forEachSuppliedElement([&](const std::filesystem::path& file, const DisplayedMaterial& m) {
+    const std::string path = file.string();
+    const CoefficientColumns columns = columnsOf(m);
     quilbo::spline::CoefficientTable spline;
     std::string error;
     ASSERT_TRUE(quilbo::spline::readCoefficientTable(path, spline, &error)) << error;
@@ -180,7 +185,7 @@ TEST(IntervalTable, LinearAndSplineTakeTheValueBelowEveryEdgeOfTheSuppliedElemen
           continue;
         }
         ++edgesMet;
-        if (entry.path().filename() == "82_Pb.mut" && std::fabs(m.Energy[i] - 0.0152) < 1e-12) {
+        if (file.filename() == "82_Pb.mut" && std::fabs(m.Energy[i] - 0.0152) < 1e-12) {
           leadMetAt15_2 = true;
         }
         const double* below[3] = {&m.MassAttenuation[i - 1], &m.MassEnergyTransfer[i - 1],
@@ -197,10 +202,51 @@ TEST(IntervalTable, LinearAndSplineTakeTheValueBelowEveryEdgeOfTheSuppliedElemen
         }
       }
     }
-  }
+  });
   EXPECT_EQ(elements, 92);
   EXPECT_GT(edgesMet, 0);
   EXPECT_TRUE(leadMetAt15_2);
+}
+
+// Every grid energy of the linear table that meets a tabulated energy (to the grid's
+// rounding) gives that row's values exactly, the row below an edge at an edge, over the
+// supplied elements and three steps.
+TEST(IntervalTable, ATabulatedEnergyOnTheGridGivesItsRowExactly) {
+  int met = 0;
+  forEachSuppliedElement([&](const std::filesystem::path& file, const DisplayedMaterial& m) {
+    const std::string path = file.string();
+    const CoefficientColumns columns = columnsOf(m);
+    for (const double step : {0.1, 0.5, 1.0}) {
+      const IntervalRequestCheck request = checkIntervalRequest(1, std::min(500.0, 1 + 999 * step), step);
+      ASSERT_EQ(request.status, IntervalRequestStatus::Ok);
+      auto linear = std::make_unique<IntervalTable>();
+      ASSERT_TRUE(fillLinearTable(columns, request.pointCount, step, *linear)) << path;
+      for (int i = 1; i <= m.PointCount; ++i) {
+        const double rowFromEnergy = (1000 * m.Energy[i] - 1) / step + 1;
+        const int row = static_cast<int>(std::lround(rowFromEnergy));
+        if (std::fabs(rowFromEnergy - row) > 1e-6 / step || row > intervalRowCount(request.pointCount)) continue;
+        const int shown = i > 1 && m.Energy[i] == m.Energy[i - 1] ? i - 1 : i;
+        ++met;
+        for (int k = 0; k < 3; ++k) {
+          EXPECT_EQ(linear->at(k + 1, row), columns.coefficient[k][shown])
+              << path << " step " << step << " row " << row << " column " << k + 1;
+        }
+      }
+    }
+  });
+  EXPECT_GT(met, 92 * 5);
+}
+
+// A column that is 0 at one end of a bracket (no valid file holds one, but the columns
+// can): 0 at the grid energies strictly inside, the row's own value at its energy.
+TEST(IntervalTable, AZeroAtABracketEndGivesZeroOnlyStrictlyInside) {
+  const ColumnsFixture t({{0.001, 10, 0, 8}, {0.003, 5, 2, 4}, {0.1, 1, 0.5, 0.4}});
+  auto table = std::make_unique<IntervalTable>();
+  ASSERT_TRUE(fillLinearTable(t.view(), 5, 0.5, *table));  // 1, 1.5, 2, 2.5, 3 keV
+  for (int row = 1; row <= 4; ++row) EXPECT_EQ(table->at(2, row), 0) << row;
+  EXPECT_EQ(table->at(2, 5), 2);
+  EXPECT_EQ(table->at(1, 5), 5);
+  EXPECT_GT(table->at(1, 3), 5);
 }
 
 TEST(IntervalTable, LastGridEnergyAHairAboveTheLastPointIsOnTheTable) {

@@ -4,6 +4,7 @@
 
 #include "support/Tolerance.h"
 #include "text/NumberMask.h"
+#include "xsec/CrossSectionFile.h"
 #include "xsec/MaterialLookup.h"
 #include "energy_table/PointLookup.h"
 
@@ -375,6 +376,131 @@ TEST(PointLookup, EqualBracketEnergiesGiveTheFirstValue) {
   ASSERT_EQ(r.status, LookupStatus::Ok);
   EXPECT_EQ(r.values.photoElectric, 5.0);
   EXPECT_TRUE(std::isfinite(r.values.total));
+}
+
+// --- A tabulated energy ---------------------------------------------------------------
+
+// The values of the point that tabulated energy i shows: its own, or at the second line of
+// an absorption edge those of the first, below the edge.
+PointValues shownAt(const DisplayedMaterial& m, int i) {
+  return pointValues(m, i > 1 && m.Energy[i] == m.Energy[i - 1] ? i - 1 : i);
+}
+
+void expectSameValues(const PointValues& shown, const PointValues& point, const std::string& where) {
+  EXPECT_EQ(shown.energyMeV, point.energyMeV) << where;
+  EXPECT_EQ(shown.coherent, point.coherent) << where;
+  EXPECT_EQ(shown.incoherent, point.incoherent) << where;
+  EXPECT_EQ(shown.photoElectric, point.photoElectric) << where;
+  EXPECT_EQ(shown.pairNuclear, point.pairNuclear) << where;
+  EXPECT_EQ(shown.pairElectron, point.pairElectron) << where;
+  EXPECT_EQ(shown.total, point.total) << where;
+}
+
+struct TabulatedCase {
+  const char* label;
+  double energyMeV;
+  int point;  // the fixture's point whose values show
+};
+
+class TabulatedEnergy : public ::testing::TestWithParam<TabulatedCase> {};
+
+TEST_P(TabulatedEnergy, ShowsThatPointsValues) {
+  const DisplayedMaterial m = fixture();
+  const LookupResult r = lookUpEnergy(m, GetParam().energyMeV);
+  ASSERT_EQ(r.status, LookupStatus::Ok);
+  expectSameValues(r.values, pointValues(m, GetParam().point), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TabulatedEnergy,
+    ::testing::Values(TabulatedCase{"FirstPoint", 0.001, 1},
+                      TabulatedCase{"EdgeShowsTheValueBelow", 0.002, 2},
+                      TabulatedCase{"AboveTheEdge", 0.01, 4},
+                      // Pair nuclear 0 at the point below, 0.001 here.
+                      TabulatedCase{"FirstPairNuclearAboveZero", 1.5, 5},
+                      // Pair electron 0 at the point below, 0.01 here.
+                      TabulatedCase{"FirstPairElectronAboveZero", 10, 6},
+                      TabulatedCase{"LastPoint", 100, 7}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The zero rule holds strictly inside a bracket: just inside either end of the brackets
+// that straddle the pair thresholds the pair columns are 0.
+TEST(ForwardLookup, ZeroRuleHoldsJustInsideTheBracketAtEitherEnd) {
+  const DisplayedMaterial m = fixture();
+  for (const double e : {0.0100001, 1.4999999}) {
+    const LookupResult r = lookUpEnergy(m, e);
+    ASSERT_EQ(r.status, LookupStatus::Ok);
+    EXPECT_EQ(r.values.pairNuclear, 0.0) << e;
+  }
+  for (const double e : {1.5000001, 9.9999999}) {
+    const LookupResult r = lookUpEnergy(m, e);
+    ASSERT_EQ(r.status, LookupStatus::Ok);
+    EXPECT_EQ(r.values.pairElectron, 0.0) << e;
+    EXPECT_GT(r.values.pairNuclear, 0.0) << e;
+  }
+}
+
+// A total typed as tabulated at a point gives that point's energy and its values, pair
+// production above its threshold included.
+TEST(InverseLookup, ATabulatedTotalShowsThatPointsValues) {
+  const DisplayedMaterial m = fixture();
+  for (const int i : {1, 4, 5, 6}) {
+    const LookupResult r = lookUpTotal(m, m.TotalAttenuation[i]);
+    ASSERT_EQ(r.status, LookupStatus::Ok) << i;
+    expectSameValues(r.values, pointValues(m, i), "point " + std::to_string(i));
+  }
+}
+
+// The supplied iron file, read as the viewer reads it.
+DisplayedMaterial suppliedIron() {
+  const FullReadResult read = readCrossSectionFile(std::string(QUILBO_SOURCE_DIR) + "/data/ele/26_Fe.ele");
+  EXPECT_EQ(read.error, ReadError::None);
+  return read.material;
+}
+
+// Every tabulated energy of iron shows its record (the value below each edge), so the five
+// partials shown add up to the total shown.
+TEST(SuppliedIron, EveryTabulatedEnergyShowsItsRecord) {
+  const DisplayedMaterial m = suppliedIron();
+  ASSERT_GT(m.PointCount, 80);
+  int pairNuclearShown = 0;
+  for (int i = 1; i <= m.PointCount; ++i) {
+    const LookupResult r = lookUpEnergy(m, m.Energy[i]);
+    ASSERT_EQ(r.status, LookupStatus::Ok) << m.Energy[i];
+    const std::string where = formatNumber(m.Energy[i], "0.000E+00") + " MeV";
+    expectSameValues(r.values, shownAt(m, i), where);
+    const PointValues& v = r.values;
+    EXPECT_TRUE(nearlyEqual(v.coherent + v.incoherent + v.photoElectric + v.pairNuclear + v.pairElectron, v.total,
+                            1e-12))
+        << where;
+    if (v.pairNuclear > 0) ++pairNuclearShown;
+  }
+  EXPECT_GT(pairNuclearShown, 10);
+}
+
+// At 1.25 MeV, the first record above the nuclear-field threshold, iron shows the file's
+// 7.031E-05 for pair production in the nuclear field, by energy and by its total; below
+// it, inside the bracket from 1.022 MeV, the zero rule gives 0.
+TEST(SuppliedIron, PairProductionAt125MeVIsTheFilesValue) {
+  const DisplayedMaterial m = suppliedIron();
+  const LookupResult at = lookUpEnergy(m, 1.25);
+  ASSERT_EQ(at.status, LookupStatus::Ok);
+  EXPECT_EQ(box(at.values.coherent), "2.808E-04");
+  EXPECT_EQ(box(at.values.incoherent), "5.292E-02");
+  EXPECT_EQ(box(at.values.photoElectric), "2.256E-04");
+  EXPECT_EQ(box(at.values.pairNuclear), "7.031E-05");
+  EXPECT_EQ(box(at.values.pairElectron), "0.000E+00");
+  EXPECT_EQ(box(at.values.total), "5.350E-02");
+
+  const LookupResult byTotal = lookUpTotal(m, at.values.total);
+  ASSERT_EQ(byTotal.status, LookupStatus::Ok);
+  EXPECT_EQ(byTotal.values.energyMeV, 1.25);
+  EXPECT_EQ(byTotal.values.pairNuclear, at.values.pairNuclear);
+
+  const LookupResult inside = lookUpEnergy(m, 1.2);
+  ASSERT_EQ(inside.status, LookupStatus::Ok);
+  EXPECT_EQ(inside.values.pairNuclear, 0.0);
+  EXPECT_GT(inside.values.incoherent, at.values.incoherent);
 }
 
 }  // namespace
