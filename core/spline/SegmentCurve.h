@@ -10,8 +10,8 @@
 namespace quilbo::spline {
 
 // One coefficient over one edge segment of a table, on the log-log scale: x = ln E and
-// y = ln c at the segment's rows, x ascending; two rows may share one x (energies that
-// differ by less than single precision tells apart in their logarithms).
+// y = ln c at the segment's rows, x ascending; two rows may share one x (two energies
+// whose logarithms single precision does not tell apart).
 //
 // A pair of rows much closer together than the rows around them (just above or below an
 // absorption edge, as chromium's 5.9892 and 6 keV) is a step in the table, not a slope: a
