@@ -1,6 +1,8 @@
 // Speed of the spline worker: resampling a 66-row table with two absorption edges onto
-// the 999 grid energies of the preset request (500.0 keV in steps of 0.5 keV), and the
-// whole run on that input, in this process and as the program itself.
+// the 999 grid energies of the preset request (500.0 keV in steps of 0.5 keV), the same
+// for every supplied element (their steps beside the edges give each segment several
+// curves), and the whole run on the first input, in this process and as the program
+// itself.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +19,8 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "spline/CoefficientTable.h"
 #include "spline/ResampleResult.h"
@@ -114,6 +119,32 @@ void BM_ResampleTable(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 999);
 }
 BENCHMARK(BM_ResampleTable);
+
+// All 92 supplied element files, read once, each resampled onto the preset grid per
+// iteration.
+void BM_ResampleSuppliedElements(benchmark::State& state) {
+  std::vector<quilbo::spline::CoefficientTable> tables;
+  for (const auto& entry : fs::directory_iterator(fs::path(QUILBO_SOURCE_DIR) / "data" / kCoefficientElementFolder)) {
+    quilbo::spline::CoefficientTable table;
+    std::string error;
+    if (!quilbo::spline::readCoefficientTable(entry.path().string(), table, &error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    tables.push_back(std::move(table));
+  }
+  for (auto _ : state) {
+    for (const auto& table : tables) {
+      quilbo::spline::ResampleResult result;
+      std::string error;
+      const bool ok = quilbo::spline::SplineResampler::resample(table, 500.0f, 0.5f, result, &error);
+      benchmark::DoNotOptimize(ok);
+      benchmark::DoNotOptimize(result.coefficient.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tables.size()) * 999);
+}
+BENCHMARK(BM_ResampleSuppliedElements);
 
 void BM_WholeRunInProcess(benchmark::State& state) {
   BenchFolder folder;

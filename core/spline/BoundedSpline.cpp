@@ -11,10 +11,10 @@ namespace {
 // The slopes of the shape-preserving piecewise cubic Hermite interpolant at the ascending
 // points (x, y), n >= 2 (the slopes of Fritsch and Butland): at an inner point 0 where
 // the secants on either side differ in sign or one is 0, else their harmonic mean
-// weighted by the interval widths; at an end the three-point estimate, set to 0 when it points against
-// the end secant and held to 3 times that secant when the secants differ in sign. With
-// these slopes each piece meets the conditions of Fritsch and Carlson for a monotone cubic
-// and so stays within its interval's two values.
+// weighted by the interval widths; at an end the three-point estimate, set to 0 when it
+// points against the end secant and held to 3 times that secant when the secants differ
+// in sign. With these slopes each piece meets the conditions of Fritsch and Carlson for a
+// monotone cubic and so stays within its interval's two values.
 std::vector<double> monotoneSlopes(const std::vector<double>& x, const std::vector<double>& y) {
   const std::size_t n = x.size();
   const std::size_t pieces = n - 1;

@@ -16,9 +16,11 @@ namespace quilbo::spline {
 // weighted harmonic means of the neighbouring secants, 0 where the data turn), whose
 // every piece stays within its two end values. A spline that overshoots on one interval
 // is bent on the others as well (its slopes hang together through the whole set of
-// points), so the choice is made for all the points at once. Either way every point keeps its value and 2 points give the straight line; 3
-// points give the parabola unless its vertex lies between them and beyond their values.
-// Outside the end points it is evaluated on the polynomial of the nearest end piece.
+// points), so the choice is made for all the points at once. Either way every point keeps
+// its value and 2 points give the straight line; 3 points give the parabola unless its
+// vertex lies between them and beyond their values. Outside the end points it is
+// evaluated on the polynomial of the nearest end piece (SegmentCurve, which the worker
+// uses, follows the straight line of the end rows there instead).
 class BoundedSpline {
  public:
   // Builds it through (x[k], y[k]); the points may come in any order. Refuses as

@@ -9,9 +9,6 @@ namespace quilbo::spline {
 
 namespace {
 
-// The lines before the first point line: the name, the point count and the density.
-constexpr int kHeaderLines = 3;
-
 // A positive value that single precision holds as a positive finite number.
 bool fitsSinglePrecision(float value) { return value > 0.0f && std::isfinite(value); }
 
@@ -25,7 +22,9 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
   }
   const atten::DisplayedMaterial& m = read.material;
   const auto refuse = [&](int point, const char* what) {
-    if (error) *error = text::FileRefusal(path).at("point", point, point + kHeaderLines).has(what);
+    if (error) *error = text::FileRefusal(path)
+                           .at("point", point, CoefficientTable::lineOf(static_cast<std::size_t>(point - 1)))
+                           .has(what);
     return false;
   };
 
@@ -47,6 +46,7 @@ bool readCoefficientTable(const std::string& path, CoefficientTable& table, std:
     }
     rows.push_back(row);
   }
+  table.path = path;
   table.rows = std::move(rows);
   return true;
 }

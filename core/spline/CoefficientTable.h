@@ -21,7 +21,14 @@ struct CoefficientRow {
 struct CoefficientTable {
   // The worker holds every table the attenuation viewer accepts.
   static constexpr std::size_t kMaxRows = static_cast<std::size_t>(atten::kMaxPoints);
+  // The lines before the first data line: the name, the point count and the density.
+  static constexpr std::size_t kLinesBeforeRows = 3;
+
+  std::string path;  // the file, as refusals name it
   std::vector<CoefficientRow> rows;
+
+  // The line of the file that holds row `row` (0-based).
+  static int lineOf(std::size_t row) { return static_cast<int>(row + kLinesBeforeRows + 1); }
 };
 
 // Reads a coefficient data file through the attenuation viewer's own reader

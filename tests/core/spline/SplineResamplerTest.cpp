@@ -90,3 +90,22 @@ INSTANTIATE_TEST_SUITE_P(Table, GridEnergyTwoUnitsFromAnEdge,
                          });
 
 }  // namespace
+
+namespace {
+
+// A table no file gives (the readers refuse such a value), to reach the refusal of a
+// segment: it names the file and the lines of the segment, as every refusal does.
+TEST(SplineResampler, SegmentTheCurvesRefuseIsNamedWithItsFileAndLines) {
+  CoefficientTable table;
+  table.path = "mu_ele/99_X.mut";
+  const float keV[6] = {1.0f, 2.0f, 3.0f, 3.0f, 5.0f, 20000.0f};
+  for (float e : keV) table.rows.push_back({e / 1000.0f, e, {100.0f / e, 90.0f / e, 80.0f / e}});
+  table.rows[4].coefficient[1] = std::nanf("");
+  ResampleResult result;
+  std::string error;
+  EXPECT_FALSE(SplineResampler::resample(table, 10.0f, 1.0f, result, &error));
+  EXPECT_EQ(error, "The file \"mu_ele/99_X.mut\" has rows that the spline cannot interpolate, a point that is not a "
+                   "finite number (lines 7 to 9).");
+}
+
+}  // namespace

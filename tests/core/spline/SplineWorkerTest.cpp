@@ -19,6 +19,7 @@
 
 #include "support/FolderSyncFault.h"
 #include "support/TestFolder.h"
+#include "support/Tolerance.h"
 #include "atten/CoefficientFile.h"
 #include "spline/FortranNumber.h"
 #include "text/DecimalText.h"
@@ -414,9 +415,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CoefficientZero", kRequest,
                     withLine(kMaterial, 2, "2.00000E-03 7.205E+02 0.000E+00 7.185E+02"),
                     "a coefficient that is not a positive number at point 3 (line 6)"},
-        FailureCase{"TableBeginsWithAnEdgePair", kRequest,
-                    withLine(kMaterial, 1, "1.00000E-03 1.479E+03 1.475E+03 1.475E+03"),
-                    "fewer than 2 points"},
         FailureCase{"DescendingEnergies", "mu_ele/01_X.mut\r\n010.0\r\n000.5\r\n",
                     dataFile({"1.00000E-03 4.075E+03 4.065E+03 4.064E+03",
                               "3.00000E-03 2.615E+02 2.608E+02 2.608E+02",
@@ -615,6 +613,66 @@ TEST(SplineWorker, OnePointSegmentThatNoGridEnergyChoosesIsHarmless) {
   EXPECT_EQ(out.back(), " .30000E+03  .9203E-01  .4688E-01  .4462E-01");
 }
 
+// A table that begins with an edge pair: its first segment is the one row below the edge,
+// which gives its value at its energy and below it, as the linear table does (a bracket of
+// two rows at one energy takes the first); the grid energies above the edge come from the
+// segment above it.
+struct EdgePairFirstCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::string firstRecord;  // 1 keV
+};
+
+void PrintTo(const EdgePairFirstCase& c, std::ostream* os) { *os << c.name; }
+
+class SplineWorkerEdgePairFirst : public ::testing::TestWithParam<EdgePairFirstCase> {};
+
+TEST_P(SplineWorkerEdgePairFirst, GivesTheRowBelowTheEdgeAtAndBelowItsEnergy) {
+  const EdgePairFirstCase& c = GetParam();
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(c.lines));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "003.0", "000.5"));
+  expectNormalEnd(runWorker());
+  const auto out = records(folder.read(kResultFile));
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[0], c.firstRecord);
+  // 2.5 keV lies between the 2 and 3 keV rows above the edge.
+  const auto between = valuesOf(out[3]);
+  EXPECT_LT(between[0], 720.5);
+  EXPECT_GT(between[0], 261.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplineWorkerEdgePairFirst,
+    ::testing::Values(
+        EdgePairFirstCase{"at1KeV", replaced(kMaterial, 1, "1.00000E-03 1.479E+03 1.475E+03 1.475E+03"),
+                          " .10000E+01  .4075E+04  .4065E+04  .4064E+04"},
+        EdgePairFirstCase{"at1_5KeV", replaced(kMaterial, 0, "1.50000E-03 3.000E+03 2.900E+03 2.800E+03"),
+                          " .10000E+01  .3000E+04  .2900E+04  .2800E+04"}),
+    [](const ::testing::TestParamInfo<EdgePairFirstCase>& info) { return std::string(info.param.name); });
+
+// Below a first row above 1 keV the table follows the straight line through its first two
+// rows on the log-log scale, as the linear table does: a power law that keeps rising as the
+// energy falls, never the first cubic piece turned back down.
+TEST(SplineWorker, BelowTheFirstRowFollowsTheLineThroughTheFirstTwoRows) {
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", dataFile(std::vector<std::string>(kMaterial.begin() + 1, kMaterial.end())));
+  folder.write(kRequestFile, request("mu_ele/01_X.mut", "002.0", "000.1"));
+  expectNormalEnd(runWorker());
+  const auto out = records(folder.read(kResultFile));
+  ASSERT_EQ(out.size(), 11u);
+  const std::array<std::array<double, 2>, 3> rows{{{1479.0, 720.5}, {1475.0, 718.7}, {1475.0, 718.5}}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    const double keV = 1.0 + 0.1 * static_cast<double>(i);
+    const auto got = valuesOf(out[i]);
+    for (std::size_t c = 0; c < 3; ++c) {
+      const double want = quilbo::test::powerLaw(1.5, rows[c][0], 2.0, rows[c][1], keV);
+      EXPECT_NEAR(got[c], want, 5.5e-4 * want) << keV << " keV, column " << c + 1;
+    }
+  }
+  EXPECT_EQ(out[5], " .15000E+01  .1479E+04  .1475E+04  .1475E+04");
+}
+
 // Damage that the attenuation viewer refuses, on the supplied iron file and a mixture:
 // the worker reads the file through the viewer's reader, so it refuses each alike, with
 // the viewer's message on its error console, status 1 and the older result kept.
@@ -694,5 +752,58 @@ INSTANTIATE_TEST_SUITE_P(
                           [] { return waterMixtureWith("02\r\n01 0.111900\r\n"); },
                           "The file \"mu_mix/water.muc3\" ends before its element 2."}),
     [](const ::testing::TestParamInfo<ViewerRefusalCase>& info) { return std::string(info.param.name); });
+
+// Iron with a row at 0.015000001 MeV after its 15 keV row: the viewer and the linear
+// table take it, and so does the worker. Single precision tells the two energies apart,
+// but not their logarithms; the pair is a step in the table (with the same values or
+// others), interpolated across as the linear table does, and each side of it is shaped by
+// its own rows.
+struct RowAHairAboveCase {
+  const char* name;
+  std::string extraRow;
+  std::array<double, 3> extraValues;
+};
+
+void PrintTo(const RowAHairAboveCase& c, std::ostream* os) { *os << c.name; }
+
+class SplineWorkerRowAHairAbove : public ::testing::TestWithParam<RowAHairAboveCase> {};
+
+TEST_P(SplineWorkerRowAHairAbove, IsTakenAndEachSideStaysBetweenItsRows) {
+  const RowAHairAboveCase& c = GetParam();
+  std::string iron = suppliedIron();
+  const std::string row15 = "1.50000E-02 5.708E+01 4.896E+01 4.896E+01\r\n";
+  ASSERT_EQ(iron.find("Iron\r\n038\r\n"), 0u);
+  ASSERT_NE(iron.find(row15), std::string::npos);
+  iron.replace(iron.find(row15), row15.size(), row15 + c.extraRow + "\r\n");
+  iron.replace(6, 3, "039");
+  TestFolder folder;
+  folder.write("mu_ele/26_Fe.mut", iron);
+  EXPECT_EQ(quilbo::atten::readCoefficientFile(folder.path() + "/mu_ele/26_Fe.mut").error,
+            quilbo::atten::ReadError::None);
+  folder.write(kRequestFile, request("mu_ele/26_Fe.mut", "030.0", "000.1"));
+  expectNormalEnd(runWorker());
+  const auto out = records(folder.read(kResultFile));
+  ASSERT_EQ(out.size(), 291u);
+  EXPECT_EQ(out[140], " .15000E+02  .5708E+02  .4896E+02  .4896E+02");
+  const std::array<double, 3> at10{170.6, 136.9, 136.9}, at20{25.68, 22.60, 22.60};
+  const std::array<double, 3> at15{57.08, 48.96, 48.96};
+  for (std::size_t i = 91; i < 190; ++i) {
+    const auto got = valuesOf(out[i]);
+    const bool below = i < 140;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const double high = below ? at10[k] : std::max(at15[k], c.extraValues[k]);
+      const double low = below ? at15[k] : at20[k];
+      EXPECT_LE(got[k], high * (1.0 + 5e-4)) << out[i];
+      EXPECT_GE(got[k], low * (1.0 - 5e-4)) << out[i];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplineWorkerRowAHairAbove,
+    ::testing::Values(
+        RowAHairAboveCase{"sameValues", "0.015000001 5.708E+01 4.896E+01 4.896E+01", {57.08, 48.96, 48.96}},
+        RowAHairAboveCase{"otherValues", "0.015000001 5.500E+01 4.700E+01 4.700E+01", {55.0, 47.0, 47.0}}),
+    [](const ::testing::TestParamInfo<RowAHairAboveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "atten/CoefficientFile.h"
 #include "atten/IntervalTable.h"
+#include "spline/CoefficientCurves.h"
 #include "spline/CoefficientTable.h"
 #include "spline/ResampleResult.h"
 #include "spline/SplineResampler.h"
@@ -26,17 +27,26 @@ namespace {
 namespace fs = std::filesystem;
 
 // The grids the programs are asked for: the finest step over the low energies, the preset
-// request, and the widest grid the worker takes. The linear table takes the step as the
-// window holds it, the worker as single precision.
+// request, the widest grid the worker takes, the finest step of the window over its whole
+// range (4991 energies, more than the window asks for at once, as many as the worker
+// takes; every tabulated energy with one decimal among them) and a step that meets few
+// tabulated energies. The linear table takes the step as the window
+// holds it, the worker as single precision.
 struct Grid {
   const char* name;
   double upperKeV;
   double stepKeV;
 };
-constexpr std::array<Grid, 3> kGrids{{{"30.0/0.1", 30.0, 0.1}, {"500.0/0.5", 500.0, 0.5}, {"999.9/1.0", 999.9, 1.0}}};
+constexpr std::array<Grid, 5> kGrids{{{"30.0/0.1", 30.0, 0.1},
+                                      {"500.0/0.5", 500.0, 0.5},
+                                      {"999.9/1.0", 999.9, 1.0},
+                                      {"500.0/0.1", 500.0, 0.1},
+                                      {"200.0/0.3", 200.0, 0.3}}};
 
-// The most a spline value may stray from the log-log linear one, as a fraction.
-constexpr double kMostFromLinear = 0.25;
+// The most a spline value may stray from the log-log linear one, as a fraction: between
+// rows far apart the two may differ by the curvature of the data (erbium's attenuation at
+// 1.7 keV, between its peak at 1.5 keV and the next row at 1.81 keV, by 18.5 %).
+constexpr double kMostFromLinear = 0.20;
 
 struct Element {
   std::string file;
@@ -200,6 +210,82 @@ TEST(SuppliedElementsResample, EverySplineValueStaysNearTheLogLogLine) {
   }
   std::printf("largest departure from the log-log line: %.4f (%s)\n", worst, worstAt.c_str());
   EXPECT_LE(worst, kMostFromLinear) << worstAt;
+  EXPECT_EQ(beyond, 0);
+}
+
+// The elements whose rows a fraction of a percent apart beside an absorption edge once
+// shaped the curve around them (chromium 17 % below the linear table at 6.6 keV, thulium
+// 11 % above it at 66 keV, molybdenum's energy transfer 12 % above it at 23.1 keV,
+// actinium's columns crossing beside 5.002 keV): within 5 % of the log-log line at every
+// grid energy.
+TEST(SuppliedElementsResample, ElementsWithRowsCloseBesideAnEdgeStayNearTheLogLogLine) {
+  constexpr double kMostFromLinearBesideSteps = 0.05;
+  for (const char* file : {"24_Cr.mut", "42_Mo.mut", "69_Tm.mut", "89_Ac.mut"}) {
+    const auto e = std::find_if(elements().begin(), elements().end(),
+                                [file](const Element& element) { return element.file == file; });
+    ASSERT_NE(e, elements().end()) << file;
+    double worst = 0.0;
+    int beyond = 0;
+    for (const Grid& g : kGrids) {
+      Tables t;
+      std::string why;
+      ASSERT_TRUE(bothTables(*e, g, t, why)) << file << " " << g.name << ": " << why;
+      for (std::size_t i = 0; i < t.spline.energyKeV.size(); ++i) {
+        for (std::size_t c = 0; c < 3; ++c) {
+          const double spline = static_cast<double>(t.spline.coefficient[i][c]);
+          const double linear = t.linear->at(static_cast<int>(c) + 1, static_cast<int>(i) + 1);
+          const double off = std::fabs(spline / linear - 1.0);
+          worst = std::fmax(worst, off);
+          if (!(off <= kMostFromLinearBesideSteps) && ++beyond <= 5) {
+            ADD_FAILURE() << file << " " << g.name << " at " << t.spline.energyKeV[i] << " keV, " << kColumnNames[c]
+                          << ": spline " << spline << ", linear " << linear;
+          }
+        }
+      }
+    }
+    std::printf("%s: largest departure from the log-log line %.4f\n", file, worst);
+    EXPECT_EQ(beyond, 0) << file;
+  }
+}
+
+// Each column interpolated on its own keeps the order of the data wherever its rows say
+// so: the hold of a part at its whole (the energy transfer at the attenuation, the
+// absorption at the transfer) only mends what single precision and the different shapes
+// of neighbouring columns give, never more than 0.5 % of a value; the attenuation itself
+// is never moved.
+TEST(SuppliedElementsResample, HoldingThePartsAtTheWholeMovesNoValueByMoreThanHalfAPercent) {
+  constexpr double kMostMoved = 0.005;
+  double largest = 0.0;
+  std::string largestAt;
+  int beyond = 0;
+  for (const Element& e : elements()) {
+    std::string why;
+    const auto curves = quilbo::spline::CoefficientCurves::build(e.table, &why);
+    ASSERT_TRUE(curves) << e.file << ": " << why;
+    for (const Grid& g : kGrids) {
+      Tables t;
+      ASSERT_TRUE(bothTables(e, g, t, why)) << e.file << " " << g.name << ": " << why;
+      for (std::size_t i = 0; i < t.spline.energyKeV.size(); ++i) {
+        std::array<float, 3> own{};
+        ASSERT_TRUE(curves->valuesAt(t.spline.energyKeV[i], own, &why)) << why;
+        EXPECT_EQ(t.spline.coefficient[i][0], own[0]) << e.file << " " << g.name << " " << t.spline.energyKeV[i];
+        for (std::size_t c = 1; c < 3; ++c) {
+          const double moved = 1.0 - static_cast<double>(t.spline.coefficient[i][c]) / static_cast<double>(own[c]);
+          if (!(moved <= kMostMoved) && ++beyond <= 20) {
+            ADD_FAILURE() << e.file << " " << g.name << " at " << t.spline.energyKeV[i] << " keV, " << kColumnNames[c]
+                          << ": " << own[c] << " held at " << t.spline.coefficient[i][c];
+          }
+          if (moved > largest) {
+            largest = moved;
+            largestAt = e.file + " " + g.name + " at " + quilbo::text::shortText(t.spline.energyKeV[i]) + " keV, " +
+                        kColumnNames[c] + ": " + quilbo::text::shortText(own[c]) + " held at " +
+                        quilbo::text::shortText(t.spline.coefficient[i][c]);
+          }
+        }
+      }
+    }
+  }
+  std::printf("largest move of the hold: %.5f (%s)\n", largest, largestAt.c_str());
   EXPECT_EQ(beyond, 0);
 }
 
