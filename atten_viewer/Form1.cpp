@@ -140,9 +140,11 @@ void Form1::Form1_Command2_Click() {
     return;
   }
   // The file is read into a fresh material first: a refused file leaves every window
-  // and the displayed material as they were.
+  // and the displayed material as they were. The bytes read are kept with the material
+  // for the spline request.
   const std::string pathText = path.toStdString();
-  const atten::FullReadResult read = atten::readCoefficientFile(pathText);
+  std::string textRead;
+  const atten::FullReadResult read = atten::readCoefficientFile(pathText, &textRead);
   if (read.error != atten::ReadError::None) {
     modalBoxes().message(
         QString::fromStdString(atten::readErrorText(read, pathText)),
@@ -158,6 +160,7 @@ void Form1::Form1_Command2_Click() {
   atten::DisplayedMaterial& m = Module1::Material;
   atten::applyRead(read, m);
   Module1::DisplayedDataPath = path;
+  Module1::DisplayedDataText = std::move(textRead);
   if (read.compositionRead) command4_->setEnabled(true);
   values->fillList(m);
 
@@ -171,6 +174,7 @@ void Form1::Form1_Command2_Click() {
   m.CompositionCaption = atten::compositionCaption(m.MaterialName, m.Density);
   composition->setWindowTitle(QString::fromStdString(m.CompositionCaption));
   composition->ClearTable();
+  Module1::followDisplayedMaterial(caption);
 
   graph->DrawCoefficientChart();
   graph->DrawRatioChart();
@@ -195,8 +199,10 @@ void Form1::Form1_Command6_Click() {
 void Form1::refreshMixtureList() { file2()->refresh(); }
 
 void Form1::beforeLeaving() {
-  // The exchange files of the equal-interval table go; a missing one is no failure.
+  // The exchange files of the equal-interval table go, the request's copy of the drawn
+  // material too; a missing one is no failure.
   QFile::remove(QString::fromLatin1(workfolder::kRequestFile));
+  QFile::remove(QString::fromLatin1(workfolder::kRequestDataFile));
   QFile::remove(QString::fromLatin1(workfolder::kResultFile));
 }
 

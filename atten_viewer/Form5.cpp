@@ -25,8 +25,8 @@
 #include "gui/WindowLook.h"
 #include "gui/WrappingButton.h"
 #include "atten/MaterialColumns.h"
-#include "atten/ResampleRequestFile.h"
 #include "atten/ResampleResultFile.h"
+#include "atten/SplineHandOver.h"
 #include "gui/TypedNumber.h"
 #include "text/TextFileWriter.h"
 #include "workfolder/WorkingFolder.h"
@@ -74,7 +74,16 @@ void fitTextToWidth(QLabel* label) {
 // ended with success, what is wrong with the file.
 QString resultProblem(const atten::ResultRead& read, const WorkerRun& worker) {
   const std::string file = workfolder::kResultFile;
-  if (worker.state() == WorkerRun::State::Failed) return kWorkerFailed.arg(worker.note());
+  if (worker.state() == WorkerRun::State::Failed) {
+    // A reason given about the copy of the displayed material says whose copy it is.
+    QString note = worker.note();
+    const QString copy = QString::fromLatin1(workfolder::kRequestDataFile);
+    if (note.contains(copy)) {
+      note += QStringLiteral(" %1 holds the material drawn, as read from \"%2\".")
+                  .arg(copy, Module1::DisplayedDataPath);
+    }
+    return kWorkerFailed.arg(note);
+  }
   const std::string damage = atten::resultDamageText(read, file);
   if (!damage.empty()) return QString::fromStdString(damage);
   if (read.status == atten::ResultReadStatus::OtherGrid) {
@@ -275,6 +284,17 @@ void Form5::prepareAndShow(const QString& caption) {
   texts_[2]->setFocus();
 }
 
+void Form5::followDisplayedMaterial(const QString& caption) {
+  setWindowTitle(caption);
+  list1_->clear();
+  texts_[2]->clear();
+  command5_->setEnabled(false);
+  command3_->setEnabled(false);
+  command1_->setEnabled(false);
+  requestMethod_ = Method::None;
+  calculationMethod_ = Method::None;
+}
+
 void Form5::Form5_Command4_Click() {
   const std::optional<double> lowerTyped = gui::readTypedNumber(texts_[3]->text());
   if (!lowerTyped) return;
@@ -297,37 +317,27 @@ void Form5::Form5_Command4_Click() {
     return;
   }
   if (splineChosen()) {
-    // The request carries the energies to 0.1 keV and the worker reads 30 characters of
-    // the path: a request it cannot carry out exactly is refused here.
+    // The request carries the energies to 0.1 keV: a request the worker cannot carry out
+    // exactly is refused here.
     if (!atten::holdsOneDecimal(upper) || !atten::holdsOneDecimal(step)) {
       modalBoxes().message(
           QStringLiteral(" For spline interpolation enter the energies with one decimal at most "),
           ModalBoxes::Icon::Exclamation);
       return;
     }
-    // The worker resamples the file the displayed material was read from, the one the
-    // linear table is made of, not a file only clicked since.
-    const std::string dataPath = Module1::DisplayedDataPath.toStdString();
-    if (dataPath.size() > workfolder::kRequestPathWidth) {
-      modalBoxes().message(
-          QStringLiteral(" The file name is too long for spline interpolation (at most %1 "
-                         "characters with its folder) ")
-              .arg(workfolder::kRequestPathWidth),
-          ModalBoxes::Icon::Exclamation);
-      return;
-    }
-    std::string error;
-    const text::SaveOutcome written =
-        atten::writeResampleRequest(workfolder::kRequestFile, dataPath, upper, step, &error);
-    if (written != text::SaveOutcome::Saved) {
-      const QString request = QString::fromLatin1(workfolder::kRequestFile);
-      modalBoxes().message(written == text::SaveOutcome::Unsynced
-                               ? unsyncedSaveText(request, error)
+    // The worker is handed the displayed material as "OK" read it, the one the linear
+    // table is made of: neither a file only clicked since nor the drawn file as it stands
+    // on disk now.
+    const atten::SplineHandOver handOver = atten::writeSplineHandOver(Module1::DisplayedDataText, upper, step);
+    if (handOver.outcome != text::SaveOutcome::Saved) {
+      const QString file = QString::fromStdString(handOver.file);
+      modalBoxes().message(handOver.outcome == text::SaveOutcome::Unsynced
+                               ? unsyncedSaveText(file, handOver.why)
                                : QStringLiteral(" The file %1 cannot be written (%2) ")
-                                     .arg(request, QString::fromStdString(error)),
+                                     .arg(file, QString::fromStdString(handOver.why)),
                            ModalBoxes::Icon::Exclamation);
       // A request in place is in force, though a crash may still lose it.
-      if (written == text::SaveOutcome::Failed) return;
+      if (handOver.outcome == text::SaveOutcome::Failed) return;
     }
   }
   pointCount_ = check.pointCount;

@@ -35,6 +35,12 @@ class Form5 : public QWidget {
   // calculation" and "Check" disabled, linear interpolation chosen; then shown with the
   // focus in the name box.
   void prepareAndShow(const QString& caption);
+  // Another material is displayed, titled `caption`: the window follows it, shown or not.
+  // It takes the new title; the table listed, the name typed for it and the request are
+  // the material's before, so the list and the name box are emptied, and "Interpolation
+  // calculation", "Check" and "Save" wait for the window's own "OK". The energies, the
+  // interval and the method stay as typed.
+  void followDisplayedMaterial(const QString& caption);
 
   void Form5_Command4_Click();  // "OK"
   void Form5_Command5_Click();  // "Interpolation calculation"

@@ -63,10 +63,18 @@ Form10* Module1::form10() {
 void Module1::ResetEnlargedView() { form3()->ResetEnlargedView(); }
 void Module1::AddToEnlargedView() { form3()->AddToEnlargedView(); }
 
+void Module1::followDisplayedMaterial(const QString& caption) {
+  // A window not made yet has nothing of the material before.
+  if (form5_) form5_->followDisplayedMaterial(caption);
+  if (form8_) form8_->hide();
+}
+
 void Module1::destroyAll() {
   // The dialogs and windows that refer to others go first, the main window last.
   gui::destroyWindows(form9_, form10_, form8_, form5_, form7_, form6_, form4_, form3_, form2_, form1_);
   resetState();
+  DisplayedDataPath.clear();
+  DisplayedDataText.clear();
 }
 
 }  // namespace quilbo::atten_viewer

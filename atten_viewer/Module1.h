@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <string>
 
 #include "atten/DisplayedMaterial.h"
 #include "viewer_windows/ViewerState.h"
@@ -34,6 +35,12 @@ class Module1 : public viewer_windows::ViewerState<atten::DisplayedMaterial> {
   // is on screen. False when the start notice is shown instead of the main window.
   static bool start();
 
+  // The data file of the displayed material as the successful "OK" that drew it read it:
+  // its path ("<folder>/<name>") and the bytes read from it; empty until then. The spline
+  // request hands these bytes to the worker (atten::writeSplineHandOver).
+  static inline QString DisplayedDataPath;
+  static inline std::string DisplayedDataText;
+
   static Form1* form1();                   // main window
   static Form2* form2();                   // graph window (coefficient and ratio charts)
   static Form3* form3();                   // enlarged view
@@ -50,6 +57,11 @@ class Module1 : public viewer_windows::ViewerState<atten::DisplayedMaterial> {
   static void ResetEnlargedView();
   // Draws the displayed material into the enlarged view (carried out by Form3).
   static void AddToEnlargedView();
+
+  // A successful "OK" has drawn a new material, titled `caption`: the windows left open
+  // on the one before follow or close. The equal-interval window takes the new title and
+  // waits for its own "OK"; the CSV dialog, opened to save the material before, closes.
+  static void followDisplayedMaterial(const QString& caption);
 
   // Deletes every window and resets the shared state (program end, and between tests).
   static void destroyAll();

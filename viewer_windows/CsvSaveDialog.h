@@ -9,8 +9,8 @@ namespace quilbo::viewer_windows {
 // The CSV dialog: a drive, folder and file list above a name box; "OK" writes the table
 // of the material the windows show as "<folder>/<name>.csv". One class serves both
 // viewers' Form8, each handing in its look, its rules for the name and its texts
-// (Settings), and its table; the values-at-one-energy
-// window opens it with prepareAndShow().
+// (Settings), and its table; the values-at-one-energy window opens it with
+// prepareAndShow(), and the viewer closes it when "OK" draws another material.
 class CsvSaveDialog : public gui::SaveDialog {
   Q_OBJECT
  public:

@@ -19,9 +19,6 @@ class ViewerState {
   // Relative path of the file last chosen in a main-window list: the element or material
   // folder, "/" and the file name; "" at start.
   static inline QString SelectedDataPath;
-  // Relative path of the file the displayed material was read from, in the same form;
-  // set by a successful "OK" only, "" until then.
-  static inline QString DisplayedDataPath;
   // 0 while the enlarged view holds no material, 1 once it holds one.
   static inline int EnlargedViewUsed = 0;
   // The editor windows' slots (ElementCount, ElementFile, ElementAmount).
@@ -32,7 +29,6 @@ class ViewerState {
   static void resetState() {
     Material = DisplayedMaterial();
     SelectedDataPath.clear();
-    DisplayedDataPath.clear();
     EnlargedViewUsed = 0;
     ElementSlots = editor::ElementSlots();
   }

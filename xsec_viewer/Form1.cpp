@@ -140,7 +140,6 @@ void Form1::Form1_Command2_Click() {
   Form10* values = Module1::form10();
   values->prepareForMaterial();
   xsec::applyLoadedMaterial(read.material, Module1::Material);
-  Module1::DisplayedDataPath = Module1::SelectedDataPath;
   values->fillList(Module1::Material);
 
   // A window shows all of the title: a long name gives up its end, the density stays whole.
@@ -148,9 +147,12 @@ void Form1::Form1_Command2_Click() {
       QStringLiteral(" "), Module1::Material.MaterialName,
       QStringLiteral("   Density = ") + densityText(read.densityGcm3) + QStringLiteral(" [g/cm3]"));
   values->setWindowTitle(title);
-  QCoreApplication::processEvents();
+  // The graph window's title changes with the material, before pending events run: the
+  // enlarged view takes a material under that title ("Enlarged View" may be among them).
   Form2* graph = Module1::form2();
   graph->setWindowTitle(title);
+  Module1::followDisplayedMaterial();
+  QCoreApplication::processEvents();
 
   graph->DrawCrossSectionChart();
   graph->HideCursorLines();

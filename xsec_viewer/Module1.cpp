@@ -83,6 +83,11 @@ void Module1::AddToEnlargedView() { form3()->AddToEnlargedView(); }
 
 bool Module1::prepareEditors() { return xsec_builders::NewDataBuild::prepareEditors(*form4(), *form6()); }
 
+void Module1::followDisplayedMaterial() {
+  // A window not made yet has nothing of the material before.
+  if (form8_) form8_->hide();
+}
+
 void Module1::destroyAll() {
   // The dialogs and windows that refer to others go first, the main window last.
   gui::destroyWindows(form7_, form9_, form8_, form5_, form10_, form4_, form6_, form3_, form2_, form1_);

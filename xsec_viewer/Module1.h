@@ -57,6 +57,11 @@ class Module1 : public viewer_windows::ViewerState<xsec::DisplayedMaterial> {
   // lists at the folder "ele"; false when that folder is missing.
   static bool prepareEditors();
 
+  // A successful "OK" has drawn a new material: the windows left open on the one before
+  // follow or close. The CSV dialog, opened to save the material before, closes (the
+  // graph and values windows are drawn and filled anew by "OK" itself).
+  static void followDisplayedMaterial();
+
   // Deletes every window and resets the shared state (program end, and between tests).
   static void destroyAll();
 

@@ -247,14 +247,17 @@ FullReadResult readMaterial(text::SequentialReader& reader, const std::string& p
 
 }  // namespace
 
-FullReadResult readCoefficientFile(const std::string& path) {
+FullReadResult readCoefficientFile(const std::string& path, std::string* textRead) {
   std::optional<text::SequentialReader> reader = text::SequentialReader::open(path);
   if (!reader) {
     FullReadResult result;
     result.error = ReadError::CannotOpen;
     return result;
   }
-  return readMaterial(*reader, path);
+  if (textRead) reader->keepTaken();
+  FullReadResult result = readMaterial(*reader, path);
+  if (textRead) *textRead = reader->taken();
+  return result;
 }
 
 FullReadResult readCoefficientText(std::string contents, const std::string& path) {

@@ -112,7 +112,9 @@ struct FullReadResult {
   bool compositionRead = false;
   DisplayedMaterial material;
 };
-FullReadResult readCoefficientFile(const std::string& path);
+// `textRead`, when given, gets the bytes taken from the file (SequentialReader::taken()):
+// read back by readCoefficientText, they give this read again, whatever the file holds since.
+FullReadResult readCoefficientFile(const std::string& path, std::string* textRead = nullptr);
 
 // The same read of a file's whole text held in memory, as if it were the file at `path`
 // (whose ending decides whether the trailer is read): what the builder is about to write,

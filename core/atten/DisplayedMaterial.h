@@ -25,9 +25,8 @@ using PointArray = std::array<double, kArraySize>;
 struct DisplayedMaterial {
   std::string MaterialName;
   int PointCount = 0;
-  double Density = 0;  // g/cm3, of the last header or file read
-  // After "OK": each point line rewritten as its four read fields joined by two blanks;
-  // after the CSV dialog's re-read: the point lines as read.
+  double Density = 0;  // g/cm3
+  // Each point line as its four read fields joined by two blanks (readPointLine).
   std::array<std::string, kArraySize> DataLines;
 
   PointArray Energy{};                // photon energy, MeV

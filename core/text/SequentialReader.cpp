@@ -39,7 +39,9 @@ SequentialReader::SequentialReader(SequentialReader&& other) noexcept
       read_(std::move(other.read_)),
       failure_(std::move(other.failure_)),
       lineLeftOpen_(other.lineLeftOpen_),
-      line_(other.line_) {
+      line_(other.line_),
+      keepingTaken_(other.keepingTaken_),
+      taken_(std::move(other.taken_)) {
   other.fd_ = -1;
 }
 
@@ -53,6 +55,8 @@ SequentialReader& SequentialReader::operator=(SequentialReader&& other) noexcept
     failure_ = std::move(other.failure_);
     lineLeftOpen_ = other.lineLeftOpen_;
     line_ = other.line_;
+    keepingTaken_ = other.keepingTaken_;
+    taken_ = std::move(other.taken_);
     other.fd_ = -1;
   }
   return *this;
@@ -90,6 +94,7 @@ int SequentialReader::peekFromFile(std::size_t ahead) {
   while (fd_ >= 0 && pos_ + ahead >= text_.size()) {
     // What has been passed over is dropped before the next piece is added.
     if (pos_ > 0) {
+      if (keepingTaken_) taken_.append(text_, 0, pos_);
       text_.erase(0, pos_);
       pos_ = 0;
     }

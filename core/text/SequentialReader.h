@@ -68,6 +68,14 @@ class SequentialReader {
   // The line, from 1, on which the next line or item starts.
   int lineNumber() const { return lineLeftOpen_ ? line_ + 1 : line_; }
 
+  // From now on, keeps every byte the reader takes from its file, for taken(); called
+  // before the first read, so that nothing is missed.
+  void keepTaken() { keepingTaken_ = true; }
+  // With keepTaken(): the bytes taken from the file so far, in order. The file is taken in
+  // pieces, so they run at least to where the reading has come (a short file whole); a
+  // reader over text in memory gives that text.
+  std::string taken() const { return taken_ + text_; }
+
  private:
   SequentialReader(int fd, PieceRead read);
 
@@ -99,6 +107,8 @@ class SequentialReader {
   std::string failure_;
   bool lineLeftOpen_ = false;
   int line_ = 1;
+  bool keepingTaken_ = false;
+  std::string taken_;  // what was dropped from text_ while keeping
 };
 
 // Cuts UTF-8 `text` to at most `maxBytes` bytes; a character that the cut would split is

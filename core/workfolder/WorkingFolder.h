@@ -34,6 +34,12 @@ inline constexpr const char* kRequestFile = "B2F.dat";
 inline constexpr const char* kResultFile = "F2B.dat";
 // The worker reads this many characters of the data file path in the request.
 inline constexpr std::size_t kRequestPathWidth = 30;
+// The data file the attenuation viewer's request names: the displayed material as its
+// "OK" read it, so that the worker tabulates what the windows show, not the file as it
+// stands on disk since.
+inline constexpr const char* kRequestDataFile = "B2Fdata.dat";
+static_assert(std::char_traits<char>::length(kRequestDataFile) <= kRequestPathWidth,
+              "the worker reads the whole name");
 
 // Cross-section data files: elements (supplied) and materials (written by the builders),
 // the material extensions in the order of the categories "Human tissues", "Phantom

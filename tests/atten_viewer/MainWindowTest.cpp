@@ -15,6 +15,7 @@
 #include "text/ShownText.h"
 #include "workfolder/WorkingFolder.h"
 
+using quilbo::workfolder::kRequestDataFile;
 using quilbo::workfolder::kRequestFile;
 using quilbo::workfolder::kResultFile;
 using quilbo::workfolder::kStartMarkerFile;
@@ -427,11 +428,13 @@ TEST_F(MainWindow, CreateNewDataResetsTheEditorAndHidesOnlyTheMainWindow) {
 }
 
 TEST_F(MainWindow, ExitDeletesTheExchangeFilesAndEnds) {
-  folder.write(kRequestFile, "mu_mix/Water.muc3\r\n");
+  folder.write(kRequestFile, "B2Fdata.dat\r\n");
+  folder.write(kRequestDataFile, folder.read("mu_mix/Water.muc3"));
   folder.write(kResultFile, "x\r\n");
   Form1* f = startViewer();
   QTest::mouseClick(button(f, kMainExit), Qt::LeftButton);
   EXPECT_FALSE(folder.exists(kRequestFile));
+  EXPECT_FALSE(folder.exists(kRequestDataFile));
   EXPECT_FALSE(folder.exists(kResultFile));
   EXPECT_EQ(endCount, 1);
   EXPECT_FALSE(f->isVisible());

@@ -153,7 +153,6 @@ TYPED_TEST(ShownMaterialTwins, OnlyASuccessfulOkChangesWhatIsShownAndExported) {
     const QString name = QStringLiteral("after%1").arg(static_cast<int>(since));
     EXPECT_EQ(this->exportCsv(name), first);
     EXPECT_TRUE(this->boxes.messageTexts().size() == 1) << this->boxes.messageTexts().join("|").toStdString();
-    EXPECT_EQ(Module1::DisplayedDataPath, QString::fromLatin1(TypeParam::kDrawn));
     EXPECT_EQ(Module1::Material.MaterialName, shownName);
     EXPECT_EQ(TypeParam::values()->windowTitle(), title);
     EXPECT_EQ(this->valuesRows(), rows);
@@ -163,13 +162,37 @@ TYPED_TEST(ShownMaterialTwins, OnlyASuccessfulOkChangesWhatIsShownAndExported) {
   this->clickPath(TypeParam::kOther);
   this->pressOk();
   ASSERT_TRUE(this->boxes.shown().empty()) << this->boxes.messageTexts().join("|").toStdString();
-  EXPECT_EQ(Module1::DisplayedDataPath, QString::fromLatin1(TypeParam::kOther));
   const std::string other = this->exportCsv("other");
   EXPECT_NE(other, first);
   EXPECT_EQ(other.substr(0, other.find("\r\n")), Module1::Material.MaterialName);
-  // The program's end forgets the drawn file with the material.
-  Module1::destroyAll();
-  EXPECT_TRUE(Module1::DisplayedDataPath.isEmpty());
+}
+
+// The CSV dialog is opened to save the material drawn then. Another material drawn while it
+// is open closes it, so that its "OK" never writes that material under a name typed for
+// the one before; a refused "OK" draws nothing new and leaves it open. Opened again, it
+// writes the material drawn since.
+TYPED_TEST(ShownMaterialTwins, CsvDialogLeftOpenClosesWhenAnotherMaterialIsDrawn) {
+  using Module1 = typename TypeParam::Module1;
+  const std::string drawnName = Module1::Material.MaterialName;
+  QTest::mouseClick(TypeParam::values()->template findChild<QPushButton*>(TypeParam::kValuesCsv), Qt::LeftButton);
+  auto* dialog = Module1::form8();
+  ASSERT_TRUE(dialog->isVisible());
+  dialog->text1()->setText("drawn");
+
+  this->happen(Since::RefusedOk);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->text1()->text(), "drawn");
+
+  this->clickPath(TypeParam::kOther);
+  this->pressOk();
+  ASSERT_TRUE(this->boxes.shown().empty()) << this->boxes.messageTexts().join("|").toStdString();
+  ASSERT_NE(Module1::Material.MaterialName, drawnName);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(TypeParam::values()->isVisible());
+
+  const std::string other = this->exportCsv("other");
+  EXPECT_EQ(other.substr(0, other.find("\r\n")), Module1::Material.MaterialName);
+  EXPECT_FALSE(this->folder.exists("out/drawn.csv"));
 }
 
 }  // namespace

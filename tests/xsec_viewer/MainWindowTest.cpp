@@ -247,6 +247,22 @@ TEST_F(MainWindow, GraphButtonCaptionFollowsTheEnlargedView) {
   EXPECT_TRUE(enlarge->isEnabled());
 }
 
+// "OK" lets pending events run once: a click on the graph window's "Enlarged View" that
+// waits among them adds the material "OK" has just read under that material's title.
+TEST_F(MainWindow, EnlargedViewClickPendingDuringOkAddsTheNewMaterialUnderItsTitle) {
+  Form1* f = startViewer();
+  ASSERT_TRUE(clickRow(elements(f), "26_Fe.ele"));
+  QTest::mouseClick(button(f, kMainOk), Qt::LeftButton);
+  const QString ironTitle = Module1::form2()->windowTitle();
+  ASSERT_TRUE(clickRow(elements(f), "82_Pb.ele"));
+  QMetaObject::invokeMethod(Module1::form2()->command1(), &QPushButton::click, Qt::QueuedConnection);
+  f->Form1_Command2_Click();
+  ASSERT_EQ(Module1::EnlargedViewUsed, 1);
+  EXPECT_EQ(Module1::Material.MaterialName, "Lead  Pb");
+  EXPECT_EQ(Module1::form3()->windowTitle(), Module1::form2()->windowTitle());
+  EXPECT_NE(Module1::form3()->windowTitle(), ironTitle);
+}
+
 // A name line of tens of kilobytes, which the reader cuts: the name box, the captions
 // and the enlarged view's caption show at most the bound of a text from a file, the
 // captions with the density whole after as much of the name as fits.

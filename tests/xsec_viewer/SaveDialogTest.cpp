@@ -172,7 +172,6 @@ TEST_F(CsvDialog, ClickedButNotDrawnFileLeavesTheTableOfTheShownMaterial) {
   EXPECT_EQ(Module1::Material.MinTotal, before.MinTotal);
   EXPECT_EQ(Module1::Material.MaxTotal, before.MaxTotal);
   EXPECT_EQ(Module1::Material.PhotoElectric[1], before.PhotoElectric[1]);
-  EXPECT_EQ(Module1::DisplayedDataPath, "ele/26_Fe.ele");
   EXPECT_EQ(Module1::SelectedDataPath, "mix/Dense.mix3");
 }
 

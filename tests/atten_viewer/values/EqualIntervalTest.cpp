@@ -20,6 +20,7 @@
 #include "spline/ResampleResult.h"
 #include "workfolder/WorkingFolder.h"
 
+using quilbo::workfolder::kRequestDataFile;
 using quilbo::workfolder::kRequestFile;
 using quilbo::workfolder::kResultFile;
 
@@ -247,22 +248,28 @@ TEST_F(EqualInterval, SaveIntoUnwritableFolderKeepsTheWindow) {
   EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(EqualInterval, SplineOkWritesTheRequest) {
+// The request names the viewer's copy of the drawn file, which holds the bytes "OK" read.
+TEST_F(EqualInterval, SplineOkWritesTheRequestAndTheCopyOfTheDrawnFile) {
   chooseSpline();
   setBoxes("20", "0.5");
   press(kTableOk);
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  EXPECT_EQ(folder.read(kRequestFile), std::string(kRequestDataFile) + "\r\n020.0\r\n000.5\r\n");
+  EXPECT_EQ(folder.read(kRequestDataFile), folder.read("mu_ele/26_Fe.mut"));
   EXPECT_TRUE(button(kTableCalculate)->isEnabled());
 }
 
-// A file clicked after "OK" is only chosen: the request names the file drawn.
-TEST_F(EqualInterval, SplineRequestNamesTheDrawnFileNotOneClickedSince) {
+// A file clicked after "OK" is only chosen, and the drawn file changed on disk since is
+// not what was drawn: the copy holds the file as "OK" read it.
+TEST_F(EqualInterval, SplineRequestHandsOverTheDrawnMaterialAsRead) {
+  const std::string iron = folder.read("mu_ele/26_Fe.mut");
   ASSERT_TRUE(clickRow(main->findChild<quilbo::gui::FileList*>("File1"), "08_O.mut"));
+  folder.write("mu_ele/26_Fe.mut", folder.read("mu_ele/08_O.mut"));
   chooseSpline();
   press(kTableOk);
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n500.0\r\n000.5\r\n");
+  EXPECT_EQ(folder.read(kRequestFile), std::string(kRequestDataFile) + "\r\n500.0\r\n000.5\r\n");
+  EXPECT_EQ(folder.read(kRequestDataFile), iron);
 }
 
 TEST_F(EqualInterval, SplineRequestMustHoldOneDecimal) {
@@ -275,19 +282,34 @@ TEST_F(EqualInterval, SplineRequestMustHoldOneDecimal) {
   EXPECT_FALSE(button(kTableCalculate)->isEnabled());
 }
 
-TEST_F(EqualInterval, SplineRequestRefusesPathTheWorkerCannotRead) {
-  folder.write("mu_mix/A_rather_long_mixture_name.muc3",
-               quilbo::test::coefficientFile("Long", 1, quilbo::test::oxygenPoints(), {{8, 1}}));
+// The request names the copy, never the drawn file: a mixture whose path is longer than the
+// worker reads of a request's first line is resampled all the same.
+TEST_F(EqualInterval, SplineRequestTakesAMixtureOfAnyNameLength) {
+  const std::string text = quilbo::test::coefficientFile("Long", 1, quilbo::test::oxygenPoints(), {{8, 1}});
+  folder.write("mu_mix/A_rather_long_mixture_name.muc3", text);
   main->refreshMixtureList();
   load("File2", "A_rather_long_mixture_name.muc3");
   QTest::mouseClick(Module1::form7()->command5(), Qt::LeftButton);
   boxes.clear();
   chooseSpline();
   press(kTableOk);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(folder.read(kRequestFile), std::string(kRequestDataFile) + "\r\n500.0\r\n000.5\r\n");
+  EXPECT_EQ(folder.read(kRequestDataFile), text);
+  EXPECT_TRUE(button(kTableCalculate)->isEnabled());
+}
+
+// The copy cannot be written: no request names it, and nothing goes on.
+TEST_F(EqualInterval, SplineCopyThatCannotBeWrittenStopsTheRequest) {
+  folder.makeFolder(kRequestDataFile);
+  chooseSpline();
+  press(kTableOk);
   ASSERT_EQ(boxes.shown().size(), 1u);
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains("too long"));
+  EXPECT_EQ(boxes.shown()[0].icon, ModalBoxes::Icon::Exclamation);
+  EXPECT_TRUE(messages()[0].startsWith(QStringLiteral(" The file %1 cannot be written (").arg(kRequestDataFile)))
+      << messages()[0].toStdString();
   EXPECT_FALSE(folder.exists(kRequestFile));
+  EXPECT_FALSE(button(kTableCalculate)->isEnabled());
 }
 
 TEST_F(EqualInterval, SplineWithoutWorkerProgramSaysSoAndKeepsCheckDisabled) {
@@ -482,6 +504,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "echo ' ---  di7_varuzu  ---'; echo 'warming up' >&2; "
                       "echo 'error: B2F.dat: the request names no file' >&2; exit 1",
                       " The spline calculation failed: B2F.dat: the request names no file "},
+        // A reason about the copy of the drawn material says whose copy it is.
+        FailingWorker{"AboutTheCopy",
+                      "echo 'error: The file \"B2Fdata.dat\" has a number beyond the range of single "
+                      "precision at point 2 (line 5).' >&2; exit 1",
+                      " The spline calculation failed: The file \"B2Fdata.dat\" has a number beyond the "
+                      "range of single precision at point 2 (line 5). B2Fdata.dat holds the material drawn, "
+                      "as read from \"mu_ele/26_Fe.mut\". "},
         FailingWorker{"SilentStatus", "exit 3",
                       " The spline calculation failed: Quilbo6_sub3 ended with exit status 3 "},
         FailingWorker{"Killed", "kill -KILL $$",
@@ -610,6 +639,72 @@ TEST_F(EqualInterval, ReopeningShowsNoTableOfAnEarlierOpening) {
   EXPECT_TRUE(window->windowTitle().contains("Oxygen")) << window->windowTitle().toStdString();
   EXPECT_EQ(window->list1()->count(), 0);
   EXPECT_FALSE(button(kTableSave)->isEnabled());
+}
+
+// The window left open while another material is drawn follows it: it takes the new
+// title, shows no table and no name given for the material before, and "Interpolation
+// calculation", "Check" and "Save" wait for its own "OK"; the energies and the interval
+// stay as typed. The next table is the new material's.
+TEST_F(EqualInterval, WindowLeftOpenFollowsTheNextMaterialDrawn) {
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  ASSERT_EQ(window->list1()->count(), 999);
+  window->text(2)->setText("iron table");
+  setBoxes("100", "1");
+  load("File1", "08_O.mut");
+  ASSERT_TRUE(boxes.shown().empty()) << messages().join("|").toStdString();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), " Oxygen  O  Density = 0.001429 [g/cm3]");
+  EXPECT_EQ(window->windowTitle(), Module1::form7()->windowTitle());
+  EXPECT_EQ(window->list1()->count(), 0);
+  EXPECT_EQ(window->text(2)->text(), "");
+  EXPECT_FALSE(button(kTableCalculate)->isEnabled());
+  EXPECT_FALSE(button(kTableCheck)->isEnabled());
+  EXPECT_FALSE(button(kTableSave)->isEnabled());
+  EXPECT_EQ(window->text(4)->text(), "100");
+  EXPECT_EQ(window->text(1)->text(), "1");
+
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  ASSERT_EQ(window->list1()->count(), 100);
+  EXPECT_EQ(window->list1()->item(0)->text(), "1.000E+00   4.590E+03   4.576E+03   4.576E+03");
+  window->text(2)->setText("oxygen table");
+  press(kTableSave);
+  ASSERT_EQ(messages(), QStringList{" Data saved in the file "});
+  EXPECT_NE(folder.read("out/oxygen table.csv").find("\r\n 1.000E+00, 4.5900E+03, 4.5760E+03, 4.5760E+03\r\n"),
+            std::string::npos);
+  EXPECT_FALSE(folder.exists("out/iron table.csv"));
+}
+
+// A spline request made for the material before is not carried out for the next one: the
+// calculation waits for a new "OK", whose request hands over the new material.
+TEST_F(EqualInterval, SplineRequestOfTheMaterialBeforeIsNotCarriedOut) {
+  chooseSpline();
+  press(kTableOk);
+  ASSERT_EQ(folder.read(kRequestDataFile), folder.read("mu_ele/26_Fe.mut"));
+  load("File1", "08_O.mut");
+  EXPECT_FALSE(button(kTableCalculate)->isEnabled());
+  EXPECT_TRUE(window->findChild<QRadioButton*>("Option2")->isChecked());
+  press(kTableOk);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(folder.read(kRequestDataFile), folder.read("mu_ele/08_O.mut"));
+  EXPECT_TRUE(button(kTableCalculate)->isEnabled());
+}
+
+// A refused "OK" draws nothing new: the window stays with the material drawn, its table
+// and its name.
+TEST_F(EqualInterval, RefusedOkLeavesTheWindowWithTheDrawnMaterial) {
+  press(kTableOk);
+  press(kTableCalculate);
+  press(kTableCheck);
+  window->text(2)->setText("iron table");
+  loadRefusedLead();
+  EXPECT_EQ(window->windowTitle(), " Iron  Fe  Density = 7.874 [g/cm3]");
+  EXPECT_EQ(window->list1()->count(), 999);
+  EXPECT_EQ(window->text(2)->text(), "iron table");
+  EXPECT_TRUE(button(kTableSave)->isEnabled());
 }
 
 TEST_F(EqualInterval, FileClickPutsNameWithoutExtension) {

@@ -1,12 +1,11 @@
-// The equal-interval window with the real spline worker: "OK" writes B2F.dat,
-// "Interpolation calculation" starts Quilbo6_sub3 from the working folder, and "Check"
-// lists the table the worker wrote into F2B.dat.
+// The equal-interval window with the real spline worker: "OK" writes B2F.dat and the copy
+// of the drawn material it names, "Interpolation calculation" starts Quilbo6_sub3 from the
+// working folder, and "Check" lists the table the worker wrote into F2B.dat.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
-#include <filesystem>
 
 #include "support/AttenViewerControls.h"
 #include "gui/FileList.h"
@@ -15,13 +14,13 @@
 #include "atten_viewer/values/ValuesFixture.h"
 #include "workfolder/WorkingFolder.h"
 
+using quilbo::workfolder::kRequestDataFile;
 using quilbo::workfolder::kRequestFile;
 using quilbo::workfolder::kResultFile;
 
 using quilbo::atten_viewer::Form5;
 using quilbo::atten_viewer::Module1;
 using quilbo::text::formatNumber;
-namespace fs = std::filesystem;
 using namespace quilbo::test::atten_controls;
 
 namespace {
@@ -30,9 +29,7 @@ class SplineWorker : public quilbo::test::ValuesTest {
  protected:
   void SetUp() override {
     ValuesTest::SetUp();
-    const fs::path worker = fs::path(QUILBO_BIN_DIR) / "Quilbo6_sub3";
-    ASSERT_TRUE(fs::exists(worker)) << worker;
-    fs::copy_file(worker, fs::path(folder.path()) / "Quilbo6_sub3");
+    installBuiltWorker();
     load("File1", "26_Fe.mut");
     window = Module1::form5();
     QTest::mouseClick(Module1::form7()->command5(), Qt::LeftButton);
@@ -51,7 +48,7 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
   window->findChild<QRadioButton*>("Option2")->setChecked(true);
   window->text(4)->setText("20");
   press(kTableOk);
-  ASSERT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  ASSERT_EQ(folder.read(kRequestFile), std::string(kRequestDataFile) + "\r\n020.0\r\n000.5\r\n");
   press(kTableCalculate);
   ASSERT_TRUE(boxes.shown().empty()) << boxes.messageTexts().join("|").toStdString();
   // The worker replaces F2B.dat only once its whole table is written.
@@ -71,17 +68,9 @@ TEST_F(SplineWorker, CheckListsTheWorkersTable) {
 }
 
 // Iron drawn, then a lead file clicked whose "OK" is refused: the window, still titled
-// with iron, gets iron's table by either method, and the request names iron's file.
+// with iron, gets iron's table by either method, and the request hands over iron.
 TEST_F(SplineWorker, RefusedOkLeavesBothTablesWithTheDrawnMaterial) {
-  // Lead's header reads, its body is one point line short.
-  std::string lead = quilbo::test::coefficientFile(
-      "Lead  Pb", 11.35, {{0.001, 5210, 5197, 5197}, {0.01, 130.6, 125.7, 125.7}, {20, 0.06, 0.05, 0.04}});
-  lead.erase(lead.rfind("2.00000E+01"));
-  folder.write("mu_ele/82_Pb.mut", lead);
-  main->findChild<quilbo::gui::FileList*>("File1")->refresh();
-  load("File1", "82_Pb.mut");
-  ASSERT_EQ(boxes.messageTexts().size(), 1);
-  EXPECT_TRUE(boxes.messageTexts()[0].contains("mu_ele/82_Pb.mut"));
+  loadRefusedLead();
   boxes.clear();
   QTest::mouseClick(Module1::form7()->command5(), Qt::LeftButton);
   EXPECT_EQ(window->windowTitle(), " Iron  Fe  Density = 7.874 [g/cm3]");
@@ -95,7 +84,7 @@ TEST_F(SplineWorker, RefusedOkLeavesBothTablesWithTheDrawnMaterial) {
 
   window->findChild<QRadioButton*>("Option2")->setChecked(true);
   press(kTableOk);
-  EXPECT_EQ(folder.read(kRequestFile), "mu_ele/26_Fe.mut\r\n020.0\r\n000.5\r\n");
+  EXPECT_EQ(folder.read(kRequestDataFile), folder.read("mu_ele/26_Fe.mut"));
   press(kTableCalculate);
   ASSERT_TRUE(QTest::qWaitFor([&] { return folder.exists(kResultFile); }, 30000));
   press(kTableCheck);

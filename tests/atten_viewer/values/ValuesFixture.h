@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,26 @@ class ValuesTest : public ViewerTestBase<quilbo::atten_viewer::Module1> {
   void load(const char* list, const QString& file) {
     ASSERT_TRUE(clickRow(main->findChild<quilbo::gui::FileList*>(list), file));
     QTest::mouseClick(main->findChild<QPushButton*>(atten_controls::kMainOk), Qt::LeftButton);
+  }
+
+  // Copies the built spline worker into the working folder, where the viewer starts it.
+  void installBuiltWorker() {
+    const std::filesystem::path worker = std::filesystem::path(QUILBO_BIN_DIR) / "Quilbo6_sub3";
+    ASSERT_TRUE(std::filesystem::exists(worker)) << worker;
+    std::filesystem::copy_file(worker, std::filesystem::path(folder.path()) / "Quilbo6_sub3");
+  }
+
+  // Clicks a lead file whose header reads but whose last point line is missing, and
+  // presses "OK", which refuses it naming the file; the boxes shown are kept.
+  void loadRefusedLead() {
+    std::string lead = coefficientFile("Lead  Pb", 11.35, {{0.001, 5210, 5197, 5197}, {0.01, 130.6, 125.7, 125.7},
+                                                           {20, 0.06, 0.05, 0.04}});
+    lead.erase(lead.rfind("2.00000E+01"));
+    folder.write("mu_ele/82_Pb.mut", lead);
+    main->findChild<quilbo::gui::FileList*>("File1")->refresh();
+    load("File1", "82_Pb.mut");
+    ASSERT_EQ(boxes.messageTexts().size(), 1);
+    EXPECT_TRUE(boxes.messageTexts()[0].contains("mu_ele/82_Pb.mut"));
   }
 
   quilbo::atten_viewer::Form1* main = nullptr;

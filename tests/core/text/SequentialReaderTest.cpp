@@ -135,6 +135,41 @@ TEST(SequentialReader, ReadsNoMoreOfALargeFileThanTheLinesAskedFor) {
   EXPECT_LT(quilbo::test::bytesReadSoFar() - before, 1024u * 1024u);
 }
 
+// What a reader keeps of its file is what it read: all of a file read to its end, across
+// its pieces; of a large file only a little beyond the lines asked for.
+TEST(SequentialReader, KeepsTheBytesItTakesFromTheFile) {
+  quilbo::test::TestFolder folder;
+  std::string text;
+  for (int i = 0; text.size() < 300u * 1024u; ++i) text += "line " + std::to_string(i) + (i % 2 ? "\r\n" : "\n");
+  folder.write("several pieces", text + "no end");
+  {
+    auto reader = SequentialReader::open("several pieces");
+    ASSERT_TRUE(reader.has_value());
+    reader->keepTaken();
+    std::string line;
+    while (reader->readLine(line)) {
+    }
+    EXPECT_EQ(line, "no end");
+    EXPECT_TRUE(reader->taken() == text + "no end");
+  }
+  {
+    auto reader = SequentialReader::open("several pieces");
+    ASSERT_TRUE(reader.has_value());
+    reader->keepTaken();
+    std::string line;
+    ASSERT_TRUE(reader->readLine(line));
+    ASSERT_TRUE(reader->readLine(line));
+    EXPECT_EQ(line, "line 1");
+    const std::string taken = reader->taken();
+    EXPECT_GE(taken.size(), std::string("line 0\nline 1\r\n").size());
+    EXPECT_LT(taken.size(), 128u * 1024u);
+    EXPECT_TRUE(text.compare(0, taken.size(), taken) == 0);
+  }
+  // Over text in memory, the text itself.
+  SequentialReader inMemory("a\r\nb\r\n");
+  EXPECT_EQ(inMemory.taken(), "a\r\nb\r\n");
+}
+
 TEST(SequentialReader, ShortenedLineIsPassedOverByTheNextRead) {
   SequentialReader r("abcdefgh\r\nsecond, item\nthird");
   std::string line;

@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"UserNameFolder", wf::kUserNameFolder, "ele"},
                       NameCase{"UserNameFileName", wf::kUserNameFileName, "User.txt"},
                       NameCase{"Request", wf::kRequestFile, "B2F.dat"},
+                      NameCase{"RequestData", wf::kRequestDataFile, "B2Fdata.dat"},
                       NameCase{"Result", wf::kResultFile, "F2B.dat"},
                       NameCase{"ElementFolder", wf::kElementFolder, "ele"},
                       NameCase{"ElementExtension", wf::kElementExtension, ".ele"},
