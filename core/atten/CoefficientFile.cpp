@@ -135,6 +135,8 @@ ReadError checkPoint(const CoefficientPoint& point, energy_table::EnergyOrder& o
   if (!(point.attenuation > 0) || !(point.transfer > 0) || !(point.absorption > 0)) {
     return ReadError::BadCoefficient;
   }
+  if (point.transfer > point.attenuation) return ReadError::TransferAboveAttenuation;
+  if (point.absorption > point.transfer) return ReadError::AbsorptionAboveTransfer;
   switch (order.next(point.energyMeV)) {
     case energy_table::EnergyOrder::Step::InOrder: break;
     case energy_table::EnergyOrder::Step::Descends: return ReadError::EnergyDescends;
@@ -303,6 +305,10 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
     case ReadError::ShortFile: return file.says("ends before its point line " + index);
     case ReadError::BadEnergy: return has("no positive energy");
     case ReadError::BadCoefficient: return has("a coefficient that is not a positive number");
+    case ReadError::TransferAboveAttenuation:
+      return has("a mass energy-transfer coefficient above its mass attenuation coefficient");
+    case ReadError::AbsorptionAboveTransfer:
+      return has("a mass energy-absorption coefficient above its mass energy-transfer coefficient");
     case ReadError::MissingComposition: return file.says("ends before its number of elements");
     case ReadError::BadCompositionCount:
       return file.withLine(badLine).says("does not give a number of elements from 1 to " +

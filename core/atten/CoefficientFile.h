@@ -19,6 +19,10 @@ enum class ReadError {
   ShortFile,            // fewer point lines than N
   BadEnergy,            // a point without a positive energy
   BadCoefficient,       // a point with a coefficient that is not a positive number
+  TransferAboveAttenuation,  // a point whose energy-transfer coefficient exceeds its
+                             // attenuation coefficient (the part above the whole)
+  AbsorptionAboveTransfer,   // a point whose energy-absorption coefficient exceeds its
+                             // energy-transfer coefficient
   MissingComposition,   // a mixture file that ends before its element count
   BadCompositionCount,  // M not a whole number from 1 to kMaxConstituents
   ShortComposition,     // fewer constituent lines than M
@@ -67,8 +71,12 @@ constexpr std::size_t kPointLineWidth = 128;
 
 // Checks one point as every reader of these files does: its `damage` first, then
 // BadEnergy for an energy that is not a positive number, BadCoefficient for a
-// coefficient that is not (a field without a number reads 0), then the energy's order
-// (EnergyDescends, ThirdEqualEnergy) by `order`; None when the point is sound.
+// coefficient that is not (a field without a number reads 0), then the coefficients'
+// order: the energy transferred to electrons is a part of what is attenuated and the
+// energy absorbed a part of what is transferred, so mu/rho >= mu_tr/rho >= mu_en/rho at
+// every point (equal values are sound; TransferAboveAttenuation, AbsorptionAboveTransfer
+// otherwise); then the energy's order (EnergyDescends, ThirdEqualEnergy) by `order`; None
+// when the point is sound.
 ReadError checkPoint(const CoefficientPoint& point, energy_table::EnergyOrder& order);
 
 // True when the last four characters of the path are exactly "muc2", "mucm" or "muc3"

@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                     withLine(kMaterial, 36, "9.99999E+99 5.188E-02 2.223E-02 2.075E-02"),
                     "The file \"mu_ele/01_X.mut\" has a number beyond the range of single precision at point 37 (line 40)."},
         FailureCase{"CoefficientBelowSinglePrecision", kRequest,
-                    withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E-99 7.275E+01"),
+                    withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E+01 7.275E-99"),
                     "has a number beyond the range of single precision at point 6 (line 9)"},
         FailureCase{"EnergiesOneInSinglePrecision", kRequest,
                     withLine(replaced(kMaterial, 25, "1.000000000 7.064E-02 3.064E-02 2.864E-02"), 26,
@@ -678,6 +678,15 @@ INSTANTIATE_TEST_SUITE_P(
                           [] { return ironWith("1.00000E+00 5.995E-02", "1.00000E+00  5.995-02"); },
                           "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at "
                           "point 27 (line 30)."},
+        // mu/rho and mu_tr/rho swapped on the 1 keV row: the part above the whole.
+        ViewerRefusalCase{"TransferAboveAttenuation", "mu_ele/26_Fe.mut",
+                          [] { return ironWith("1.00000E-03 9.085E+03 9.052E+03", "1.00000E-03 9.052E+03 9.085E+03"); },
+                          "The file \"mu_ele/26_Fe.mut\" has a mass energy-transfer coefficient above its mass "
+                          "attenuation coefficient at point 1 (line 4)."},
+        ViewerRefusalCase{"AbsorptionAboveTransfer", "mu_ele/26_Fe.mut",
+                          [] { return ironWith("2.638E-02 2.603E-02\r", "2.603E-02 2.638E-02\r"); },
+                          "The file \"mu_ele/26_Fe.mut\" has a mass energy-absorption coefficient above its mass "
+                          "energy-transfer coefficient at point 27 (line 30)."},
         ViewerRefusalCase{"NegativeDensity", "mu_ele/26_Fe.mut", [] { return ironWith("\n07.874000\r", "\n-7.874000\r"); },
                           "The file \"mu_ele/26_Fe.mut\" has a density that is not a positive number on line 3."},
         ViewerRefusalCase{"DamagedFraction", "mu_mix/water.muc2",
