@@ -194,6 +194,7 @@ FullReadResult readMaterial(text::SequentialReader& reader, const std::string& p
     const ReadError read = readDataLine(reader, line, kPointLineWidth, ReadError::ShortFile);
     if (read == ReadError::ReadFailed) return fail(read, 0, lineNumber);
     if (read != ReadError::None) return fail(read, i, lineNumber);
+    if (text::isLoneNumberLine(line)) return fail(ReadError::LoneNumber, i, lineNumber);
     CoefficientPoint p = readPointLine(line);
     const ReadError fault = checkPoint(p, order);
     m.Energy[i] = p.energyMeV;
@@ -309,6 +310,7 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
       return has("a mass energy-transfer coefficient above its mass attenuation coefficient");
     case ReadError::AbsorptionAboveTransfer:
       return has("a mass energy-absorption coefficient above its mass energy-transfer coefficient");
+    case ReadError::LoneNumber: return has(text::FileRefusal::kLoneNumber);
     case ReadError::MissingComposition: return file.says("ends before its number of elements");
     case ReadError::BadCompositionCount:
       return file.withLine(badLine).says("does not give a number of elements from 1 to " +
@@ -332,6 +334,11 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
 }
 
 std::string readErrorText(const FullReadResult& read, const std::string& path) {
+  if (read.error == ReadError::LoneNumber) {
+    return text::FileRefusal(path)
+        .atPointOf(read.badIndex, read.material.PointCount, read.badLine)
+        .has(text::FileRefusal::kLoneNumber);
+  }
   if (read.error != ReadError::FractionSum) return readErrorText(read.error, path, read.badIndex, read.badLine);
   return text::FileRefusal(path)
       .withLines(read.badLine - read.badIndex + 1, read.badLine)

@@ -23,6 +23,9 @@ enum class ReadError {
                              // attenuation coefficient (the part above the whole)
   AbsorptionAboveTransfer,   // a point whose energy-absorption coefficient exceeds its
                              // energy-transfer coefficient
+  LoneNumber,           // one number alone where a point line should stand: the line after
+                        // the points (a mixture's number of elements), reached because the
+                        // count is larger than the point lines the file holds
   MissingComposition,   // a mixture file that ends before its element count
   BadCompositionCount,  // M not a whole number from 1 to kMaxConstituents
   ShortComposition,     // fewer constituent lines than M
@@ -102,7 +105,9 @@ HeaderReadResult readCoefficientHeader(const std::string& path);
 // The file read into a fresh material (name, count, density, points 1 to N, and for a
 // mixture path the composition). Of each line only what its format can use
 // is read (see kPointLineWidth). Refused, besides a missing or short file and what the
-// header read refuses: a point that checkPoint refuses, and in the trailer a count line
+// header read refuses: a point line that holds one number alone (LoneNumber: the count
+// is larger than the point lines held, and the reader has reached what follows them), a
+// point that checkPoint refuses, and in the trailer a count line
 // that is not one whole number from 1 to 15, a constituent line whose atomic number is
 // not a whole number from 1 to 92 (the number ends at a blank, a comma or a sign, so that
 // "26-0.500000" is element 26 with the fraction -0.5), whose fraction is missing,
@@ -142,7 +147,8 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
                           int badLine = 0);
 
 // The same for a refused full read, which also tells what the fractions by weight add up
-// to when their sum is refused.
+// to when their sum is refused, and the point count when a lone number stands where a
+// point line should.
 std::string readErrorText(const FullReadResult& read, const std::string& path);
 
 }  // namespace quilbo::atten

@@ -303,6 +303,8 @@ TEST(CoefficientFileTest, MessagesNameTheFileAndWhereTheFaultLies) {
       {ReadError::AbsorptionAboveTransfer, 3, 6,
        "The file \"mu_mix/a.muc3\" has a mass energy-absorption coefficient above its mass energy-transfer "
        "coefficient at point 3 (line 6)."},
+      {ReadError::LoneNumber, 5, 8,
+       "The file \"mu_mix/a.muc3\" has one number alone, not a point line, at point 5 (line 8)."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(atten::readErrorText(c.error, "mu_mix/a.muc3", c.badIndex, c.badLine), c.text);
@@ -417,6 +419,16 @@ INSTANTIATE_TEST_SUITE_P(
                     withReplaced(kIron, "2.638E-02 2.603E-02\r\n", "2.603E-02 2.638E-02\r\n"),
                     "The file \"mu_ele/26_Fe.mut\" has a mass energy-absorption coefficient above its mass "
                     "energy-transfer coefficient at point 27 (line 30)."},
+        // A count above the point lines held: the reader meets the trailer's count line.
+        MessageCase{"CountAboveTheMixturesPoints", "mu_mix/a.muc3", waterWith("121", kSoundRows, kTrailer),
+                    "The file \"mu_mix/a.muc3\" has one number alone, not a point line, at point 5 of the 121 its "
+                    "count gives (line 8)."},
+        MessageCase{"CountOneAboveTheMixturesPoints", "mu_mix/a.muc3", waterWith("005", kSoundRows, kTrailer),
+                    "The file \"mu_mix/a.muc3\" has one number alone, not a point line, at point 5 of the 5 its "
+                    "count gives (line 8)."},
+        // An element file has nothing after its points.
+        MessageCase{"CountAboveTheElementsPoints", "mu_ele/26_Fe.mut", withReplaced(kIron, "\r\n038\r\n", "\r\n121\r\n"),
+                    "The file \"mu_ele/26_Fe.mut\" ends before its point line 39."},
         MessageCase{"NegativeDensity", "mu_ele/26_Fe.mut",
                     withReplaced(kIron, "\r\n07.874000\r\n", "\r\n-7.874000\r\n"),
                     "The file \"mu_ele/26_Fe.mut\" has a density that is not a positive number on line 3."},

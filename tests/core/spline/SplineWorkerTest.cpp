@@ -687,6 +687,11 @@ INSTANTIATE_TEST_SUITE_P(
                           [] { return ironWith("2.638E-02 2.603E-02\r", "2.603E-02 2.638E-02\r"); },
                           "The file \"mu_ele/26_Fe.mut\" has a mass energy-absorption coefficient above its mass "
                           "energy-transfer coefficient at point 27 (line 30)."},
+        // A count above the point lines held: the reader meets the trailer's count line.
+        ViewerRefusalCase{"CountAboveTheMixturesPoints", "mu_mix/water.muc3",
+                          [] { return dataFile(kMaterial, 121) + "02\r\n01 0.111900\r\n08 0.888100\r\n"; },
+                          "The file \"mu_mix/water.muc3\" has one number alone, not a point line, at point 38 of the "
+                          "121 its count gives (line 41)."},
         ViewerRefusalCase{"NegativeDensity", "mu_ele/26_Fe.mut", [] { return ironWith("\n07.874000\r", "\n-7.874000\r"); },
                           "The file \"mu_ele/26_Fe.mut\" has a density that is not a positive number on line 3."},
         ViewerRefusalCase{"DamagedFraction", "mu_mix/water.muc2",
