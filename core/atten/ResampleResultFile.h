@@ -20,6 +20,7 @@ enum class ResultReadStatus {
   ShortRecord,    // a record line with fewer than its four numbers
   ExtraText,      // a record line with more than its four numbers
   ByteOrderMark,  // a file that starts with a UTF-8 byte-order mark (EF BB BF)
+  LineTooLong,    // a record line longer than what is read of it
 };
 
 struct ResultRead {
@@ -32,8 +33,10 @@ struct ResultRead {
 
 // Reads rows 1 to intervalRowCount(pointCount) of the result: one record per line, each
 // four numbers separated by blanks or commas (the grid energy in keV and the three
-// coefficients), each one sound number (text::readDataField); a byte-order mark before
-// the first record is damage of its own. Each record's energy must
+// coefficients), each one sound number (text::readDataField). Told as what they are: a
+// byte-order mark before the first record; a line longer than the 256 characters read
+// of it, since a number standing across the cut would be read as its first digits. Each
+// record's energy must
 // be the row's grid energy 1.0 + (i - 1) x step to the five digits the worker writes, and
 // every coefficient above 0. Lines after the last row needed are not read. The table
 // changes only when the whole result is read.
@@ -41,8 +44,9 @@ ResultRead readResampleResult(const std::string& file, double pointCount, double
                               IntervalTable& table);
 
 // The message for a result refused as damaged (BadValue, NoNumber, TooLarge,
-// TrailingText, ShortRecord, ExtraText, ByteOrderMark) or whose reading failed (ReadFailed), naming the file and the line; empty for the
-// other statuses.
+// TrailingText, ShortRecord, ExtraText, ByteOrderMark, LineTooLong) or
+// whose reading failed (ReadFailed), naming the file and the line; empty for the other
+// statuses.
 std::string resultDamageText(const ResultRead& read, const std::string& file);
 
 // The message for a result that is missing, not a readable file or short once the worker

@@ -414,7 +414,17 @@ INSTANTIATE_TEST_SUITE_P(
                             f.write(kResultFile, "\xEF\xBB\xBF" + result(39, 0.5f));
                           },
                           " The file F2B.dat starts with a byte-order mark (EF BB BF), characters that are not a "
-                          "number, on line 1 "}),
+                          "number, on line 1 "},
+        // The last number of the last record moved to stand across column 256, the last
+        // one read.
+        EndedWorkerResult{"NumberAcrossColumn256",
+                          [](const quilbo::test::TestFolder& f) {
+                            std::string text = result(39, 0.5f);
+                            const std::size_t last = text.rfind(' ', text.size() - 3);
+                            text.insert(last, 253 - last + text.rfind("\r\n", last) + 2, ' ');
+                            f.write(kResultFile, text);
+                          },
+                          " The file F2B.dat has a line longer than its format allows on line 39 "}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The worker wrote its result, but the folder could not be synced after it: the table is

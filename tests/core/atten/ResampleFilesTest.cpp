@@ -168,7 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
         ResultDamageCase{"ByteOrderMarkInsideTheFile", "\xEF\xBB\xBF .20000E+01  .1358E+04  .4070E+03  .4069E-01",
                          ResultReadStatus::ExtraText},
         ResultDamageCase{"FifthNumber", " .20000E+01  .1358E+04  .4070E+03  .4069E-01  .1E+01",
-                         ResultReadStatus::ExtraText}),
+                         ResultReadStatus::ExtraText},
+        // The last number standing across column 256, the last one read: ".40" of
+        // ".4069E-01" would be read as 0.40.
+        ResultDamageCase{"NumberAcrossColumn256",
+                         " .20000E+01  .1358E+04  .4070E+03" + std::string(220, ' ') + ".4069E-01",
+                         ResultReadStatus::LineTooLong},
+        ResultDamageCase{"BlanksPastColumn256", " .20000E+01  .1358E+04  .4070E+03  .4069E-01" + std::string(213, ' '),
+                         ResultReadStatus::LineTooLong}),
     [](const ::testing::TestParamInfo<ResultDamageCase>& info) { return info.param.name; });
 
 // An editor that saves the result as UTF-8 may put a byte-order mark before the first
@@ -188,6 +195,19 @@ TEST(ResampleResultFile, ByteOrderMarkIsToldAsWhatItIs) {
               "on line 1 ");
     EXPECT_EQ(table->at(1, 1), 42);
   }
+}
+
+// A record line is read to column 256: one of that length is read whole.
+TEST(ResampleResultFile, RecordLinesOf256CharactersAreReadWhole) {
+  TestFolder folder;
+  std::string text = records(4, 0.5f);
+  const std::size_t end = text.find("\r\n");
+  text.insert(end, 256 - end, ' ');
+  folder.write(kResultFile, text);
+  auto table = std::make_unique<IntervalTable>();
+  const ResultRead r = readResampleResult(kResultFile, 4, 0.5, *table);
+  EXPECT_EQ(r.status, ResultReadStatus::Ok) << resultDamageText(r, kResultFile);
+  EXPECT_DOUBLE_EQ(table->at(3, 1), 0.04069);
 }
 
 TEST(ResampleResultFile, SoundAndMissingResultsHaveNoDamageText) {

@@ -381,6 +381,10 @@ TEST_P(SplineWorkerFailure, LeavesTheOlderResultAndEndsWithStatus1) {
 
 const std::string kGood = dataFile(kMaterial);
 const char* const kRequest = "mu_ele/01_X.mut\r\n500.0\r\n000.5\r\n";
+// Requests with a number standing across column 256, the last one the worker reads.
+const std::string kStepAcrossColumn256 = "mu_ele/01_X.mut\r\n020.0\r\n" + std::string(253, ' ') + "0.15\r\n";
+const std::string kUpperEnergyAcrossColumn256 =
+    "mu_ele/01_X.mut\r\n" + std::string(254, ' ') + "100.0\r\n000.5\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SplineWorkerFailure,
@@ -459,6 +463,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StepWithoutAnyDigit", "mu_ele/01_X.mut\r\n500.0\r\nxx.x\r\n", kGood,
                     "line 3, the energy step, is not a number"},
         FailureCase{"UpperEnergyAboveTheTable", kRequest, firstLines(20), "above the table's last energy"},
+        // A number standing across column 256, the last one read: "0.15" would be read as
+        // 0.1, "100.0" as 10.
+        FailureCase{"StepAcrossColumn256", kStepAcrossColumn256.c_str(), kGood,
+                    "line 3, the energy step, is longer than the 256 characters read"},
+        FailureCase{"UpperEnergyAcrossColumn256", kUpperEnergyAcrossColumn256.c_str(), kGood,
+                    "line 2, the upper energy, is longer than the 256 characters read"},
         // A line shifted by one leading blank: "0 7.064E-0" is not 7.064.
         FailureCase{"LineShiftedByALeadingBlank", kRequest,
                     withLine(kMaterial, 25, " 1.00000E+00 7.064E-02 3.064E-02 2.864E-02"),
@@ -533,7 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
                         std::string(kRequestFile) + ": cannot be read (it is a folder)"},
         UnusualFileCase{"RequestOf60MB",
                         [](const TestFolder& f) { makeLargeFile(f, kRequestFile, "mu_ele/01_X.mut\r\n"); },
-                        "line 2, the upper energy, is not a number"},
+                        "line 2, the upper energy, is longer than the 256 characters read"},
         UnusualFileCase{"DataPathNamesAPipe",
                         [](const TestFolder& f) {
                           makePipe(f, "mu_ele/02_Y.mut");
@@ -599,6 +609,18 @@ TEST(SplineWorker, TrailingBlanksMoveNoField) {
   const auto out = records(folder.read(kResultFile));
   ASSERT_EQ(out.size(), 10u);
   EXPECT_EQ(out[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
+}
+
+// The request's number lines are read to column 256: a line of that length is read whole.
+TEST(SplineWorker, ReadsNumberLinesOf256CharactersWhole) {
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", kGood);
+  folder.write(kRequestFile, "mu_ele/01_X.mut\r\n" + std::string(251, ' ') + "020.0\r\n" + std::string(251, ' ') +
+                                 "000.5\r\n");
+  expectNormalEnd(runWorker());
+  const auto out = records(folder.read(kResultFile));
+  ASSERT_EQ(out.size(), 39u);
+  EXPECT_EQ(out.back().substr(0, 11), " .20000E+02");
 }
 
 TEST(SplineWorker, OnePointSegmentThatNoGridEnergyChoosesIsHarmless) {
