@@ -25,6 +25,13 @@ constexpr std::size_t kRecordReadWidth = 256;
 
 // What an editor may put before the first record of a text it saves as UTF-8.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The same for a text saved as UTF-16, little-endian or big-endian, with the names of
+// its bytes.
+struct Utf16Mark {
+  std::string_view bytes;
+  const char* name;
+};
+constexpr std::array<Utf16Mark, 2> kUtf16Marks = {{{"\xFF\xFE", "FF FE"}, {"\xFE\xFF", "FE FF"}}};
 
 bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
@@ -91,10 +98,19 @@ ResultRead readResampleResult(const std::string& file, double pointCount, double
     if (read == text::SequentialReader::LineRead::Ended) return fail(ResultReadStatus::TooFewRecords);
     if (read == text::SequentialReader::LineRead::Failed) return fail(ResultReadStatus::ReadFailed);
     if (i == 1 && startsWith(line, kByteOrderMark)) return fail(ResultReadStatus::ByteOrderMark);
+    for (const Utf16Mark& mark : kUtf16Marks) {
+      if (i == 1 && startsWith(line, mark.bytes)) {
+        r.reason = mark.name;
+        return fail(ResultReadStatus::Utf16);
+      }
+    }
     // What lies past the characters read is not seen: a number standing across the cut,
     // or a fifth one after it.
     if (read == text::SequentialReader::LineRead::TooLong) return fail(ResultReadStatus::LineTooLong);
     const std::vector<std::string_view> items = itemsOf(line);
+    if (items.size() != static_cast<std::size_t>(kRecordItems) && line.find('\0') != std::string::npos) {
+      return fail(ResultReadStatus::NulByte);
+    }
     // A line cut short (a lone CR included) or an empty line within the records.
     if (items.size() < static_cast<std::size_t>(kRecordItems)) return fail(ResultReadStatus::ShortRecord);
     if (items.size() > static_cast<std::size_t>(kRecordItems)) return fail(ResultReadStatus::ExtraText);
@@ -140,6 +156,10 @@ std::string resultDamageText(const ResultRead& read, const std::string& file) {
     case ResultReadStatus::ByteOrderMark:
       return " The file " + file + " starts with a byte-order mark (EF BB BF), characters that are not a "
              "number," + at;
+    case ResultReadStatus::Utf16:
+      return " The file " + file + " is UTF-16 text, not plain text: it starts with the UTF-16 byte-order mark (" +
+             read.reason + ")" + at;
+    case ResultReadStatus::NulByte: return start + "a NUL byte, which plain text does not hold," + at;
     case ResultReadStatus::LineTooLong: return start + text::FileRefusal::kLineTooLong + at;
     case ResultReadStatus::ReadFailed:
       return " The file " + file + " could not be read on line " + std::to_string(read.line) + " ";

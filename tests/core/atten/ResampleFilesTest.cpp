@@ -175,7 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
                          " .20000E+01  .1358E+04  .4070E+03" + std::string(220, ' ') + ".4069E-01",
                          ResultReadStatus::LineTooLong},
         ResultDamageCase{"BlanksPastColumn256", " .20000E+01  .1358E+04  .4070E+03  .4069E-01" + std::string(213, ' '),
-                         ResultReadStatus::LineTooLong}),
+                         ResultReadStatus::LineTooLong},
+        // A block of zero bytes, as a crash may leave in a file.
+        ResultDamageCase{"ZeroBytes", std::string(44, '\0'), ResultReadStatus::NulByte},
+        ResultDamageCase{"NulBytesInPlaceOfTheBlanks",
+                         std::string(" .20000E+01  .1358E+04  .4070E+03\0\0.4069E-01", 44), ResultReadStatus::NulByte}),
     [](const ::testing::TestParamInfo<ResultDamageCase>& info) { return info.param.name; });
 
 // An editor that saves the result as UTF-8 may put a byte-order mark before the first
@@ -194,6 +198,39 @@ TEST(ResampleResultFile, ByteOrderMarkIsToldAsWhatItIs) {
               " The file F2B.dat starts with a byte-order mark (EF BB BF), characters that are not a number, "
               "on line 1 ");
     EXPECT_EQ(table->at(1, 1), 42);
+  }
+}
+
+// A result saved as UTF-16 (two bytes to a character) is not plain text: told as such,
+// by its byte-order mark or, without one, by its NUL bytes.
+TEST(ResampleResultFile, Utf16IsToldAsWhatItIs) {
+  const auto utf16 = [](const std::string& text, bool bigEndian) {
+    std::string out;
+    for (char c : text) {
+      out += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+    }
+    return out;
+  };
+  const struct {
+    const char* label;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"LittleEndian", "\xFF\xFE" + utf16(records(4, 0.5f), false),
+       " The file F2B.dat is UTF-16 text, not plain text: it starts with the UTF-16 byte-order mark (FF FE) on line 1 "},
+      {"BigEndian", "\xFE\xFF" + utf16(records(4, 0.5f), true),
+       " The file F2B.dat is UTF-16 text, not plain text: it starts with the UTF-16 byte-order mark (FE FF) on line 1 "},
+      {"WithoutItsMark", utf16(records(4, 0.5f), false),
+       " The file F2B.dat has a NUL byte, which plain text does not hold, on line 1 "},
+  };
+  for (const auto& c : cases) {
+    TestFolder folder;
+    folder.write(kResultFile, c.text);
+    auto table = std::make_unique<IntervalTable>();
+    table->at(1, 1) = 42;
+    const ResultRead r = readResampleResult(kResultFile, 4, 0.5, *table);
+    EXPECT_EQ(resultDamageText(r, kResultFile), c.message) << c.label;
+    EXPECT_EQ(table->at(1, 1), 42) << c.label;
   }
 }
 
