@@ -133,7 +133,7 @@ void Form1::Form1_Command2_Click() {
   const std::string path = Module1::SelectedDataPath.toStdString();
   const xsec::FullReadResult read = xsec::readCrossSectionFile(path);
   if (read.error != xsec::ReadError::None) {
-    modalBoxes().message(QString::fromStdString(xsec::readErrorText(read.error, path, read.badPoint, read.badLine)),
+    modalBoxes().message(QString::fromStdString(xsec::readErrorText(read, path)),
                          ModalBoxes::Icon::Exclamation);
     return;
   }

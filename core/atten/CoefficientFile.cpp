@@ -135,6 +135,8 @@ ReadError checkPoint(const CoefficientPoint& point, energy_table::EnergyOrder& o
   if (!(point.attenuation > 0) || !(point.transfer > 0) || !(point.absorption > 0)) {
     return ReadError::BadCoefficient;
   }
+  if (point.transfer > point.attenuation) return ReadError::TransferAboveAttenuation;
+  if (point.absorption > point.transfer) return ReadError::AbsorptionAboveTransfer;
   switch (order.next(point.energyMeV)) {
     case energy_table::EnergyOrder::Step::InOrder: break;
     case energy_table::EnergyOrder::Step::Descends: return ReadError::EnergyDescends;
@@ -192,6 +194,7 @@ FullReadResult readMaterial(text::SequentialReader& reader, const std::string& p
     const ReadError read = readDataLine(reader, line, kPointLineWidth, ReadError::ShortFile);
     if (read == ReadError::ReadFailed) return fail(read, 0, lineNumber);
     if (read != ReadError::None) return fail(read, i, lineNumber);
+    if (text::isLoneNumberLine(line)) return fail(ReadError::LoneNumber, i, lineNumber);
     CoefficientPoint p = readPointLine(line);
     const ReadError fault = checkPoint(p, order);
     m.Energy[i] = p.energyMeV;
@@ -306,6 +309,11 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
     case ReadError::ShortFile: return file.says("ends before its point line " + index);
     case ReadError::BadEnergy: return has("no positive energy");
     case ReadError::BadCoefficient: return has("a coefficient that is not a positive number");
+    case ReadError::TransferAboveAttenuation:
+      return has("a mass energy-transfer coefficient above its mass attenuation coefficient");
+    case ReadError::AbsorptionAboveTransfer:
+      return has("a mass energy-absorption coefficient above its mass energy-transfer coefficient");
+    case ReadError::LoneNumber: return has(text::FileRefusal::kLoneNumber);
     case ReadError::MissingComposition: return file.says("ends before its number of elements");
     case ReadError::BadCompositionCount:
       return file.withLine(badLine).says("does not give a number of elements from 1 to " +
@@ -329,6 +337,11 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
 }
 
 std::string readErrorText(const FullReadResult& read, const std::string& path) {
+  if (read.error == ReadError::LoneNumber) {
+    return text::FileRefusal(path)
+        .atPointOf(read.badIndex, read.material.PointCount, read.badLine)
+        .has(text::FileRefusal::kLoneNumber);
+  }
   if (read.error != ReadError::FractionSum) return readErrorText(read.error, path, read.badIndex, read.badLine);
   return text::FileRefusal(path)
       .withLines(read.badLine - read.badIndex + 1, read.badLine)

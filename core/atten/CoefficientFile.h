@@ -19,6 +19,13 @@ enum class ReadError {
   ShortFile,            // fewer point lines than N
   BadEnergy,            // a point without a positive energy
   BadCoefficient,       // a point with a coefficient that is not a positive number
+  TransferAboveAttenuation,  // a point whose energy-transfer coefficient exceeds its
+                             // attenuation coefficient (the part above the whole)
+  AbsorptionAboveTransfer,   // a point whose energy-absorption coefficient exceeds its
+                             // energy-transfer coefficient
+  LoneNumber,           // one number alone where a point line should stand: the line after
+                        // the points (a mixture's number of elements), reached because the
+                        // count is larger than the point lines the file holds
   MissingComposition,   // a mixture file that ends before its element count
   BadCompositionCount,  // M not a whole number from 1 to kMaxConstituents
   ShortComposition,     // fewer constituent lines than M
@@ -67,8 +74,12 @@ constexpr std::size_t kPointLineWidth = 128;
 
 // Checks one point as every reader of these files does: its `damage` first, then
 // BadEnergy for an energy that is not a positive number, BadCoefficient for a
-// coefficient that is not (a field without a number reads 0), then the energy's order
-// (EnergyDescends, ThirdEqualEnergy) by `order`; None when the point is sound.
+// coefficient that is not (a field without a number reads 0), then the coefficients'
+// order: the energy transferred to electrons is a part of what is attenuated and the
+// energy absorbed a part of what is transferred, so mu/rho >= mu_tr/rho >= mu_en/rho at
+// every point (equal values are sound; TransferAboveAttenuation, AbsorptionAboveTransfer
+// otherwise); then the energy's order (EnergyDescends, ThirdEqualEnergy) by `order`; None
+// when the point is sound.
 ReadError checkPoint(const CoefficientPoint& point, energy_table::EnergyOrder& order);
 
 // True when the last four characters of the path are exactly "muc2", "mucm" or "muc3"
@@ -94,7 +105,9 @@ HeaderReadResult readCoefficientHeader(const std::string& path);
 // The file read into a fresh material (name, count, density, points 1 to N, and for a
 // mixture path the composition). Of each line only what its format can use
 // is read (see kPointLineWidth). Refused, besides a missing or short file and what the
-// header read refuses: a point that checkPoint refuses, and in the trailer a count line
+// header read refuses: a point line that holds one number alone (LoneNumber: the count
+// is larger than the point lines held, and the reader has reached what follows them), a
+// point that checkPoint refuses, and in the trailer a count line
 // that is not one whole number from 1 to 15, a constituent line whose atomic number is
 // not a whole number from 1 to 92 (the number ends at a blank, a comma or a sign, so that
 // "26-0.500000" is element 26 with the fraction -0.5), whose fraction is missing,
@@ -136,7 +149,8 @@ std::string readErrorText(ReadError error, const std::string& path, int badIndex
                           int badLine = 0);
 
 // The same for a refused full read, which also tells what the fractions by weight add up
-// to when their sum is refused.
+// to when their sum is refused, and the point count when a lone number stands where a
+// point line should.
 std::string readErrorText(const FullReadResult& read, const std::string& path);
 
 }  // namespace quilbo::atten

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "text/DataField.h"
+#include "text/FileRefusal.h"
 #include "text/SequentialReader.h"
 
 namespace quilbo::atten {
@@ -18,11 +19,21 @@ namespace {
 constexpr double kEnergyTolerance = 1e-4;
 // The numbers a record holds: the energy and the three coefficients.
 constexpr int kRecordItems = 1 + kCoefficientCount;
-// A record is 44 characters; a line is read no further than this.
+// A record is 44 characters; a line is read no further than this, and a longer line is
+// refused.
 constexpr std::size_t kRecordReadWidth = 256;
 
 // What an editor may put before the first record of a text it saves as UTF-8.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The same for a text saved as UTF-16, little-endian or big-endian, with the names of
+// its bytes.
+struct Utf16Mark {
+  std::string_view bytes;
+  const char* name;
+};
+constexpr std::array<Utf16Mark, 2> kUtf16Marks = {{{"\xFF\xFE", "FF FE"}, {"\xFE\xFF", "FE FF"}}};
+
+bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
 bool sameEnergy(double read, double expected) {
   return std::fabs(read - expected) <= kEnergyTolerance * std::fabs(expected);
@@ -83,13 +94,23 @@ ResultRead readResampleResult(const std::string& file, double pointCount, double
   for (int i = 1; i <= rows; ++i) {
     r.row = i;
     r.line = in->lineNumber();
-    if (!in->readLine(line, kRecordReadWidth)) {
-      return fail(in->failed() ? ResultReadStatus::ReadFailed : ResultReadStatus::TooFewRecords);
+    const text::SequentialReader::LineRead read = in->readBoundedLine(line, kRecordReadWidth);
+    if (read == text::SequentialReader::LineRead::Ended) return fail(ResultReadStatus::TooFewRecords);
+    if (read == text::SequentialReader::LineRead::Failed) return fail(ResultReadStatus::ReadFailed);
+    if (i == 1 && startsWith(line, kByteOrderMark)) return fail(ResultReadStatus::ByteOrderMark);
+    for (const Utf16Mark& mark : kUtf16Marks) {
+      if (i == 1 && startsWith(line, mark.bytes)) {
+        r.reason = mark.name;
+        return fail(ResultReadStatus::Utf16);
+      }
     }
-    if (i == 1 && std::string_view(line).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-      return fail(ResultReadStatus::ByteOrderMark);
-    }
+    // What lies past the characters read is not seen: a number standing across the cut,
+    // or a fifth one after it.
+    if (read == text::SequentialReader::LineRead::TooLong) return fail(ResultReadStatus::LineTooLong);
     const std::vector<std::string_view> items = itemsOf(line);
+    if (items.size() != static_cast<std::size_t>(kRecordItems) && line.find('\0') != std::string::npos) {
+      return fail(ResultReadStatus::NulByte);
+    }
     // A line cut short (a lone CR included) or an empty line within the records.
     if (items.size() < static_cast<std::size_t>(kRecordItems)) return fail(ResultReadStatus::ShortRecord);
     if (items.size() > static_cast<std::size_t>(kRecordItems)) return fail(ResultReadStatus::ExtraText);
@@ -135,6 +156,11 @@ std::string resultDamageText(const ResultRead& read, const std::string& file) {
     case ResultReadStatus::ByteOrderMark:
       return " The file " + file + " starts with a byte-order mark (EF BB BF), characters that are not a "
              "number," + at;
+    case ResultReadStatus::Utf16:
+      return " The file " + file + " is UTF-16 text, not plain text: it starts with the UTF-16 byte-order mark (" +
+             read.reason + ")" + at;
+    case ResultReadStatus::NulByte: return start + "a NUL byte, which plain text does not hold," + at;
+    case ResultReadStatus::LineTooLong: return start + text::FileRefusal::kLineTooLong + at;
     case ResultReadStatus::ReadFailed:
       return " The file " + file + " could not be read on line " + std::to_string(read.line) + " ";
     default: return std::string();

@@ -20,6 +20,9 @@ enum class ResultReadStatus {
   ShortRecord,    // a record line with fewer than its four numbers
   ExtraText,      // a record line with more than its four numbers
   ByteOrderMark,  // a file that starts with a UTF-8 byte-order mark (EF BB BF)
+  Utf16,          // a file that starts with a UTF-16 byte-order mark (FF FE or FE FF)
+  NulByte,        // a record line that holds a NUL byte and not four items
+  LineTooLong,    // a record line longer than what is read of it
 };
 
 struct ResultRead {
@@ -27,22 +30,26 @@ struct ResultRead {
   int row = 0;   // the row that failed, 1-based
   int line = 0;  // the line of the file where it failed, 1-based
   int rows = 0;  // the rows the table needs
-  std::string reason;  // NotReadable: why, in a few words
+  std::string reason;  // NotReadable: why, in a few words; Utf16: the mark, "FF FE" or "FE FF"
 };
 
 // Reads rows 1 to intervalRowCount(pointCount) of the result: one record per line, each
 // four numbers separated by blanks or commas (the grid energy in keV and the three
-// coefficients), each one sound number (text::readDataField); a byte-order mark before
-// the first record is damage of its own. Each record's energy must
-// be the row's grid energy 1.0 + (i - 1) x step to the five digits the worker writes, and
-// every coefficient above 0. Lines after the last row needed are not read. The table
-// changes only when the whole result is read.
+// coefficients), each one sound number (text::readDataField). Told as what they are: a
+// UTF-8 or UTF-16 byte-order mark before the first record; a line that holds a NUL byte
+// where it does not hold four items (not plain text: a file saved as UTF-16 without its
+// mark, or a block of zero bytes); a line longer than the 256 characters read of it,
+// since a number standing across the cut would be read as its first digits. Each
+// record's energy must be the row's grid energy 1.0 + (i - 1) x step to the five digits
+// the worker writes, and every coefficient above 0. Lines after the last row needed are
+// not read. The table changes only when the whole result is read.
 ResultRead readResampleResult(const std::string& file, double pointCount, double stepKeV,
                               IntervalTable& table);
 
 // The message for a result refused as damaged (BadValue, NoNumber, TooLarge,
-// TrailingText, ShortRecord, ExtraText, ByteOrderMark) or whose reading failed (ReadFailed), naming the file and the line; empty for the
-// other statuses.
+// TrailingText, ShortRecord, ExtraText, ByteOrderMark, Utf16, NulByte, LineTooLong) or
+// whose reading failed (ReadFailed), naming the file and the line; empty for the other
+// statuses.
 std::string resultDamageText(const ResultRead& read, const std::string& file);
 
 // The message for a result that is missing, not a readable file or short once the worker

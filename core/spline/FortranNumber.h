@@ -15,7 +15,7 @@ namespace quilbo::spline {
 bool readRealItem(std::string_view record, float& value);
 
 // The characters of a record read for one number item: the worker reads no further into
-// such a record, however long it is.
+// such a record, and refuses a longer one (its number might stand across the cut).
 inline constexpr std::size_t kNumberRecordWidth = 256;
 
 // A value written with the edit descriptor Ew.d: no digit before the point, d digits after

@@ -28,12 +28,23 @@ bool readResampleRequest(const std::string& path, ResampleRequest& request, std:
   while (!dataPath.empty() && dataPath.back() == ' ') dataPath.pop_back();
   std::replace(dataPath.begin(), dataPath.end(), '\\', '/');
 
+  // Lines 2 and 3: one number each, on a line no longer than what is read of it (a number
+  // standing across the cut would be read as its first digits).
+  const auto readNumber = [&](const std::string& which, const std::string& missing, float& value) {
+    switch (reader->readBoundedLine(line, kNumberRecordWidth)) {
+      case text::SequentialReader::LineRead::Whole: break;
+      case text::SequentialReader::LineRead::TooLong:
+        return fail(which + " is longer than the " + std::to_string(kNumberRecordWidth) + " characters read");
+      case text::SequentialReader::LineRead::Ended:
+      case text::SequentialReader::LineRead::Failed: return ended(missing);
+    }
+    if (!readRealItem(line, value)) return fail(which + " is not a number");
+    return true;
+  };
   float upper = 0.0f;
-  if (!reader->readLine(line, kNumberRecordWidth)) return ended("ends before the upper energy");
-  if (!readRealItem(line, upper)) return fail("line 2, the upper energy, is not a number");
+  if (!readNumber("line 2, the upper energy,", "ends before the upper energy", upper)) return false;
   float step = 0.0f;
-  if (!reader->readLine(line, kNumberRecordWidth)) return ended("ends before the energy step");
-  if (!readRealItem(line, step)) return fail("line 3, the energy step, is not a number");
+  if (!readNumber("line 3, the energy step,", "ends before the energy step", step)) return false;
 
   request.dataPath = dataPath;
   request.upperEnergyKeV = upper;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "text/DataField.h"
 #include "text/SequentialReader.h"
@@ -58,6 +59,12 @@ Error readNameLine(SequentialReader& reader, std::string& name, Error atEnd) {
   if (error == Error::None) cutToWholeCharacters(name, kNameLineBytes);
   return error;
 }
+
+// True for a line that holds one number alone. A point line holds several fields, so
+// such a line where a point line should stand is what follows a file's points (a
+// mixture's number of elements, an element's atomic weight): the file's point count is
+// larger than the point lines it holds.
+inline bool isLoneNumberLine(std::string_view line) { return readDataField(line).isNumber(); }
 
 // A line holding one number alone, read as one data field into `value`.
 template <class Error>

@@ -10,6 +10,12 @@ FileRefusal& FileRefusal::at(std::string_view record, int index, int line) {
   return withLine(line);
 }
 
+FileRefusal& FileRefusal::atPointOf(int index, int count, int line) {
+  if (count <= 0) return at("point", index, line);
+  where_ = " at point " + std::to_string(index) + " of the " + std::to_string(count) + " its count gives";
+  return withLine(line);
+}
+
 FileRefusal& FileRefusal::onLine(int line) {
   if (line > 0) where_ += " on line " + std::to_string(line);
   return *this;

@@ -16,6 +16,9 @@ class FileRefusal {
   // " at point 3 (line 6)", " at point 3" when the line is 0, " on line 6" when the index
   // is 0, nothing when both are.
   FileRefusal& at(std::string_view record, int index, int line);
+  // Where a point that the file's count asks for is not: " at point 39 of the 121 its
+  // count gives (line 42)"; at("point", index, line) when the count is 0.
+  FileRefusal& atPointOf(int index, int count, int line);
   // " on line 6"; nothing for line 0.
   FileRefusal& onLine(int line);
   // " (line 6)", naming the line after what is said; nothing for line 0.
@@ -32,6 +35,9 @@ class FileRefusal {
   // (dataFieldDamageName).
   static constexpr const char* kFieldMissing = "a line with a field missing";
   static constexpr const char* kLineTooLong = "a line longer than its format allows";
+  // What the readers call a line of one number alone where a point line should stand
+  // (text::isLoneNumberLine).
+  static constexpr const char* kLoneNumber = "one number alone, not a point line,";
   // What is said of a file whose reading failed (an I/O error).
   static constexpr const char* kReadFailed = "could not be read";
 

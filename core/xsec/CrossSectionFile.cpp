@@ -144,6 +144,7 @@ FullReadResult readMaterial(text::SequentialReader& reader) {
       if (reader.failed()) return fail(ReadError::ReadFailed, 0, lineNumber);
       return fail(ReadError::ShortFile, i, lineNumber);
     }
+    if (text::isLoneNumberLine(line)) return fail(ReadError::LoneNumber, i, lineNumber);
     const PointFields f = readPointLine(line);
     m.DataLines[i] = line;
     m.Energy[i] = f.energyMeV;
@@ -214,8 +215,16 @@ std::string readErrorText(ReadError error, const std::string& path, int badPoint
     case ReadError::EnergyDescends: return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::Descends));
     case ReadError::ThirdEqualEnergy: return has(energy_table::EnergyOrder::stepName(energy_table::EnergyOrder::Step::ThirdEqual));
     case ReadError::NoAtomicWeight: return has("no positive atomic weight");
+    case ReadError::LoneNumber: return has(text::FileRefusal::kLoneNumber);
   }
   return std::string();
+}
+
+std::string readErrorText(const FullReadResult& read, const std::string& path) {
+  if (read.error != ReadError::LoneNumber) return readErrorText(read.error, path, read.badPoint, read.badLine);
+  return text::FileRefusal(path)
+      .atPointOf(read.badPoint, read.material.PointCount, read.badLine)
+      .has(text::FileRefusal::kLoneNumber);
 }
 
 }  // namespace quilbo::xsec

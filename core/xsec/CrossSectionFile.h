@@ -31,6 +31,9 @@ enum class ReadError {
   EnergyDescends,  // an energy below the one before it
   ThirdEqualEnergy,  // a third line at one energy (an edge is two)
   NoAtomicWeight,  // an element file's atomic-weight line without a positive number
+  LoneNumber,      // one number alone where a point line should stand: the line after the
+                   // points (an element's atomic weight), reached because the count is
+                   // larger than the point lines the file holds
 };
 
 // The six fields of one point line: energy (MeV) and the five partial cross sections
@@ -83,7 +86,8 @@ HeaderReadResult readCrossSectionHeader(const std::string& path);
 // Lines after the N point lines (an element file's atomic weight) are not read, and of
 // each point line only its first kPointLineWidth characters (`DataLines` holds those).
 // Refused, besides a missing or short file and a header readCrossSectionHeader refuses:
-// a point whose line readPointLine finds damaged, a point without a positive energy, a
+// a point line that holds one number alone (LoneNumber), a point whose line
+// readPointLine finds damaged, a point without a positive energy, a
 // negative partial cross section, a coherent, incoherent or photo-electric cross section
 // of 0, an energy below the one before it, a third line at one
 // energy, a total beyond the range of a double, and a read of the file that
@@ -112,5 +116,9 @@ ReadError checkPoint(const PointFields& point, energy_table::EnergyOrder& order)
 // and the line at fault (the wording is text::FileRefusal's).
 std::string readErrorText(ReadError error, const std::string& path, int badPoint = 0,
                           int badLine = 0);
+
+// The same for a refused full read, which also tells the point count when a lone number
+// stands where a point line should.
+std::string readErrorText(const FullReadResult& read, const std::string& path);
 
 }  // namespace quilbo::xsec

@@ -52,7 +52,7 @@ AtomicWeightRead readAtomicWeight(const std::string& path, int records) {
 ElementTableRead readElementTable(const std::string& path, double shiftFactor) {
   const xsec::FullReadResult read = xsec::readCrossSectionFile(path);
   if (read.error != xsec::ReadError::None) {
-    return refused(xsec::readErrorText(read.error, path, read.badPoint, read.badLine));
+    return refused(xsec::readErrorText(read, path));
   }
   const xsec::DisplayedMaterial& m = read.material;
   if (m.MaterialName.find(',') != std::string::npos) {

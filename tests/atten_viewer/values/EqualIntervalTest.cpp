@@ -332,6 +332,14 @@ std::string result(int records, float step) {
   return s;
 }
 
+// The text as an editor saves it as UTF-16 ("Unicode"): the mark FF FE, then two bytes to
+// a character, the low one first.
+std::string asUtf16(const std::string& text) {
+  std::string out = "\xFF\xFE";
+  for (char c : text) out += std::string(1, c) + '\0';
+  return out;
+}
+
 TEST_F(EqualInterval, CheckListsTheSplineResult) {
   installIdleWorker();
   chooseSpline();
@@ -436,7 +444,21 @@ INSTANTIATE_TEST_SUITE_P(
                             f.write(kResultFile, "\xEF\xBB\xBF" + result(39, 0.5f));
                           },
                           " The file F2B.dat starts with a byte-order mark (EF BB BF), characters that are not a "
-                          "number, on line 1 "}),
+                          "number, on line 1 "},
+        EndedWorkerResult{"SavedAsUtf16",
+                          [](const quilbo::test::TestFolder& f) { f.write(kResultFile, asUtf16(result(39, 0.5f))); },
+                          " The file F2B.dat is UTF-16 text, not plain text: it starts with the UTF-16 byte-order "
+                          "mark (FF FE) on line 1 "},
+        // The last number of the last record moved to stand across column 256, the last
+        // one read.
+        EndedWorkerResult{"NumberAcrossColumn256",
+                          [](const quilbo::test::TestFolder& f) {
+                            std::string text = result(39, 0.5f);
+                            const std::size_t last = text.rfind(' ', text.size() - 3);
+                            text.insert(last, 253 - last + text.rfind("\r\n", last) + 2, ' ');
+                            f.write(kResultFile, text);
+                          },
+                          " The file F2B.dat has a line longer than its format allows on line 39 "}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The worker wrote its result, but the folder could not be synced after it: the table is

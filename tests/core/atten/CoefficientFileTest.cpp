@@ -85,15 +85,15 @@ TEST(CoefficientFileTest, AbsorptionEdgeKeepsBothLinesInFileOrder) {
 
 TEST(CoefficientFileTest, AbsorptionIsTakenFromTheLineEndWithoutItsTrailingBlanks) {
   TestFolder folder;
-  // Two trailing blanks move no field: the last field is still "6.870E+00", as the
+  // Two trailing blanks move no field: the last field is still "6.820E+00", as the
   // worker reads it.
-  folder.write("mu_ele/01_H.mut", "H\r\n001\r\n00.000084\r\n1.00000E-03 7.217E+00 6.820E+00 6.870E+00  \r\n");
+  folder.write("mu_ele/01_H.mut", "H\r\n001\r\n00.000084\r\n1.00000E-03 7.217E+00 6.870E+00 6.820E+00  \r\n");
   const atten::FullReadResult r = atten::readCoefficientFile("mu_ele/01_H.mut");
   ASSERT_EQ(r.error, ReadError::None);
   EXPECT_DOUBLE_EQ(r.material.MassAttenuation[1], 7.217);
-  EXPECT_DOUBLE_EQ(r.material.MassEnergyTransfer[1], 6.82);
-  EXPECT_DOUBLE_EQ(r.material.MassEnergyAbsorption[1], 6.87);
-  EXPECT_EQ(r.material.DataLines[1], "1.00000E-03  7.217E+00  6.820E+00  6.870E+00");
+  EXPECT_DOUBLE_EQ(r.material.MassEnergyTransfer[1], 6.87);
+  EXPECT_DOUBLE_EQ(r.material.MassEnergyAbsorption[1], 6.82);
+  EXPECT_EQ(r.material.DataLines[1], "1.00000E-03  7.217E+00  6.870E+00  6.820E+00");
 }
 
 TEST(CoefficientFileTest, LineFeedEndsAreAccepted) {
@@ -297,6 +297,14 @@ TEST(CoefficientFileTest, MessagesNameTheFileAndWhereTheFaultLies) {
        "The file \"mu_mix/a.muc3\" does not give a number of elements from 1 to 15 (line 8)."},
       {ReadError::BadAtomicNumber, 1, 9,
        "The file \"mu_mix/a.muc3\" has no atomic number from 1 to 92 at element 1 (line 9)."},
+      {ReadError::TransferAboveAttenuation, 1, 4,
+       "The file \"mu_mix/a.muc3\" has a mass energy-transfer coefficient above its mass attenuation "
+       "coefficient at point 1 (line 4)."},
+      {ReadError::AbsorptionAboveTransfer, 3, 6,
+       "The file \"mu_mix/a.muc3\" has a mass energy-absorption coefficient above its mass energy-transfer "
+       "coefficient at point 3 (line 6)."},
+      {ReadError::LoneNumber, 5, 8,
+       "The file \"mu_mix/a.muc3\" has one number alone, not a point line, at point 5 (line 8)."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(atten::readErrorText(c.error, "mu_mix/a.muc3", c.badIndex, c.badLine), c.text);
@@ -402,6 +410,25 @@ INSTANTIATE_TEST_SUITE_P(
                     withReplaced(kIron, "9.555E-01\r\n", "9.555E-01 " + std::string(200, 'x') + "\r\n"),
                     "The file \"mu_ele/26_Fe.mut\" has a line longer than its format allows at point 17 "
                     "(line 20)."},
+        // mu/rho and mu_tr/rho swapped on the 1 keV row: the part above the whole.
+        MessageCase{"TransferAboveAttenuation", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "1.00000E-03 9.085E+03 9.052E+03", "1.00000E-03 9.052E+03 9.085E+03"),
+                    "The file \"mu_ele/26_Fe.mut\" has a mass energy-transfer coefficient above its mass "
+                    "attenuation coefficient at point 1 (line 4)."},
+        MessageCase{"AbsorptionAboveTransfer", "mu_ele/26_Fe.mut",
+                    withReplaced(kIron, "2.638E-02 2.603E-02\r\n", "2.603E-02 2.638E-02\r\n"),
+                    "The file \"mu_ele/26_Fe.mut\" has a mass energy-absorption coefficient above its mass "
+                    "energy-transfer coefficient at point 27 (line 30)."},
+        // A count above the point lines held: the reader meets the trailer's count line.
+        MessageCase{"CountAboveTheMixturesPoints", "mu_mix/a.muc3", waterWith("121", kSoundRows, kTrailer),
+                    "The file \"mu_mix/a.muc3\" has one number alone, not a point line, at point 5 of the 121 its "
+                    "count gives (line 8)."},
+        MessageCase{"CountOneAboveTheMixturesPoints", "mu_mix/a.muc3", waterWith("005", kSoundRows, kTrailer),
+                    "The file \"mu_mix/a.muc3\" has one number alone, not a point line, at point 5 of the 5 its "
+                    "count gives (line 8)."},
+        // An element file has nothing after its points.
+        MessageCase{"CountAboveTheElementsPoints", "mu_ele/26_Fe.mut", withReplaced(kIron, "\r\n038\r\n", "\r\n121\r\n"),
+                    "The file \"mu_ele/26_Fe.mut\" ends before its point line 39."},
         MessageCase{"NegativeDensity", "mu_ele/26_Fe.mut",
                     withReplaced(kIron, "\r\n07.874000\r\n", "\r\n-7.874000\r\n"),
                     "The file \"mu_ele/26_Fe.mut\" has a density that is not a positive number on line 3."},
@@ -447,6 +474,43 @@ INSTANTIATE_TEST_SUITE_P(
                     waterWith("004", kSoundRows, {"01 26", "26 1.000000"}),
                     "The file \"mu_mix/a.muc3\" does not give a number of elements from 1 to 15 (line 8)."}),
     [](const ::testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+
+// The energy transferred to electrons is a part of what is attenuated, and the energy
+// absorbed a part of what is transferred: mu/rho >= mu_tr/rho >= mu_en/rho at every point,
+// equal values included (below a few keV in light elements all three agree).
+struct OrderCase {
+  const char* name;
+  const char* coefficients;  // columns 13 to 41 of the one point line
+  ReadError error;
+};
+
+class CoefficientOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(CoefficientOrder, PartsAboveTheirWholeAreRefused) {
+  const std::string text = std::string("Mixture\r\n001\r\n01.000000\r\n1.00000E-03 ") + GetParam().coefficients +
+                           "\r\n01\r\n08 1.000000\r\n";
+  const atten::FullReadResult read = atten::readCoefficientText(text, "mu_mix/Mixture.muc3");
+  EXPECT_EQ(read.error, GetParam().error) << atten::readErrorText(read, "mu_mix/Mixture.muc3");
+  if (GetParam().error != ReadError::None) {
+    EXPECT_EQ(read.badIndex, 1);
+    EXPECT_EQ(read.badLine, 4);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CoefficientOrder,
+    ::testing::Values(OrderCase{"AllThreeEqual", "4.078E+03 4.078E+03 4.078E+03", ReadError::None},
+                      OrderCase{"EachBelowTheOneBefore", "4.078E+03 4.065E+03 4.064E+03", ReadError::None},
+                      OrderCase{"TransferAboveByItsLastDigit", "4.078E+03 4.079E+03 4.064E+03",
+                                ReadError::TransferAboveAttenuation},
+                      OrderCase{"AllThreeAboveTheOneBefore", "4.078E+03 4.079E+03 4.080E+03",
+                                ReadError::TransferAboveAttenuation},
+                      OrderCase{"AbsorptionAboveByItsLastDigit", "4.078E+03 4.065E+03 4.066E+03",
+                                ReadError::AbsorptionAboveTransfer},
+                      OrderCase{"AbsorptionAboveTheAttenuationToo", "4.078E+03 4.065E+03 5.000E+03",
+                                ReadError::AbsorptionAboveTransfer},
+                      OrderCase{"AbsorptionEqualToItsTransfer", "4.078E+03 4.065E+03 4.065E+03", ReadError::None}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 TEST(CoefficientFileTest, FractionsFromZeroToOneAndACommaAfterTheAtomicNumberAreSound) {
   TestFolder folder;

@@ -493,6 +493,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedElementCase{"CoefficientWithoutNumber", 3, "1.00000E-01 4.000E+01 xx.xxE-01 2.800E+01", 6},
         DamagedElementCase{"NegativeCoefficient", 4, "1.00000E+00 4.000E+00 3.200E+00 -2.80E+00", 7},
         DamagedElementCase{"EnergiesDescend", 3, "5.00000E-03 4.000E+01 3.200E+01 2.800E+01", 6},
+        DamagedElementCase{"TransferAboveAttenuation", 2, "1.00000E-02 3.200E+02 4.000E+02 2.800E+02", 5},
+        DamagedElementCase{"AbsorptionAboveTransfer", 4, "1.00000E+00 4.000E+00 2.800E+00 3.200E+00", 7},
         DamagedElementCase{"ThirdEqualEnergy", 2,
                            "1.00000E-02 4.000E+02 3.200E+02 2.800E+02\r\n"
                            "1.00000E-02 5.000E+02 4.200E+02 3.800E+02\r\n"

@@ -168,7 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
         ResultDamageCase{"ByteOrderMarkInsideTheFile", "\xEF\xBB\xBF .20000E+01  .1358E+04  .4070E+03  .4069E-01",
                          ResultReadStatus::ExtraText},
         ResultDamageCase{"FifthNumber", " .20000E+01  .1358E+04  .4070E+03  .4069E-01  .1E+01",
-                         ResultReadStatus::ExtraText}),
+                         ResultReadStatus::ExtraText},
+        // The last number standing across column 256, the last one read: ".40" of
+        // ".4069E-01" would be read as 0.40.
+        ResultDamageCase{"NumberAcrossColumn256",
+                         " .20000E+01  .1358E+04  .4070E+03" + std::string(220, ' ') + ".4069E-01",
+                         ResultReadStatus::LineTooLong},
+        ResultDamageCase{"BlanksPastColumn256", " .20000E+01  .1358E+04  .4070E+03  .4069E-01" + std::string(213, ' '),
+                         ResultReadStatus::LineTooLong},
+        // A block of zero bytes, as a crash may leave in a file.
+        ResultDamageCase{"ZeroBytes", std::string(44, '\0'), ResultReadStatus::NulByte},
+        ResultDamageCase{"NulBytesInPlaceOfTheBlanks",
+                         std::string(" .20000E+01  .1358E+04  .4070E+03\0\0.4069E-01", 44), ResultReadStatus::NulByte}),
     [](const ::testing::TestParamInfo<ResultDamageCase>& info) { return info.param.name; });
 
 // An editor that saves the result as UTF-8 may put a byte-order mark before the first
@@ -188,6 +199,52 @@ TEST(ResampleResultFile, ByteOrderMarkIsToldAsWhatItIs) {
               "on line 1 ");
     EXPECT_EQ(table->at(1, 1), 42);
   }
+}
+
+// A result saved as UTF-16 (two bytes to a character) is not plain text: told as such,
+// by its byte-order mark or, without one, by its NUL bytes.
+TEST(ResampleResultFile, Utf16IsToldAsWhatItIs) {
+  const auto utf16 = [](const std::string& text, bool bigEndian) {
+    std::string out;
+    for (char c : text) {
+      out += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+    }
+    return out;
+  };
+  const struct {
+    const char* label;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"LittleEndian", "\xFF\xFE" + utf16(records(4, 0.5f), false),
+       " The file F2B.dat is UTF-16 text, not plain text: it starts with the UTF-16 byte-order mark (FF FE) on line 1 "},
+      {"BigEndian", "\xFE\xFF" + utf16(records(4, 0.5f), true),
+       " The file F2B.dat is UTF-16 text, not plain text: it starts with the UTF-16 byte-order mark (FE FF) on line 1 "},
+      {"WithoutItsMark", utf16(records(4, 0.5f), false),
+       " The file F2B.dat has a NUL byte, which plain text does not hold, on line 1 "},
+  };
+  for (const auto& c : cases) {
+    TestFolder folder;
+    folder.write(kResultFile, c.text);
+    auto table = std::make_unique<IntervalTable>();
+    table->at(1, 1) = 42;
+    const ResultRead r = readResampleResult(kResultFile, 4, 0.5, *table);
+    EXPECT_EQ(resultDamageText(r, kResultFile), c.message) << c.label;
+    EXPECT_EQ(table->at(1, 1), 42) << c.label;
+  }
+}
+
+// A record line is read to column 256: one of that length is read whole.
+TEST(ResampleResultFile, RecordLinesOf256CharactersAreReadWhole) {
+  TestFolder folder;
+  std::string text = records(4, 0.5f);
+  const std::size_t end = text.find("\r\n");
+  text.insert(end, 256 - end, ' ');
+  folder.write(kResultFile, text);
+  auto table = std::make_unique<IntervalTable>();
+  const ResultRead r = readResampleResult(kResultFile, 4, 0.5, *table);
+  EXPECT_EQ(r.status, ResultReadStatus::Ok) << resultDamageText(r, kResultFile);
+  EXPECT_DOUBLE_EQ(table->at(3, 1), 0.04069);
 }
 
 TEST(ResampleResultFile, SoundAndMissingResultsHaveNoDamageText) {

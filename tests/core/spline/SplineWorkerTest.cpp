@@ -382,6 +382,10 @@ TEST_P(SplineWorkerFailure, LeavesTheOlderResultAndEndsWithStatus1) {
 
 const std::string kGood = dataFile(kMaterial);
 const char* const kRequest = "mu_ele/01_X.mut\r\n500.0\r\n000.5\r\n";
+// Requests with a number standing across column 256, the last one the worker reads.
+const std::string kStepAcrossColumn256 = "mu_ele/01_X.mut\r\n020.0\r\n" + std::string(253, ' ') + "0.15\r\n";
+const std::string kUpperEnergyAcrossColumn256 =
+    "mu_ele/01_X.mut\r\n" + std::string(254, ' ') + "100.0\r\n000.5\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SplineWorkerFailure,
@@ -436,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                     withLine(kMaterial, 36, "9.99999E+99 5.188E-02 2.223E-02 2.075E-02"),
                     "The file \"mu_ele/01_X.mut\" has a number beyond the range of single precision at point 37 (line 40)."},
         FailureCase{"CoefficientBelowSinglePrecision", kRequest,
-                    withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E-99 7.275E+01"),
+                    withLine(kMaterial, 5, "5.00000E-03 7.301E+01 7.277E+01 7.275E-99"),
                     "has a number beyond the range of single precision at point 6 (line 9)"},
         FailureCase{"EnergiesOneInSinglePrecision", kRequest,
                     withLine(replaced(kMaterial, 25, "1.000000000 7.064E-02 3.064E-02 2.864E-02"), 26,
@@ -457,6 +461,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StepWithoutAnyDigit", "mu_ele/01_X.mut\r\n500.0\r\nxx.x\r\n", kGood,
                     "line 3, the energy step, is not a number"},
         FailureCase{"UpperEnergyAboveTheTable", kRequest, firstLines(20), "above the table's last energy"},
+        // A number standing across column 256, the last one read: "0.15" would be read as
+        // 0.1, "100.0" as 10.
+        FailureCase{"StepAcrossColumn256", kStepAcrossColumn256.c_str(), kGood,
+                    "line 3, the energy step, is longer than the 256 characters read"},
+        FailureCase{"UpperEnergyAcrossColumn256", kUpperEnergyAcrossColumn256.c_str(), kGood,
+                    "line 2, the upper energy, is longer than the 256 characters read"},
         // A line shifted by one leading blank: "0 7.064E-0" is not 7.064.
         FailureCase{"LineShiftedByALeadingBlank", kRequest,
                     withLine(kMaterial, 25, " 1.00000E+00 7.064E-02 3.064E-02 2.864E-02"),
@@ -531,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
                         std::string(kRequestFile) + ": cannot be read (it is a folder)"},
         UnusualFileCase{"RequestOf60MB",
                         [](const TestFolder& f) { makeLargeFile(f, kRequestFile, "mu_ele/01_X.mut\r\n"); },
-                        "line 2, the upper energy, is not a number"},
+                        "line 2, the upper energy, is longer than the 256 characters read"},
         UnusualFileCase{"DataPathNamesAPipe",
                         [](const TestFolder& f) {
                           makePipe(f, "mu_ele/02_Y.mut");
@@ -597,6 +607,18 @@ TEST(SplineWorker, TrailingBlanksMoveNoField) {
   const auto out = records(folder.read(kResultFile));
   ASSERT_EQ(out.size(), 10u);
   EXPECT_EQ(out[0], " .10000E+01  .4075E+04  .4065E+04  .4064E+04");
+}
+
+// The request's number lines are read to column 256: a line of that length is read whole.
+TEST(SplineWorker, ReadsNumberLinesOf256CharactersWhole) {
+  TestFolder folder;
+  folder.write("mu_ele/01_X.mut", kGood);
+  folder.write(kRequestFile, "mu_ele/01_X.mut\r\n" + std::string(251, ' ') + "020.0\r\n" + std::string(251, ' ') +
+                                 "000.5\r\n");
+  expectNormalEnd(runWorker());
+  const auto out = records(folder.read(kResultFile));
+  ASSERT_EQ(out.size(), 39u);
+  EXPECT_EQ(out.back().substr(0, 11), " .20000E+02");
 }
 
 TEST(SplineWorker, OnePointSegmentThatNoGridEnergyChoosesIsHarmless) {
@@ -736,6 +758,20 @@ INSTANTIATE_TEST_SUITE_P(
                           [] { return ironWith("1.00000E+00 5.995E-02", "1.00000E+00  5.995-02"); },
                           "The file \"mu_ele/26_Fe.mut\" has a field with characters after its number at "
                           "point 27 (line 30)."},
+        // mu/rho and mu_tr/rho swapped on the 1 keV row: the part above the whole.
+        ViewerRefusalCase{"TransferAboveAttenuation", "mu_ele/26_Fe.mut",
+                          [] { return ironWith("1.00000E-03 9.085E+03 9.052E+03", "1.00000E-03 9.052E+03 9.085E+03"); },
+                          "The file \"mu_ele/26_Fe.mut\" has a mass energy-transfer coefficient above its mass "
+                          "attenuation coefficient at point 1 (line 4)."},
+        ViewerRefusalCase{"AbsorptionAboveTransfer", "mu_ele/26_Fe.mut",
+                          [] { return ironWith("2.638E-02 2.603E-02\r", "2.603E-02 2.638E-02\r"); },
+                          "The file \"mu_ele/26_Fe.mut\" has a mass energy-absorption coefficient above its mass "
+                          "energy-transfer coefficient at point 27 (line 30)."},
+        // A count above the point lines held: the reader meets the trailer's count line.
+        ViewerRefusalCase{"CountAboveTheMixturesPoints", "mu_mix/water.muc3",
+                          [] { return dataFile(kMaterial, 121) + "02\r\n01 0.111900\r\n08 0.888100\r\n"; },
+                          "The file \"mu_mix/water.muc3\" has one number alone, not a point line, at point 38 of the "
+                          "121 its count gives (line 41)."},
         ViewerRefusalCase{"NegativeDensity", "mu_ele/26_Fe.mut", [] { return ironWith("\n07.874000\r", "\n-7.874000\r"); },
                           "The file \"mu_ele/26_Fe.mut\" has a density that is not a positive number on line 3."},
         ViewerRefusalCase{"DamagedFraction", "mu_mix/water.muc2",

@@ -33,6 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "The file \"ele/26_Fe.ele\" has damage on line 9."},
         RefusalCase{"AtAnElement", [](FileRefusal& r) { return r.at("element", 2, 10).has("damage"); },
                     "The file \"ele/26_Fe.ele\" has damage at element 2 (line 10)."},
+        RefusalCase{"AtAPointOfTheCount",
+                    [](FileRefusal& r) { return r.atPointOf(83, 90, 86).has(FileRefusal::kLoneNumber); },
+                    "The file \"ele/26_Fe.ele\" has one number alone, not a point line, at point 83 of the 90 its "
+                    "count gives (line 86)."},
+        RefusalCase{"AtAPointOfNoCount", [](FileRefusal& r) { return r.atPointOf(83, 0, 86).has("damage"); },
+                    "The file \"ele/26_Fe.ele\" has damage at point 83 (line 86)."},
         RefusalCase{"Nowhere", [](FileRefusal& r) { return r.at("point", 0, 0).says("cannot be read"); },
                     "The file \"ele/26_Fe.ele\" cannot be read."},
         RefusalCase{"OnALine", [](FileRefusal& r) { return r.onLine(41).says(FileRefusal::kReadFailed); },

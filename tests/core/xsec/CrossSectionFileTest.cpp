@@ -438,7 +438,7 @@ TEST_P(DamagedSuppliedFile, IsRefusedWithTheMessageNamingItsLine) {
   TestFolder folder;
   folder.write("ele/26_Fe.ele", c.contents);
   const FullReadResult r = readCrossSectionFile("ele/26_Fe.ele");
-  EXPECT_EQ(readErrorText(r.error, "ele/26_Fe.ele", r.badPoint, r.badLine), c.message);
+  EXPECT_EQ(readErrorText(r, "ele/26_Fe.ele"), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -473,9 +473,13 @@ INSTANTIATE_TEST_SUITE_P(
         SuppliedDamageCase{"RecordEndingBeforeItsPhotoElectricField",
                            withReplaced(kIron, "3.206E-02 5.543E+02 0.000E+00 0.000E+00", "3.206E-02"),
                            "The file \"ele/26_Fe.ele\" has a line with a field missing at point 4 (line 7)."},
-        // The atomic weight taken as an 83rd point: named on its own line.
+        // The atomic weight taken as an 83rd point: told as what it is, on its own line.
         SuppliedDamageCase{"CountOneAboveThePoints", withReplaced(kIron, "\r\n82\r\n", "\r\n83\r\n"),
-                           "The file \"ele/26_Fe.ele\" has a line with a field missing at point 83 (line 86)."},
+                           "The file \"ele/26_Fe.ele\" has one number alone, not a point line, at point 83 "
+                           "of the 83 its count gives (line 86)."},
+        SuppliedDamageCase{"CountWellAboveThePoints", withReplaced(kIron, "\r\n82\r\n", "\r\n121\r\n"),
+                           "The file \"ele/26_Fe.ele\" has one number alone, not a point line, at point 83 "
+                           "of the 121 its count gives (line 86)."},
         // A second item on the density line once shifted every later line by one.
         SuppliedDamageCase{"DensityLineWithTwoItems", withReplaced(kIron, "\r\n7.874\r\n", "\r\n7.874 82\r\n"),
                            "The file \"ele/26_Fe.ele\" has a field with characters after its number on "

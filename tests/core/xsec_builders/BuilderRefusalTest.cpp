@@ -88,6 +88,8 @@ const std::vector<ViewerRefusalCase>& viewerRefusals() {
       {"PointCountWithAFraction", hydrogenWithLine(3, "5.5")},
       {"PointCountAbove150", hydrogenWithLine(3, "151")},
       {"NoPointLines", "Hydrogen\r\n 1.000\r\n"},
+      // A count above the point lines held: the atomic weight is met where a point should be.
+      {"PointCountAboveThePointLines", hydrogenWithLine(3, "7")},
   };
   return all;
 }
@@ -99,8 +101,7 @@ TEST_P(ViewerRefusal, IsTheBuildersRefusalWithTheViewersMessage) {
   folder.write("ele/01_H.ele", c.hydrogen);
   const quilbo::xsec::FullReadResult viewer = quilbo::xsec::readCrossSectionFile("ele/01_H.ele");
   ASSERT_NE(viewer.error, quilbo::xsec::ReadError::None) << c.name;
-  const std::string viewerText =
-      quilbo::xsec::readErrorText(viewer.error, "ele/01_H.ele", viewer.badPoint, viewer.badLine);
+  const std::string viewerText = quilbo::xsec::readErrorText(viewer, "ele/01_H.ele");
   for (int builder = 0; builder < 2; ++builder) {
     const BuildOutcome out = buildWith(builder, water());
     EXPECT_EQ(out.status, BuildOutcome::Status::Failed) << c.name << " builder " << builder;
