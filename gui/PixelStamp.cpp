@@ -33,8 +33,7 @@ bool runsAround(const QImage& picture, QPoint anchor, int reach, std::vector<Pix
 std::vector<PixelSpan> drawnRuns(int reach, QPoint anchor, const std::function<void(QPainter&, QPoint)>& draw,
                                  bool& withinReach) {
   // Room for the anchor at the given place and a margin beyond the reach on every side.
-  const int side = anchor.x() + reach + 4;
-  QImage picture(side, side, QImage::Format_RGB32);
+  QImage picture(anchor.x() + reach + 4, anchor.y() + reach + 4, QImage::Format_RGB32);
   picture.fill(qRgb(0, 0, 0));
   {
     QPainter painter(&picture);
@@ -60,7 +59,7 @@ PixelStamp PixelStamp::record(int reach, const std::function<void(QPainter&, QPo
   PixelStamp stamp;
   bool nearWithin = false, farWithin = false;
   const QPoint nearAnchor(reach + 4, reach + 4);
-  const QPoint farAnchor(reach + 4 + 331, reach + 4 + 331);
+  const QPoint farAnchor(reach + 4 + 37, reach + 4 + 52);  // an odd and an even step away
   stamp.spans_ = drawnRuns(reach, nearAnchor, draw, nearWithin);
   const std::vector<PixelSpan> far = drawnRuns(reach, farAnchor, draw, farWithin);
   stamp.valid_ = nearWithin && farWithin && sameRuns(stamp.spans_, far);
