@@ -110,6 +110,7 @@ Form2::Form2(QWidget* parent)
 void Form2::DrawCoefficientChart() {
   const charts::ChartData d = charts::chartData(Module1::Material);
   DrawingSurface& s = *picture1();
+  DrawingSurface::Pass pass(s);
   s.clear();
   s.setDrawWidth(1);
   charts::drawCoefficientGrid(s);
@@ -121,8 +122,11 @@ void Form2::DrawCoefficientChart() {
 }
 
 void Form2::DrawRatioChart() {
-  picture2()->setFontSize(kSecondChartPoints);
-  charts::drawRatioChart(*picture2(), charts::chartData(Module1::Material));
+  {
+    DrawingSurface::Pass pass(*picture2());
+    picture2()->setFontSize(kSecondChartPoints);
+    charts::drawRatioChart(*picture2(), charts::chartData(Module1::Material));
+  }
   HideCursorLines();
 }
 

@@ -60,6 +60,7 @@ void Form4::DrawCompositionTable(const QString& nameBoxText) {
                   label2_->height());
 
   DrawingSurface& p = *picture1_;
+  DrawingSurface::Pass pass(p);
   const QColor ink = p.foreColor();
   p.clear();
   p.setDrawWidth(2);

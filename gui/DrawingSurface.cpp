@@ -28,6 +28,12 @@ int roundPixel(double v) {
   return static_cast<int>(std::floor(v + 0.5));
 }
 
+// The largest reach (pixels from the centre) of a ring kept as a stamp.
+constexpr int kLargestStampReach = 24;
+
+// Runs of pixels are set directly only in an opaque colour; the engine blends others.
+bool isOpaque(const QColor& color) { return color.alpha() == 255; }
+
 // The pixel box with these two corners, both included.
 QRect pixelBox(const QPoint& a, const QPoint& b) {
   return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -41,6 +47,8 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setCursor(pointerShape_);
 }
+
+DrawingSurface::~DrawingSurface() = default;
 
 // --- scale and mapping ------------------------------------------------------------------
 
@@ -64,20 +72,24 @@ float DrawingSurface::scaleHeight() const {
 
 double DrawingSurface::toPixelX(double x) const {
   const float xs = static_cast<float>(x);
-  return (static_cast<double>(xs) - scaleLeft_) * image().width() / scaleWidth();
+  const float width = scaleWidth();  // makes the image the widget's size first
+  return (static_cast<double>(xs) - scaleLeft_) * image_.width() / width;
 }
 
 double DrawingSurface::toPixelY(double y) const {
   const float ys = static_cast<float>(y);
-  return (static_cast<double>(ys) - scaleTop_) * image().height() / scaleHeight();
+  const float height = scaleHeight();
+  return (static_cast<double>(ys) - scaleTop_) * image_.height() / height;
 }
 
 double DrawingSurface::toUserX(double pixelX) const {
-  return scaleLeft_ + pixelX * scaleWidth() / image().width();
+  const float width = scaleWidth();
+  return scaleLeft_ + pixelX * width / image_.width();
 }
 
 double DrawingSurface::toUserY(double pixelY) const {
-  return scaleTop_ + pixelY * scaleHeight() / image().height();
+  const float height = scaleHeight();
+  return scaleTop_ + pixelY * height / image_.height();
 }
 
 QPoint DrawingSurface::pixelAt(double x, double y) const {
@@ -94,7 +106,7 @@ void DrawingSurface::setFontSize(double points) {
   if (points > 0.0) fontPoints_ = points;
 }
 
-QFont DrawingSurface::textFont() const { return windowFont(fontPoints_, false, false, fontName_); }
+QFont DrawingSurface::textFont() const { return currentTextFont().font; }
 
 void DrawingSurface::setCurrentPosition(double x, double y) {
   currentX_ = static_cast<float>(x);
@@ -106,6 +118,7 @@ void DrawingSurface::setCurrentPosition(double x, double y) {
 void DrawingSurface::ensureImage() const {
   const QSize wanted(std::max(1, width()), std::max(1, height()));
   if (image_.size() == wanted) return;
+  endPainting();
   QImage grown(wanted, QImage::Format_RGB32);
   grown.setDotsPerMeterX(kDotsPerMetre);
   grown.setDotsPerMeterY(kDotsPerMetre);
@@ -119,12 +132,42 @@ void DrawingSurface::ensureImage() const {
 
 const QImage& DrawingSurface::image() const {
   ensureImage();
+  // The painter ends here: the image holds all that was drawn and is shared, not copied,
+  // by those who keep it.
+  endPainting();
   return image_;
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event) {
   ensureImage();
   QWidget::resizeEvent(event);
+}
+
+// --- passes and the painter -----------------------------------------------------------------
+
+DrawingSurface::Pass::Pass(DrawingSurface& surface) : surface_(surface) { ++surface_.passDepth_; }
+
+DrawingSurface::Pass::~Pass() {
+  if (--surface_.passDepth_ > 0) return;
+  surface_.endPainting();
+  surface_.update();
+}
+
+QPainter& DrawingSurface::painter() {
+  ensureImage();
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+  }
+  return *painter_;
+}
+
+void DrawingSurface::endPainting() const { painter_.reset(); }
+
+void DrawingSurface::drawn() {
+  if (passDepth_ > 0) return;
+  endPainting();
+  update();
 }
 
 // --- drawing --------------------------------------------------------------------------------
@@ -134,25 +177,26 @@ void DrawingSurface::clear() {
   image_.fill(backColor_);
   currentX_ = 0.0f;
   currentY_ = 0.0f;
-  update();
+  drawn();
 }
 
 void DrawingSurface::point(double x, double y, const QColor& color) {
   setCurrentPosition(x, y);
   ensureImage();
   const QPoint p = pixel(currentX_, currentY_);
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::Antialiasing, false);
   if (drawWidth_ <= 1) {
     if (image_.rect().contains(p)) image_.setPixelColor(p, color);
   } else {
-    // A round dot of draw width across, centred on the pixel.
+    // A round dot of draw width across, centred on the pixel. Its outline passes through
+    // pixel centres, so which of them it covers depends on where it lies: the engine
+    // draws every dot.
+    QPainter& painter = this->painter();
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     const double r = drawWidth_ / 2.0;
     painter.drawEllipse(QPointF(p.x() + 0.5, p.y() + 0.5), r, r);
   }
-  update();
+  drawn();
 }
 
 void DrawingSurface::lineTo(double x, double y, const QColor& color) {
@@ -164,36 +208,74 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, const QCol
   const QPoint a = pixel(static_cast<float>(x1), static_cast<float>(y1));
   setCurrentPosition(x2, y2);
   const QPoint b = pixel(currentX_, currentY_);
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  QPen pen(color, drawWidth_, Qt::SolidLine, drawWidth_ <= 1 ? Qt::SquareCap : Qt::RoundCap,
-           Qt::RoundJoin);
-  painter.setPen(pen);
+  linePixels(a, b, color);
+  drawn();
+}
+
+void DrawingSurface::linePixels(QPoint a, QPoint b, const QColor& color) {
+  if (isOpaque(color)) {
+    if (drawWidth_ <= 1 && (a.x() == b.x() || a.y() == b.y())) {
+      // The engine's one-pixel line along an axis covers the box of its two ends.
+      fillPixels(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+                 std::max(a.y(), b.y()), color);
+      return;
+    }
+    spans_.clear();
+    if (drawWidth_ == 2 && roundLineSpans(a, b, image_.rect(), spans_)) {
+      putSpans(spans_, color.rgb());
+      return;
+    }
+  }
+  QPainter& painter = this->painter();
+  painter.setPen(QPen(color, drawWidth_, Qt::SolidLine, drawWidth_ <= 1 ? Qt::SquareCap : Qt::RoundCap,
+                      Qt::RoundJoin));
   if (a == b) {
     painter.drawPoint(a);
   } else {
     painter.drawLine(a, b);
   }
-  update();
 }
 
-void DrawingSurface::fillPixels(QPainter& painter, int left, int top, int right, int bottom,
-                                const QColor& color) const {
+void DrawingSurface::putSpans(const std::vector<PixelSpan>& spans, QRgb rgb) {
+  uchar* bits = image_.bits();
+  const qsizetype bytesPerLine = image_.bytesPerLine();
+  for (const PixelSpan& s : spans) {
+    auto* row = reinterpret_cast<QRgb*>(bits + bytesPerLine * s.y);
+    std::fill(row + s.left, row + s.right + 1, rgb);
+  }
+}
+
+void DrawingSurface::fillPixels(int left, int top, int right, int bottom, const QColor& color) {
   if (right < left || bottom < top) return;
-  painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), color);
+  if (!isOpaque(color)) {
+    painter().fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), color);
+    return;
+  }
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, image_.width() - 1);
+  bottom = std::min(bottom, image_.height() - 1);
+  if (right < left || bottom < top) return;
+  const QRgb rgb = color.rgb();
+  uchar* bits = image_.bits();
+  const qsizetype bytesPerLine = image_.bytesPerLine();
+  for (int y = top; y <= bottom; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(bits + bytesPerLine * y);
+    std::fill(row + left, row + right + 1, rgb);
+  }
 }
 
 // The outline of a pixel box (bounds inclusive) in the draw width: centred on the
 // bounds in the solid style, wholly inside them in the inside-solid style.
-void DrawingSurface::outlinePixels(QPainter& painter, QRect bounds, const QColor& color) const {
+void DrawingSurface::outlinePixels(QRect bounds, const QColor& color) {
   const int w = drawWidth_;
   const int out = drawStyle_ == DrawStyle::InsideSolid ? 0 : w / 2;  // pixels outside
   const int in = w - 1 - out;                                         // pixels inside
   const int l = bounds.left(), t = bounds.top(), r = bounds.right(), b = bounds.bottom();
-  fillPixels(painter, l - out, t - out, r + out, t + in, color);  // top
-  fillPixels(painter, l - out, b - in, r + out, b + out, color);  // bottom
-  fillPixels(painter, l - out, t - out, l + in, b + out, color);  // left
-  fillPixels(painter, r - in, t - out, r + out, b + out, color);  // right
+  fillPixels(l - out, t - out, r + out, t + in, color);  // top
+  fillPixels(l - out, b - in, r + out, b + out, color);  // bottom
+  fillPixels(l - out, t - out, l + in, b + out, color);  // left
+  fillPixels(r - in, t - out, r + out, b + out, color);  // right
 }
 
 void DrawingSurface::box(double x1, double y1, double x2, double y2, const QColor& color) {
@@ -201,9 +283,8 @@ void DrawingSurface::box(double x1, double y1, double x2, double y2, const QColo
   const QPoint a = pixel(static_cast<float>(x1), static_cast<float>(y1));
   setCurrentPosition(x2, y2);
   const QPoint b = pixel(currentX_, currentY_);
-  QPainter painter(&image_);
-  outlinePixels(painter, pixelBox(a, b), color);
-  update();
+  outlinePixels(pixelBox(a, b), color);
+  drawn();
 }
 
 void DrawingSurface::filledBox(double x1, double y1, double x2, double y2, const QColor& color) {
@@ -212,10 +293,9 @@ void DrawingSurface::filledBox(double x1, double y1, double x2, double y2, const
   setCurrentPosition(x2, y2);
   const QPoint b = pixel(currentX_, currentY_);
   const QRect bounds = pixelBox(a, b);
-  QPainter painter(&image_);
-  fillPixels(painter, bounds.left(), bounds.top(), bounds.right(), bounds.bottom(), color);
-  outlinePixels(painter, bounds, color);
-  update();
+  fillPixels(bounds.left(), bounds.top(), bounds.right(), bounds.bottom(), color);
+  outlinePixels(bounds, color);
+  drawn();
 }
 
 void DrawingSurface::circle(double x, double y, double radius, const QColor& color) {
@@ -224,33 +304,68 @@ void DrawingSurface::circle(double x, double y, double radius, const QColor& col
   const QPoint c = pixel(currentX_, currentY_);
   const double radiusPixels =
       std::fabs(static_cast<double>(static_cast<float>(radius)) * image_.width() / scaleWidth());
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(color, drawWidth_));
-  painter.setBrush(Qt::NoBrush);
   double r = radiusPixels;
   if (drawStyle_ == DrawStyle::InsideSolid && drawWidth_ > 1) r -= (drawWidth_ - 1) / 2.0;
   if (r < 0.0) r = 0.0;
-  painter.drawEllipse(QPointF(c), r, r);
-  update();
+  const PixelStamp& stamp = ringStamp(r);
+  if (isOpaque(color) && stamp.valid() && image_.rect().contains(stamp.bounds().translated(c))) {
+    stamp.put(image_, c, color.rgb());
+  } else {
+    QPainter& painter = this->painter();
+    painter.setPen(QPen(color, drawWidth_));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(c), r, r);
+  }
+  drawn();
+}
+
+const PixelStamp& DrawingSurface::ringStamp(double radiusPixels) {
+  for (const RingStamp& known : ringStamps_) {
+    if (known.radiusPixels == radiusPixels && known.width == drawWidth_) return known.stamp;
+  }
+  const int width = drawWidth_;
+  const int reach = static_cast<int>(std::ceil(radiusPixels)) + width + 1;
+  PixelStamp stamp;
+  if (reach <= kLargestStampReach) {
+    stamp = PixelStamp::record(reach, [radiusPixels, width](QPainter& painter, QPoint at) {
+      painter.setPen(QPen(Qt::white, width));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawEllipse(QPointF(at), radiusPixels, radiusPixels);
+    });
+  }
+  ringStamps_.push_back({radiusPixels, width, std::move(stamp)});
+  return ringStamps_.back().stamp;
+}
+
+const DrawingSurface::TextFont& DrawingSurface::currentTextFont() const {
+  for (const TextFont& known : textFonts_) {
+    if (known.points == fontPoints_ && known.name == fontName_) return known;
+  }
+  TextFont font;
+  font.name = fontName_;
+  font.points = fontPoints_;
+  font.font = windowFont(fontPoints_, false, false, fontName_);
+  font.metrics.emplace(font.font);
+  textFonts_.push_back(std::move(font));
+  return textFonts_.back();
 }
 
 double DrawingSurface::textWidth(const QString& text) const {
-  const QFontMetrics metrics(textFont());
-  return metrics.horizontalAdvance(text) * static_cast<double>(scaleWidth()) / image().width();
+  ensureImage();
+  return currentTextFont().metrics->horizontalAdvance(text) * static_cast<double>(scaleWidth()) /
+         image_.width();
 }
 
 void DrawingSurface::print(const QString& text) {
   ensureImage();
-  const QFont font = textFont();
-  const QFontMetrics metrics(font);
+  const TextFont& font = currentTextFont();
   const QPoint topLeft = pixel(currentX_, currentY_);
-  QPainter painter(&image_);
-  painter.setFont(font);
+  QPainter& painter = this->painter();
+  painter.setFont(font.font);
   painter.setPen(foreColor_);
-  painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+  painter.drawText(QPoint(topLeft.x(), topLeft.y() + font.metrics->ascent()), text);
   currentX_ = static_cast<float>(currentX_ + textWidth(text));
-  update();
+  drawn();
 }
 
 // --- line shapes ------------------------------------------------------------------------

@@ -1,11 +1,19 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <memory>
+#include <optional>
 #include <vector>
+
+#include "gui/PixelStamp.h"
+#include "gui/RoundLineSpans.h"
+
+class QPainter;
 
 namespace quilbo::gui {
 
@@ -23,6 +31,11 @@ class LineShape;
 //
 // Line shapes (cursor lines) are laid over the image with their own end points and
 // visibility; they are never part of the image.
+//
+// A whole picture is drawn in one pass (see Pass): one painter on the image for all its
+// calls, and one repaint at the end. The runs of pixels the paint engine would cover
+// anyway (boxes, lines along the axes, two-pixel round lines, small circles) are set in
+// the image directly, with the pixels the engine gives them.
 class DrawingSurface : public QWidget {
   Q_OBJECT
  public:
@@ -30,7 +43,22 @@ class DrawingSurface : public QWidget {
   // wholly inside them (matters from a draw width of 2 on).
   enum class DrawStyle { Solid, InsideSolid };
 
+  // Keeps one painter on the image from its making to its end, for a run of drawing calls
+  // (a whole chart), and repaints the surface once, at its end. Passes may nest. Without
+  // one, every drawing call paints and repaints on its own.
+  class Pass {
+   public:
+    explicit Pass(DrawingSurface& surface);
+    ~Pass();
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+   private:
+    DrawingSurface& surface_;
+  };
+
   explicit DrawingSurface(QWidget* parent = nullptr);
+  ~DrawingSurface() override;
 
   // --- scale and mapping --------------------------------------------------------------
   void setScale(double left, double top, double width, double height);
@@ -90,7 +118,7 @@ class DrawingSurface : public QWidget {
   Qt::CursorShape pointerShape() const { return pointerShape_; }
 
   // --- the picture --------------------------------------------------------------------
-  // The persistent image (without the line shapes).
+  // The persistent image (without the line shapes), with everything drawn so far.
   const QImage& image() const;
   // What the surface shows: the image with the visible line shapes over it.
   QImage composedImage() const;
@@ -105,14 +133,47 @@ class DrawingSurface : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // A font texts are printed in, with its metrics, for one name and size.
+  struct TextFont {
+    QString name;
+    double points = 0.0;
+    QFont font;
+    std::optional<QFontMetrics> metrics;
+  };
+  // A ring's pixels, for one radius and draw width.
+  struct RingStamp {
+    double radiusPixels = 0.0;
+    int width = 0;
+    PixelStamp stamp;
+  };
+
   void ensureImage() const;
   QPoint pixel(float x, float y) const;
   void paintLineShapes(QPainter& painter) const;
-  void fillPixels(QPainter& painter, int left, int top, int right, int bottom,
-                  const QColor& color) const;
-  void outlinePixels(QPainter& painter, QRect bounds, const QColor& color) const;
+  // The painter of the present pass (or of the present call), opened on first use.
+  QPainter& painter();
+  // Ends the painter, so that the image holds all that was drawn.
+  void endPainting() const;
+  // A drawing call is done: outside a pass, its painter ends and the surface repaints.
+  void drawn();
+  const TextFont& currentTextFont() const;
+  // The stroke of a line between two pixels in the draw width.
+  void linePixels(QPoint a, QPoint b, const QColor& color);
+  // Sets the pixels of the runs, which lie within the image.
+  void putSpans(const std::vector<PixelSpan>& spans, QRgb rgb);
+  // Sets the pixels of the box (bounds inclusive) clipped to the image.
+  void fillPixels(int left, int top, int right, int bottom, const QColor& color);
+  void outlinePixels(QRect bounds, const QColor& color);
+  // The stamp of a ring of this radius in the draw width; invalid where the engine has
+  // to draw each ring.
+  const PixelStamp& ringStamp(double radiusPixels);
 
   mutable QImage image_;
+  mutable std::unique_ptr<QPainter> painter_;
+  int passDepth_ = 0;
+  mutable std::vector<TextFont> textFonts_;  // the names and sizes used so far
+  std::vector<RingStamp> ringStamps_;
+  std::vector<PixelSpan> spans_;  // the runs of the line being drawn
   float scaleLeft_ = 0.0f;
   float scaleTop_ = 0.0f;
   float scaleWidth_ = 0.0f;   // 0: pixels

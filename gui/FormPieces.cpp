@@ -1,13 +1,43 @@
 #include "gui/FormPieces.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <array>
 
 #include "gui/ChoiceList.h"
 #include "gui/WindowLook.h"
 
 namespace quilbo::gui {
+
+namespace {
+
+// Whether the rows are all one size in `font`: one number of characters, all of them
+// plain characters of one advance (the data lines of a file in the cross-section
+// viewer's typewriter face). The list is then told so, and measures one row instead of
+// every row of every new material before it paints the rows it shows.
+bool rowsOfOneSize(const QStringList& rows, const QFont& font) {
+  if (rows.isEmpty()) return false;
+  const QFontMetrics metrics(font);
+  std::array<bool, 128> measured{};
+  int advance = -1;
+  for (const QString& row : rows) {
+    if (row.size() != rows.first().size()) return false;
+    for (const QChar c : row) {
+      const char16_t code = c.unicode();
+      if (code < 32 || code >= 127) return false;
+      if (measured[code]) continue;
+      measured[code] = true;
+      const int width = metrics.horizontalAdvance(c);
+      if (advance >= 0 && width != advance) return false;
+      advance = width;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 std::vector<QLabel*> makeLabels(QWidget* parent, std::initializer_list<LabelEntry> entries,
                                 const QColor& color, bool transparent) {
@@ -44,6 +74,7 @@ QListWidget* makeDataLineList(QWidget* parent, const QRect& rect, const QFont& f
 void showDataLines(QListWidget* list, const QStringList& rows) {
   const QSignalBlocker block(list);
   list->clear();
+  list->setUniformItemSizes(rowsOfOneSize(rows, list->font()));
   list->addItems(rows);
   list->scrollToTop();
 }

@@ -40,6 +40,7 @@ QListWidget* makeDataLineList(QWidget* parent, const QRect& rect, const QFont& f
 
 // Replaces the rows of a data-line list by `rows`, reporting no pick; a new material is
 // shown from its first row, whatever row the last one showed. Empty `rows` only empties it.
+// Rows of one size (one length in a face of one advance) are measured once, not row by row.
 void showDataLines(QListWidget* list, const QStringList& rows);
 
 }  // namespace quilbo::gui

@@ -30,12 +30,20 @@ ComparisonView::ComparisonView(const gui::EnlargedView::Look& look, Links links,
 
 void ComparisonView::ResetEnlargedView() {
   setWindowTitle(QString());
-  drawAxes(*picture1());
+  {
+    gui::DrawingSurface::Pass pass(*picture1());
+    drawAxes(*picture1());
+  }
   *links_.used = 0;
 }
 
 void ComparisonView::AddToEnlargedView() {
-  if (!drawCurves(*picture1(), *links_.used == 1)) return;  // the view stays as it is
+  bool drawn = false;
+  {
+    gui::DrawingSurface::Pass pass(*picture1());
+    drawn = drawCurves(*picture1(), *links_.used == 1);
+  }
+  if (!drawn) return;  // the view stays as it is
   // The caption lists the materials' titles; one that no longer fits whole is left out.
   const QString present = *links_.used == 0 ? QString() : windowTitle();
   setWindowTitle(gui::joinedCaption(present, QStringLiteral("  & "), links_.graph()->windowTitle()));

@@ -57,6 +57,7 @@ Form2::Form2(QWidget* parent)
 void Form2::DrawCrossSectionChart() {
   const xsec::DisplayedMaterial& m = Module1::Material;
   DrawingSurface& s = *picture1();
+  DrawingSurface::Pass pass(s);
   s.clear();
   s.setDrawWidth(1);
   charts::drawCrossSectionGrid(s);
@@ -77,6 +78,7 @@ void Form2::DrawCrossSectionChart() {
 void Form2::DrawFractionChart() {
   const xsec::DisplayedMaterial& m = Module1::Material;
   DrawingSurface& s = *picture2();
+  DrawingSurface::Pass pass(s);
   s.clear();
   s.setDrawWidth(1);
   const QColor grid = charts::gridColor();

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <random>
 
 #include "gui/DrawingSurface.h"
 #include "gui/LineShape.h"
@@ -44,6 +46,15 @@ int countColour(const QImage& image, const QColor& colour) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
       if (image.pixelColor(x, y) == colour) ++n;
+  return n;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) ++n;
   return n;
 }
 
@@ -303,6 +314,105 @@ TEST(DrawingSurface, PrintsInTheForeColourWithoutBackground) {
   s->print(QStringLiteral("H"));
   EXPECT_GT(countColour(s->image(), kRed), 20);
   EXPECT_EQ(at(*s, 41, 21), kGreen);  // the cell's top left corner keeps the box colour
+}
+
+// --- drawing in passes -----------------------------------------------------------------
+
+// A chart's worth of lines and rings in several colours, in and out of a pass, against the
+// same figures each drawn by a painter of its own: the same pixels, the later figures over
+// the earlier ones.
+TEST(DrawingSurface, DrawsWhatAPainterPerFigureDraws) {
+  struct Figure {
+    bool ring;
+    int width;
+    double x1, y1, x2, y2;  // a ring's centre is (x1, y1)
+    QColor colour;
+  };
+  std::mt19937 random(20240611);
+  std::uniform_real_distribution<double> along(-1.5, 10.5), up(-1.5, 10.5), step(-0.6, 0.6);
+  const QColor colours[] = {kRed, kGreen, kWhite, QColor(255, 255, 0), QColor(0, 0, 0)};
+  std::vector<Figure> figures;
+  for (int k = 0; k < 600; ++k) {
+    const double x = along(random), y = up(random);
+    const bool ring = k % 4 == 3;
+    const bool steep = k % 7 == 0;
+    figures.push_back({ring, k % 5 == 0 ? 1 : 2, x, y, x + step(random) * (steep ? 0.2 : 4.0),
+                       y + step(random) * (steep ? 12.0 : 1.0), colours[k % 5]});
+  }
+  for (const auto style : {DrawingSurface::DrawStyle::Solid, DrawingSurface::DrawStyle::InsideSolid}) {
+    for (const bool inPass : {true, false}) {
+      auto s = makeSurface();
+      s->setDrawStyle(style);
+      QImage expected = s->image().copy();
+      {
+        std::unique_ptr<DrawingSurface::Pass> pass;
+        if (inPass) pass = std::make_unique<DrawingSurface::Pass>(*s);
+        for (const Figure& f : figures) {
+          s->setDrawWidth(f.width);
+          if (f.ring) {
+            s->circle(f.x1, f.y1, 0.1, f.colour);
+          } else {
+            s->line(f.x1, f.y1, f.x2, f.y2, f.colour);
+          }
+        }
+      }
+      for (const Figure& f : figures) {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const QPoint a = s->pixelAt(f.x1, f.y1);
+        if (f.ring) {
+          // The radius as the surface takes it: a single-precision number of x units.
+          double r = static_cast<double>(0.1f) * 220 / 11.0f;
+          if (style == DrawingSurface::DrawStyle::InsideSolid && f.width > 1) r -= (f.width - 1) / 2.0;
+          painter.setPen(QPen(f.colour, f.width));
+          painter.drawEllipse(QPointF(a), r, r);
+          continue;
+        }
+        const QPoint b = s->pixelAt(f.x2, f.y2);
+        painter.setPen(QPen(f.colour, f.width, Qt::SolidLine, f.width <= 1 ? Qt::SquareCap : Qt::RoundCap,
+                            Qt::RoundJoin));
+        if (a == b) {
+          painter.drawPoint(a);
+        } else {
+          painter.drawLine(a, b);
+        }
+      }
+      EXPECT_EQ(differingPixels(s->image(), expected), 0) << (inPass ? "in a pass" : "call by call");
+    }
+  }
+}
+
+TEST(DrawingSurface, ACopyOfTheImageTakenInAPassKeepsWhatItHeld) {
+  auto s = makeSurface();
+  DrawingSurface::Pass pass(*s);
+  s->line(0, 5, 9, 5, kRed);
+  const QImage copy = s->image();
+  const QImage held = copy.copy();
+  s->line(4, 0, 4, 9, kGreen);
+  s->setFontSize(20);
+  s->print(QStringLiteral("H"));
+  s->circle(6, 6, 0.1, kRed);
+  EXPECT_EQ(differingPixels(copy, held), 0);
+  EXPECT_EQ(copy.pixelColor(s->pixelAt(4, 5)), kRed);
+  EXPECT_EQ(copy.pixelColor(s->pixelAt(4, 2)), kBack);
+  EXPECT_EQ(atUser(*s, 4, 2), kGreen);
+  EXPECT_EQ(atUser(*s, 2, 5), kRed);
+}
+
+TEST(DrawingSurface, APassShowsItsDrawingWhenItEnds) {
+  auto s = makeSurface();
+  s->show();
+  QApplication::processEvents();
+  {
+    DrawingSurface::Pass pass(*s);
+    s->filledBox(1, 1, 3, 3, kGreen);
+    s->setDrawWidth(2);
+    s->line(5, 1, 8, 6, kRed);
+  }
+  QApplication::processEvents();
+  const QImage shown = s->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.pixelColor(s->pixelAt(2, 2)), kGreen);
+  EXPECT_EQ(shown, s->image());
 }
 
 // --- persistence and line shapes ----------------------------------------------------
